@@ -1,0 +1,331 @@
+// The board controller's lifecycle: creation, the start of a level, the frame step, the
+// countdown of timed levels, the win test and the win and loss sequences.
+#include "board/Game.h"
+
+#include <numeric>
+
+#include "board/Charge.h"
+#include "board/LevelLoader.h"
+#include "board/Node.h"
+#include "editor/EditorTool.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "pieces/Battery.h"
+#include "pieces/Blockers.h"
+#include "pieces/Bulb.h"
+#include "pieces/Cages.h"
+#include "pieces/Collectables.h"
+#include "pieces/Conductors.h"
+#include "pieces/Insulators.h"
+#include "pieces/LoneCharges.h"
+#include "pieces/Semiconductors.h"
+#include "progress/GameProgress.h"
+#include "progress/TimerValues.h"
+#include "screens/MenuIngame.h"
+#include "text_audio/AudioManagerIngame.h"
+
+namespace lk {
+
+std::string Game::m_strLevelToPlay = "1_1";
+
+namespace {
+Game* g_instance = nullptr;
+}
+
+Game* Game::Instance() { return g_instance; }
+
+Game::Game() = default;
+Game::~Game() {
+  if (g_instance == this) g_instance = nullptr;
+}
+
+AudioManagerIngame* Game::Sounds() const { return AudioManagerIngame::Instance; }
+
+void Game::Awake() {
+  g_instance = this;
+  SetGameScaleUnits();
+  if (EditorTool* editor = EditorTool::instance) {
+    editor->gameObject().SetActive(false);
+    if (editor->m_hintsRecording && m_redDot_GO) m_redDot_GO->SetActive(true);
+  }
+  m_menuIngameScript = scene().FindComponent<MenuIngame>("MenuIngame");
+  m_gameProgressScript = GameProgress::Instance;
+}
+
+void Game::OnDestroy() {
+  // Pieces own scene objects: let them go while the scene still exists.
+  m_listInsulators.clear();
+  m_listLoneCharges.clear();
+  m_listCollectables.clear();
+  m_memento = nullptr;
+  m_listConductors.clear();
+  m_listSemiconductors.clear();
+  m_listBlockers.clear();
+  m_buttonCage.reset();
+  m_listCageOnly.clear();
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void Game::Start() {
+  m_gameState = GameState::INITIALIZING;
+  CollectableBase::m_totalCount = 0;
+  m_loadError = LevelLoader::GetInstance().LoadLevel(*this, m_strLevelToPlay);
+  if (!m_loadError.empty()) {
+    eng::Log(m_loadError);
+    return;  // nothing of a broken level is played; the board stays empty
+  }
+  SetAnchors();
+  CreateFillers();
+  CreateProps();
+  SetBGPartsColor();
+  CheckTimerLevel();
+  StartRoutine("SpawnBatteries", SpawnBatteries());
+  if (GameProgress::m_startWithHints) GameProgress::m_startWithHints = false;
+  Invoke("StartGame", 1.8f, [this] { StartGame(); });
+  if (!EditorTool::instance) CheckReplayCountForHintsPrompt();
+  if (GameProgress::m_currentLevel > 5 && m_tilesColorParent_GO) {
+    scene().Destroy(m_tilesColorParent_GO.get());
+  }
+}
+
+void Game::StartGame() { m_gameState = GameState::PLAYING; }
+
+eng::Routine Game::SpawnBatteries() {
+  std::vector<int> order(m_listBattery.size());
+  std::iota(order.begin(), order.end(), 0);
+  int n = static_cast<int>(order.size());
+  for (int i = 0; i < n; ++i) std::swap(order[i], order[random().Range(i, n)]);
+  for (int index : order) {
+    if (Battery* battery = m_listBattery[index]; battery && battery->IsAlive()) battery->SpawnBattery();
+    co_await eng::WaitSeconds(0.1f);
+  }
+}
+
+void Game::CheckTimerLevel() {
+  if (GameProgress::m_currentObjective == 3) StartRoutine("TimerCountdown", TimerCountdown());
+}
+
+eng::Routine Game::TimerCountdown() {
+  m_timeTotal = m_timeLeft = TimerValues::ForLevel(GameProgress::m_currentLevel);
+  while (m_timeLeft > 0) {
+    while (m_menuIngameScript && m_menuIngameScript->IsAlive() && m_menuIngameScript->m_gamePaused)
+      co_await eng::NextFrame();
+    while (m_videoContinueShown) co_await eng::NextFrame();
+    co_await eng::WaitSeconds(1.0f);
+    if (m_gameState == GameState::LOST || m_gameState == GameState::WON) co_return;
+    --m_timeLeft;
+    if (m_menuIngameScript) m_menuIngameScript->UpdateTimerDisplay(m_timeLeft, m_timeTotal);
+    if (auto* sounds = Sounds()) sounds->PlayTimerTick();
+  }
+  m_gameState = GameState::LOST;
+  if (!EditorTool::instance) {
+    m_chargeDied = -1;
+    m_scoreboardEnemy = ScoreBoard_Enemy::TIMER;
+    GameLostVideoNoContinue();
+  }
+}
+
+void Game::Update() {
+  if (m_gameState == GameState::CHARGING) return;
+  if (m_gameState != GameState::PLAYING || m_videoContinueShown) return;
+  for (auto& insulator : m_listInsulators) insulator->Update();
+  for (auto& loneCharge : m_listLoneCharges) loneCharge->Update();
+  for (size_t i = 0; i < m_listCollectables.size(); ++i) m_listCollectables[i]->Update();
+  if (GameProgress::m_currentLevel <= 5 && clock().FrameCount() % 3 == 0) CheckTileColors();
+}
+
+void Game::CheckReplayCountForHintsPrompt() {
+  if (GameProgress::m_currentLevel <= 0) {
+    if (m_menuIngameScript) m_menuIngameScript->DestroyHintsBtn();
+    return;
+  }
+  if (!m_gameProgressScript) return;
+  GameProgress& progress = *m_gameProgressScript;
+  if (m_strLevelToPlay == progress.GetLevelReplaying()) {
+    int c = progress.GetLevelReplayCount() + 1;
+    progress.SetLevelReplayCount(c);
+    bool prompt = GameProgress::m_currentLocation == 1 ? c >= 2 : c >= 3;
+    if (prompt && m_menuIngameScript) m_menuIngameScript->AnimateHintsButton("prompt");
+  } else {
+    progress.SetLevelReplayCount(0);
+  }
+  progress.SetLevelReplaying(m_strLevelToPlay);
+}
+
+void Game::CheckGameWon() {
+  if (!m_redChargeScript || !m_blueChargeScript || !m_bulbScript) return;
+  if (m_redChargeScript->m_moving || m_blueChargeScript->m_moving) return;
+  int k = 0;
+  for (const Charge* c : {m_redChargeScript, m_blueChargeScript})
+    if (c->m_row == m_bulbScript->m_row && c->m_col == m_bulbScript->m_col) ++k;
+  bool united = k == 2 && m_bulbNodeGO && m_redChargeScript->m_anchorGO == m_bulbNodeGO && m_bulbNodeScript &&
+                m_bulbNodeScript->m_anchorGO.get() == &m_blueChargeScript->gameObject();
+  if (united) GameWonSequence();
+  if (auto* sprite = m_bulbScript->Sprite()) sprite->SetAlpha(k == 0 ? 1.0f : 0.5f);
+}
+
+void Game::GameWonSequence() {
+  if (auto* sounds = Sounds()) {
+    sounds->StopLoopingAudioSources();
+    sounds->PlayGameWon();
+  }
+  if (m_menuIngameScript) m_menuIngameScript->HideHUD();
+  m_redChargeScript->GameEndTrigger();
+  m_blueChargeScript->GameEndTrigger();
+  StopRoutine("CheckLengthForFlicker");
+  StopRoutine("FilamentAnimate");
+  StartRoutine("MakeBGPartsBrighter", MakeBGPartsBrighter());
+  m_gameState = GameState::WON;
+  if (!EditorTool::instance) {
+    if (GameProgress::m_currentLevel <= 0) {
+      CheckUnlockTutorialAfterGameWon();
+      if (m_menuIngameScript) m_menuIngameScript->OnClickNextLeveDelayed();
+    } else {
+      if (m_menuIngameScript) m_menuIngameScript->ShowScoreboardWon(m_starsCollected);
+      CheckUnlockAfterGameWon(m_starsCollected);
+    }
+  }
+  for (auto* pulsar : {&m_pulsarRed_GO, &m_pulsarBlue_GO})
+    if (*pulsar) scene().Destroy(pulsar->get());
+  Invoke("ShowBulbFinal", 0.4f, [this] { ShowBulbFinal(); });
+  Invoke("DestroyBatteries", 0.4f, [this] { DestroyBatteries(); });
+  Invoke("DestroyNodes", 0.4f, [this] { DestroyNodes(); });
+  Invoke("DestroyCollectables", 0.4f, [this] { DestroyCollectables(); });
+  Invoke("DestroyInsulators", 0.4f, [this] { DestroyInsulators(); });
+  Invoke("DestroyConductors", 0.4f, [this] { DestroyConductors(); });
+  Invoke("DestroySemiconductors", 0.4f, [this] { DestroySemiconductors(); });
+  Invoke("DestroyLoneCharges", 0.4f, [this] { DestroyLoneCharges(); });
+  Invoke("DestroyCage", 0.4f, [this] { DestroyCage(); });
+  if (m_tilesColorParent_GO) scene().Destroy(m_tilesColorParent_GO.get());
+}
+
+void Game::ShowBulbFinal() {
+  if (!m_bulbScript || !m_bulbScript->IsAlive()) return;
+  if (auto* sprite = m_bulbScript->Sprite()) sprite->SetAlpha(1.0f);
+  m_bulbScript->GameEndGlow();
+}
+
+void Game::RestoreBulbOpacity() {
+  if (m_bulbScript && m_bulbScript->IsAlive())
+    if (auto* sprite = m_bulbScript->Sprite()) sprite->SetAlpha(1.0f);
+}
+
+void Game::DestroyBatteries() {
+  for (Battery* b : m_listBattery)
+    if (b->IsAlive()) b->DestroyBattery();
+}
+
+void Game::DestroyNodes() {
+  for (Node* n : m_listNode)
+    if (n->IsAlive()) n->DestroyNode();
+}
+
+void Game::DestroyCollectables() {
+  for (auto it = m_listCollectables.rbegin(); it != m_listCollectables.rend(); ++it)
+    if ((*it)->m_color != 4) (*it)->DestroyObject();
+}
+
+void Game::DestroyInsulators() {
+  for (auto it = m_listInsulators.rbegin(); it != m_listInsulators.rend(); ++it) (*it)->DestroyObject();
+}
+
+void Game::DestroyConductors() {
+  for (auto it = m_listConductors.rbegin(); it != m_listConductors.rend(); ++it) (*it)->DestroyObject();
+}
+
+void Game::DestroySemiconductors() {
+  for (auto it = m_listSemiconductors.rbegin(); it != m_listSemiconductors.rend(); ++it) (*it)->DestroyObject();
+}
+
+void Game::DestroyLoneCharges() {
+  for (auto it = m_listLoneCharges.rbegin(); it != m_listLoneCharges.rend(); ++it) (*it)->DestroyObject();
+}
+
+void Game::DestroyCage() {
+  if (m_buttonCage) m_buttonCage->DestroyCage();
+}
+
+void Game::UpdateStarsCollected() {
+  ++m_starsCollected;
+  if (m_menuIngameScript) m_menuIngameScript->UpdateStarsHUD(m_starsCollected);
+}
+
+void Game::RestartGame() { engine().LoadScene("game"); }
+
+void Game::LoadEditorScene() {
+  if (EditorTool* editor = EditorTool::instance) {
+    if (editor->m_hintsRecording) editor->HintsRecordingStop();
+    editor->m_simulation = false;
+    editor->gameObject().SetActive(true);
+  }
+  engine().LoadScene("editor");
+}
+
+void Game::GameLost(int charge, ScoreBoard_Enemy enemy) {
+  m_chargeDied = charge;
+  m_scoreboardEnemy = enemy;
+  GameLostVideoNoContinue();
+}
+
+void Game::ExplodeCharge(int color, ScoreBoard_Enemy enemy) {
+  Charge* charge = color == 1 ? m_redChargeScript : m_blueChargeScript;
+  if (!charge || !charge->IsAlive()) return;
+  if (eng::GameObject* fx = CreateAt(color == 1 ? "ChargeRedDeathFx" : "ChargeBlueDeathFx", charge->gameObject().Position()))
+    fx->SetParent(&charge->gameObject());
+  charge->TriggerSad();
+  charge->DestroyGlowFX();
+  (void)enemy;
+}
+
+void Game::GameLostVideoNoContinue() {
+  const int charge = m_chargeDied;
+  const ScoreBoard_Enemy enemy = m_scoreboardEnemy;
+  if (auto* sounds = Sounds()) sounds->StopLoopingAudioSources();
+  m_videoContinueShown = false;
+  if (m_menuIngameScript) m_menuIngameScript->HideHUD();
+  m_gameState = GameState::LOST;
+
+  auto sadOrExplode = [this, enemy](int color) {
+    Charge* other = color == 1 ? m_redChargeScript : m_blueChargeScript;
+    if (m_bothChargesExplode)
+      ExplodeCharge(color, enemy);
+    else if (other)
+      other->TriggerSad2();
+  };
+
+  if (enemy != ScoreBoard_Enemy::TIMER) {
+    if (auto* sounds = Sounds()) sounds->PlayChargeExplode(1.2f);
+    if (enemy == ScoreBoard_Enemy::INSULATOR && m_insulatorKiller) m_insulatorKiller->KillPlayer(charge);
+    if (enemy == ScoreBoard_Enemy::STRING && charge == 1) {
+      ExplodeCharge(1, enemy);
+      sadOrExplode(2);
+      StartRoutine("GameLostDelay", GameLostDelay(charge, enemy));
+      return;
+    }
+  }
+  if (charge == 2) {
+    ExplodeCharge(2, enemy);
+    sadOrExplode(1);
+  } else if (charge == 1) {
+    ExplodeCharge(1, enemy);
+    sadOrExplode(2);
+  }
+  StartRoutine("GameLostDelay", GameLostDelay(charge, enemy));
+}
+
+eng::Routine Game::GameLostDelay(int charge, ScoreBoard_Enemy enemy) {
+  if (enemy == ScoreBoard_Enemy::TIMER) {
+    if (auto* sounds = Sounds()) sounds->PlayTimeUp();
+    co_await eng::WaitSeconds(0);
+  } else {
+    co_await eng::WaitSeconds(2.2f);
+  }
+  if (m_menuIngameScript && m_menuIngameScript->IsAlive())
+    m_menuIngameScript->ShowScoreboardLost(charge, static_cast<int>(enemy));
+}
+
+}  // namespace lk

@@ -1,0 +1,212 @@
+// The board controller: one per game scene. It builds the level from its file, owns the lists of
+// every piece, runs the level's lifecycle (start, play, countdown, win, loss) and the board's
+// geometry (cells, the view's scale, the location art and its shade).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+class SpriteRenderer;
+class LineRenderer;
+}  // namespace eng
+
+namespace lk {
+
+class Charge;
+class Node;
+class Battery;
+class Bulb;
+class MenuIngame;
+class GameProgress;
+class AudioManagerIngame;
+class InsulatorBase;
+class LoneChargeBase;
+class CollectableBase;
+class CollectableColored;
+class ConductorBase;
+class SemiconductorBase;
+class BlockerBase;
+class ButtonCage;
+class CageOnly;
+
+class Game : public eng::Component {
+ public:
+  enum class GameState { INITIALIZING = 0, PLAYING = 1, LOST = 2, WON = 3, CHARGING = 4, TUTORIAL_POPUP = 5 };
+  enum class ScoreBoard_Enemy { TIMER = 0, STRING = 1, INSULATOR = 2, LONE_CHARGE = 3 };
+
+  /// The level file the game scene plays ("12_1", "a_1", or an editor file name).
+  static std::string m_strLevelToPlay;
+  /// The controller of the running game scene (null outside it).
+  static Game* Instance();
+
+  Game();
+  ~Game() override;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnDestroy() override;
+
+  // --- Board geometry ---
+  eng::Vec3 GetPosFromRowCol(int row, int col) const;
+  eng::Vec3 GetTopLeftGrid() const { return {TOP_LEFT_X, TOP_LEFT_Y, 0}; }
+  float GetCellSpacing() const { return CELL_SPACING; }
+  float GetMaxRows() const { return static_cast<float>(MAX_ROWS); }
+  float GetMaxColumns() const { return static_cast<float>(MAX_COLUMNS); }
+  void SetGridParams();
+  void CreateGrid(int gridType);
+  void SetGameScaleUnits();
+  void CreateFillers();
+  void CreateProps();
+  void SetBGPartsColor();
+  void CheckTileColors();
+  /// The location whose art the board uses (the editor's test play uses 1, or 2 for the tall board).
+  int ArtLocation() const;
+  /// True when the small board is lowered by half a cell (outside location 1).
+  bool HasHalfCellShift() const;
+
+  // --- Creation operations, one per level record ---
+  void CreateCharge(int color, int row, int col);
+  void CreateBulb(int row, int col);
+  void CreateNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol);
+  void CreateEmptyNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol);
+  void CreateBatteries(const std::vector<int>& colors, const std::vector<int>& volts);
+  void CreateInsulatorStatic(int row, int col);
+  void CreateInsulatorTwoPoint(int row, int col, int targetRow, int targetCol, float speed, float waitTime);
+  void CreateLoneChargeStatic(int row, int col, int color, float fieldStrength);
+  void CreateLoneChargeVaryField(int row, int col, int color, float fieldStrengthStart, float fieldStrengthTarget);
+  void CreateButtonCage(int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor);
+  void CreateCageOnly(int row, int col, int color);
+  void CreateConductorSingle(int row, int col);
+  void CreateConductorTranslator(int row, int col, int targetRow, int targetCol, int angle);
+  void CreateConductorBlocker(int row, int col, int angle, int type);
+  void CreateConductorBender(int row, int col, int benderRow, int benderCol, int targetRow, int targetCol, int angle);
+  void CreateConductorFace(float x, float y, float angle);
+  void CreateSemiconductorSingle(int row, int col);
+  void CreateSemiconductorBlocker(int row, int col);
+  void CreateSemiconductorTranslator(int row, int col, int targetRow, int targetCol, int dir);
+  void CreateSemiconductorBody(float x, float y, float angle, int type);
+  void CreateCollectableColored(int row, int col, int color, int points);
+  void CreateBlocker2(int row, int col, int row2, int col2);
+  void CreateBlocker4(int row, int col);
+  /// The hint list of the level file (battery slot, tap count, ...), with the loader's grid type.
+  void SetHints(std::vector<int> hints, int gridType);
+  void SetAnchors();
+
+  // --- Lifecycle ---
+  void SetGameState(GameState newState) { m_gameState = newState; }
+  GameState GetGameState() const { return m_gameState; }
+  void CheckGameWon();
+  void GameLost(int charge, ScoreBoard_Enemy enemy);
+  void GameLostVideoNoContinue();
+  void RestoreBulbOpacity();
+  void UpdateStarsCollected();
+  void RestartGame();
+  void LoadEditorScene();
+  void StartGame();
+  void ShowBulbFinal();
+  void DestroyBatteries();
+  void DestroyNodes();
+  void DestroyCollectables();
+  void DestroyInsulators();
+  void DestroyConductors();
+  void DestroySemiconductors();
+  void DestroyLoneCharges();
+  void DestroyCage();
+  void CheckUnlockAfterGameWon(int starsCollected);
+  void CheckUnlockTutorialAfterGameWon();
+  /// The message of a level file that could not be loaded ("" when the level loaded).
+  const std::string& LoadError() const { return m_loadError; }
+
+  // --- Grid fields ---
+  int m_gridType = -1;
+  int MAX_COLUMNS = 6;
+  int MAX_ROWS = 6;
+  float TOP_LEFT_X = -5;
+  float TOP_LEFT_Y = 5;
+  const float CELL_SPACING = 2.0f;
+  float m_AR = 1.6f;
+  std::vector<eng::Ref<eng::GameObject>> m_listCells;
+  std::vector<eng::SpriteRenderer*> m_listCellsRenderer;
+  eng::Ref<eng::GameObject> m_cellsParent_GO;
+  std::vector<eng::Ref<eng::GameObject>> m_listBGParts;
+  float m_BGPartColor = 180;
+  eng::Ref<eng::GameObject> m_tilesColorParent_GO;
+  std::array<eng::Ref<eng::GameObject>, 6> m_tilesColor_GO;
+
+  // --- Pieces ---
+  std::vector<eng::Ref<eng::GameObject>> m_listCharge;
+  Charge* m_redChargeScript = nullptr;
+  Charge* m_blueChargeScript = nullptr;
+  eng::Ref<eng::GameObject> m_bulbGO;
+  Bulb* m_bulbScript = nullptr;
+  std::vector<Node*> m_listNode;
+  std::vector<Node*> m_listEmptyNode;
+  int m_totalNodes = 0;
+  eng::Ref<eng::GameObject> m_bulbNodeGO;
+  Node* m_bulbNodeScript = nullptr;
+  std::vector<Battery*> m_listBattery;
+  std::vector<std::unique_ptr<InsulatorBase>> m_listInsulators;
+  std::vector<std::unique_ptr<LoneChargeBase>> m_listLoneCharges;
+  std::vector<std::unique_ptr<CollectableColored>> m_listCollectables;
+  CollectableColored* m_memento = nullptr;
+  std::vector<std::unique_ptr<ConductorBase>> m_listConductors;
+  std::vector<eng::Ref<eng::GameObject>> m_listCondFace;
+  std::vector<std::unique_ptr<SemiconductorBase>> m_listSemiconductors;
+  std::vector<eng::Ref<eng::GameObject>> m_listSemiBody;
+  std::vector<std::unique_ptr<BlockerBase>> m_listBlockers;
+  std::unique_ptr<ButtonCage> m_buttonCage;
+  std::vector<std::unique_ptr<CageOnly>> m_listCageOnly;
+  std::vector<int> m_listHints;
+  int m_hintsGridType = -1;
+
+  // --- Level play ---
+  GameState m_gameState = GameState::INITIALIZING;
+  MenuIngame* m_menuIngameScript = nullptr;
+  GameProgress* m_gameProgressScript = nullptr;
+  int m_chargeDied = -1;
+  ScoreBoard_Enemy m_scoreboardEnemy = ScoreBoard_Enemy::TIMER;
+  bool m_bothChargesExplode = false;
+  InsulatorBase* m_insulatorKiller = nullptr;
+  Node* m_nodeScriptBreaking = nullptr;
+  bool m_videoContinueShown = false;
+  int m_starsCollected = 0;
+  bool m_hintsMode = false;
+  bool m_batteryClicked = false;
+  eng::Ref<eng::GameObject> m_redDot_GO;
+  eng::Ref<eng::GameObject> m_pulsarRed_GO, m_pulsarBlue_GO;
+  bool m_bLerping = false;
+  /// Seconds left on a timed level's countdown, and its total.
+  int m_timeLeft = 0;
+  int m_timeTotal = 0;
+
+ private:
+  void StartLevel();
+  eng::Routine SpawnBatteries();
+  eng::Routine TimerCountdown();
+  eng::Routine MakeBGPartsBrighter();
+  eng::Routine GameLostDelay(int charge, ScoreBoard_Enemy enemy);
+  void CheckTimerLevel();
+  void GameWonSequence();
+  void ExplodeCharge(int color, ScoreBoard_Enemy enemy);
+  void SetBGPartsGrey(float value);
+  void CheckReplayCountForHintsPrompt();
+  void CreateBatteriesLess(const std::vector<int>& colors, const std::vector<int>& volts);
+  void CreateBatteriesMore(const std::vector<int>& colors, const std::vector<int>& volts);
+  void PlaceBattery(int slot, eng::Vec3 position, float angle, int left, int right, int top, int bottom, int dir,
+                    const std::vector<int>& colors, const std::vector<int>& volts);
+  eng::GameObject* CreateAt(const std::string& templatePath, eng::Vec3 position, float rotation = 0);
+  AudioManagerIngame* Sounds() const;
+
+  std::string m_loadError;
+};
+
+}  // namespace lk

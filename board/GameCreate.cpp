@@ -1,0 +1,226 @@
+// The board controller's creation operations: one per record of a level file.
+#include "board/Charge.h"
+#include "board/Game.h"
+#include "board/Node.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
+#include "pieces/Battery.h"
+#include "pieces/Blockers.h"
+#include "pieces/Bulb.h"
+#include "pieces/Cages.h"
+#include "pieces/Collectables.h"
+#include "pieces/Conductors.h"
+#include "pieces/Insulators.h"
+#include "pieces/LoneCharges.h"
+#include "pieces/Semiconductors.h"
+
+namespace lk {
+
+void Game::CreateCharge(int color, int row, int col) {
+  const char* path = color == 1 ? "Prefabs/Charge/charge_red_2" : "Prefabs/Charge/charge_blue_2";
+  eng::GameObject* object = CreateAt(path, {0, 0, 0});
+  if (!object) {
+    // Without art the charge still takes part in the play.
+    object = scene().CreateObject(color == 1 ? "charge_red_2" : "charge_blue_2");
+    object->AddComponent<Charge>()->m_color = color == 1 ? 1 : 2;
+  }
+  m_listCharge.push_back(object->Self());
+  Charge* charge = object->GetComponent<Charge>();
+  if (!charge) return;
+  charge->m_gameScript = this;
+  charge->SetRowColParams({row, col, false});
+  (color == 1 ? m_redChargeScript : m_blueChargeScript) = charge;
+}
+
+void Game::CreateBulb(int row, int col) {
+  eng::GameObject* object = CreateAt("Prefabs/Misc/bulb", {0, 0, 0});
+  if (!object) {
+    object = scene().CreateObject("bulb");
+    object->AddComponent<Bulb>();
+  }
+  m_bulbGO = object->Self();
+  m_bulbScript = object->GetComponent<Bulb>();
+  if (m_bulbScript) m_bulbScript->SetRowColParams({row, col});
+}
+
+namespace {
+Node* MakeNode(Game& game, const char* templatePath, int row, int col, int redRow, int redCol, int blueRow, int blueCol) {
+  eng::GameObject* object = game.resources().Instantiate(game.scene(), templatePath, {0, 0, 0});
+  if (!object) {
+    object = game.scene().CreateObject("node");
+    object->AddComponent<Node>();
+  }
+  Node* node = object->GetComponent<Node>();
+  if (!node) node = object->AddComponent<Node>();
+  node->m_gameScript = &game;
+  node->SetRowColParams({row, col});
+  node->SetDisconnectParams({redRow, redCol, blueRow, blueCol});
+  return node;
+}
+
+void ApplyHalfCellShift(const Game& game, Node& node) {
+  if (!game.HasHalfCellShift()) return;
+  eng::Vec3 p = node.gameObject().Position();
+  node.gameObject().SetPosition({p.x, p.y - 0.5f * game.GetCellSpacing(), p.z});
+}
+}  // namespace
+
+void Game::CreateNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol) {
+  Node* node = MakeNode(*this, "Prefabs/Node/node_new_1", row, col, redRow, redCol, blueRow, blueCol);
+  m_listNode.push_back(node);
+  ++m_totalNodes;
+  if (m_bulbScript && row == m_bulbScript->m_row && col == m_bulbScript->m_col) {
+    m_bulbNodeGO = node->gameObject().Self();
+    m_bulbNodeScript = node;
+    node->m_bulbNode = true;
+  }
+  ApplyHalfCellShift(*this, *node);
+}
+
+void Game::CreateEmptyNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol) {
+  Node* node = MakeNode(*this, "Prefabs/Node/node", row, col, redRow, redCol, blueRow, blueCol);
+  m_listEmptyNode.push_back(node);
+  ApplyHalfCellShift(*this, *node);
+}
+
+void Game::SetAnchors() {
+  if (m_listCharge.size() < 2) return;
+  eng::GameObject* blue = m_listCharge[1].get();
+  Charge* red = m_listCharge[0] ? m_listCharge[0]->GetComponent<Charge>() : nullptr;
+  if (!red) return;
+  red->SetAnchor(m_listNode.empty() ? blue : &m_listNode.front()->gameObject());
+  for (size_t i = 0; i < m_listNode.size(); ++i)
+    m_listNode[i]->SetAnchor(i + 1 < m_listNode.size() ? &m_listNode[i + 1]->gameObject() : blue);
+}
+
+void Game::CreateBatteries(const std::vector<int>& colors, const std::vector<int>& volts) {
+  if (m_gridType == 1)
+    CreateBatteriesLess(colors, volts);
+  else
+    CreateBatteriesMore(colors, volts);
+}
+
+void Game::PlaceBattery(int slot, eng::Vec3 position, float angle, int left, int right, int top, int bottom, int dir,
+                        const std::vector<int>& colors, const std::vector<int>& volts) {
+  static const char* const kTemplates[] = {"Prefabs/Battery/battery_red_2", "Prefabs/Battery/battery_blue_2",
+                                           "Prefabs/Battery/battery_prop"};
+  int color = colors.at(slot);
+  eng::GameObject* object = CreateAt(kTemplates[color - 1], position);
+  if (!object) {
+    object = scene().CreateObject("battery");
+    object->SetPosition(position);
+    object->AddComponent<Battery>()->m_color = color;
+  }
+  Battery* battery = object->GetComponent<Battery>();
+  if (!battery) battery = object->AddComponent<Battery>();
+  m_listBattery.push_back(battery);
+  battery->SetParams({angle, left, right, top, bottom, dir, volts.at(slot)});
+}
+
+void Game::CreateBatteriesLess(const std::vector<int>& colors, const std::vector<int>& volts) {
+  const float cs = CELL_SPACING, x0 = TOP_LEFT_X, y0 = TOP_LEFT_Y;
+  PlaceBattery(0, {x0 + cs, y0 + cs, -1}, 0, 1, 3, 1, 6, 2, colors, volts);
+  PlaceBattery(1, {x0 + cs + 3 * cs, y0 + cs, -1}, 0, 4, 6, 1, 6, 2, colors, volts);
+  PlaceBattery(2, {x0 + cs, -(cs + y0), -1}, 180, 1, 3, 1, 6, 2, colors, volts);
+  PlaceBattery(3, {x0 + cs + 3 * cs, -(cs + y0), -1}, 180, 4, 6, 1, 6, 2, colors, volts);
+  PlaceBattery(4, {x0 - cs, 1.5f * cs, -1}, 90, 1, 6, 1, 3, 1, colors, volts);
+  PlaceBattery(5, {x0 - cs, -1.5f * cs, -1}, 90, 1, 6, 4, 6, 1, colors, volts);
+  PlaceBattery(6, {-(x0 - cs), 1.5f * cs, -1}, 270, 1, 6, 1, 3, 1, colors, volts);
+  PlaceBattery(7, {-(x0 - cs), -1.5f * cs, -1}, 270, 1, 6, 4, 6, 1, colors, volts);
+}
+
+void Game::CreateBatteriesMore(const std::vector<int>& colors, const std::vector<int>& volts) {
+  const float cs = CELL_SPACING, x0 = TOP_LEFT_X, y0 = TOP_LEFT_Y;
+  PlaceBattery(0, {x0 + cs, y0 + cs, -1}, 0, 1, 3, 1, 9, 2, colors, volts);
+  PlaceBattery(1, {x0 + cs + 3 * cs, y0 + cs, -1}, 0, 4, 6, 1, 9, 2, colors, volts);
+  PlaceBattery(2, {x0 + cs, -(cs + y0), -1}, 180, 1, 3, 1, 9, 2, colors, volts);
+  PlaceBattery(3, {x0 + cs + 3 * cs, -(cs + y0), -1}, 180, 4, 6, 1, 9, 2, colors, volts);
+  for (int side = 0; side < 2; ++side) {
+    float x = side == 0 ? x0 - cs : -(x0 - cs);
+    float angle = side == 0 ? 90.0f : 270.0f;
+    for (int band = 0; band < 3; ++band)
+      PlaceBattery(4 + side * 3 + band, {x, 3 * cs - band * 3 * cs, -1}, angle, 1, 6, 1 + band * 3, 3 + band * 3, 1,
+                   colors, volts);
+  }
+}
+
+void Game::CreateInsulatorStatic(int row, int col) { m_listInsulators.push_back(std::make_unique<InsulatorStatic>(row, col)); }
+
+void Game::CreateInsulatorTwoPoint(int row, int col, int targetRow, int targetCol, float speed, float waitTime) {
+  m_listInsulators.push_back(std::make_unique<InsulatorTwoPoint>(row, col, targetRow, targetCol, speed, waitTime));
+}
+
+void Game::CreateLoneChargeStatic(int row, int col, int color, float fieldStrength) {
+  m_listLoneCharges.push_back(std::make_unique<LoneChargeStatic>(row, col, color, fieldStrength));
+}
+
+void Game::CreateLoneChargeVaryField(int row, int col, int color, float fieldStrengthStart, float fieldStrengthTarget) {
+  m_listLoneCharges.push_back(std::make_unique<LoneChargeVaryField>(row, col, color, fieldStrengthStart, fieldStrengthTarget));
+}
+
+void Game::CreateButtonCage(int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor) {
+  m_buttonCage = std::make_unique<ButtonCage>(buttonRow, buttonCol, cageRow, cageCol, chargeColor);
+}
+
+void Game::CreateCageOnly(int row, int col, int color) { m_listCageOnly.push_back(std::make_unique<CageOnly>(row, col, color)); }
+
+void Game::CreateConductorSingle(int row, int col) { m_listConductors.push_back(std::make_unique<ConductorSingle>(row, col)); }
+
+void Game::CreateConductorTranslator(int row, int col, int targetRow, int targetCol, int angle) {
+  m_listConductors.push_back(std::make_unique<ConductorTranslator>(row, col, targetRow, targetCol, angle));
+}
+
+void Game::CreateConductorBlocker(int row, int col, int angle, int type) {
+  m_listConductors.push_back(std::make_unique<ConductorBlocker>(row, col, angle, type));
+}
+
+void Game::CreateConductorBender(int row, int col, int benderRow, int benderCol, int targetRow, int targetCol, int angle) {
+  m_listConductors.push_back(std::make_unique<ConductorBender>(row, col, benderRow, benderCol, targetRow, targetCol, angle));
+}
+
+void Game::CreateConductorFace(float x, float y, float angle) {
+  if (eng::GameObject* face = CreateAt("Prefabs/conductor_face", {x, y, 0}, angle)) m_listCondFace.push_back(face->Self());
+}
+
+void Game::CreateSemiconductorSingle(int row, int col) {
+  m_listSemiconductors.push_back(std::make_unique<SemiconductorSingle>(row, col));
+}
+
+void Game::CreateSemiconductorBlocker(int row, int col) {
+  m_listSemiconductors.push_back(std::make_unique<SemiconductorBlocker>(row, col));
+}
+
+void Game::CreateSemiconductorTranslator(int row, int col, int targetRow, int targetCol, int dir) {
+  m_listSemiconductors.push_back(std::make_unique<SemiconductorTranslator>(row, col, targetRow, targetCol, dir));
+}
+
+void Game::CreateSemiconductorBody(float x, float y, float angle, int type) {
+  static const char* const kBodies[] = {"Prefabs/semi_body_2", "Prefabs/semi_body_3", "Prefabs/semi_body_4"};
+  if (type < 0 || type > 2) return;
+  if (eng::GameObject* body = CreateAt(kBodies[type], {x, y, 0}, angle)) m_listSemiBody.push_back(body->Self());
+}
+
+void Game::CreateCollectableColored(int row, int col, int color, int points) {
+  auto collectable = std::make_unique<CollectableColored>(row, col, color, points);
+  if (collectable->IsMemento()) m_memento = collectable.get();
+  m_listCollectables.push_back(std::move(collectable));
+}
+
+void Game::CreateBlocker2(int row, int col, int row2, int col2) {
+  auto blocker = std::make_unique<Blocker2>(row, col, row2, col2);
+  if (blocker->m_GO) m_listBGParts.push_back(blocker->m_GO);
+  m_listBlockers.push_back(std::move(blocker));
+}
+
+void Game::CreateBlocker4(int row, int col) {
+  auto blocker = std::make_unique<Blocker4>(row, col);
+  if (blocker->m_GO) m_listBGParts.push_back(blocker->m_GO);
+  m_listBlockers.push_back(std::move(blocker));
+}
+
+void Game::SetHints(std::vector<int> hints, int gridType) {
+  m_listHints = std::move(hints);
+  m_hintsGridType = gridType;
+}
+
+}  // namespace lk

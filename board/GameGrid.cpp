@@ -1,0 +1,190 @@
+// The board's geometry and its location art: cells, the view's scale, grid art, fillers, props,
+// the grey shade of the background and the tile colours guide of the first levels.
+#include <cmath>
+
+#include "board/Charge.h"
+#include "board/Game.h"
+#include "board/Node.h"
+#include "editor/EditorTool.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "pieces/Bulb.h"
+#include "progress/GameProgress.h"
+
+namespace lk {
+
+int Game::ArtLocation() const {
+  if (EditorTool::instance) return m_gridType == 2 ? 2 : 1;
+  return GameProgress::m_currentLocation;
+}
+
+bool Game::HasHalfCellShift() const { return GameProgress::m_currentLocation > 1 && m_gridType == 1; }
+
+eng::Vec3 Game::GetPosFromRowCol(int row, int col) const {
+  eng::Vec3 p{TOP_LEFT_X + CELL_SPACING * (col - 1), TOP_LEFT_Y - CELL_SPACING * (row - 1), 0};
+  if (HasHalfCellShift()) p.y -= 0.5f * CELL_SPACING;
+  return p;
+}
+
+void Game::SetGridParams() {
+  MAX_COLUMNS = 6;
+  MAX_ROWS = m_gridType == 1 ? 6 : 9;
+  TOP_LEFT_X = -5;
+  TOP_LEFT_Y = m_gridType == 1 ? 5.0f : 8.0f;
+}
+
+eng::GameObject* Game::CreateAt(const std::string& templatePath, eng::Vec3 position, float rotation) {
+  return resources().Instantiate(scene(), templatePath, position, rotation);
+}
+
+void Game::CreateGrid(int gridType) {
+  m_gridType = gridType;
+  SetGridParams();
+  m_cellsParent_GO = scene().CreateObject("Cells")->Self();
+  eng::Vec3 p{TOP_LEFT_X, TOP_LEFT_Y, 0};
+  if (HasHalfCellShift()) p.y -= 0.5f * CELL_SPACING;
+  for (int row = 1; row <= MAX_ROWS; ++row) {
+    for (int col = 1; col <= MAX_COLUMNS; ++col) {
+      eng::GameObject* cell = CreateAt("Prefabs/Misc/grid_cell", p);
+      if (!cell) cell = scene().CreateObject("grid_cell");
+      cell->SetPosition(p);
+      cell->SetParent(m_cellsParent_GO.get());
+      m_listCells.push_back(cell->Self());
+      m_listCellsRenderer.push_back(cell->GetComponent<eng::SpriteRenderer>());
+      p.x += CELL_SPACING;
+    }
+    p.x = TOP_LEFT_X;
+    p.y -= CELL_SPACING;
+  }
+  m_cellsParent_GO->SetActive(false);
+  int n = ArtLocation();
+  std::string gridArt = "Prefabs/Location_" + std::to_string(n) + "/grid_location_" + std::to_string(n);
+  if (eng::GameObject* art = CreateAt(gridArt, {0, 0, 0})) m_listBGParts.push_back(art->Self());
+}
+
+void Game::SetGameScaleUnits() {
+  eng::Camera* camera = engine().MainCamera();
+  if (!camera) return;
+  float aspect = camera->Aspect();
+  if (aspect != 0) m_AR = 1.0f / aspect;
+  camera->SetOrthographicSize(m_AR < 1.6f ? 13.2f : (m_AR - 1.6f) * 9.398495f + 13.2f);
+}
+
+void Game::CreateFillers() {
+  eng::Camera* camera = engine().MainCamera();
+  float aspect = camera ? camera->Aspect() : 0.0f;
+  float a = aspect != 0 ? 1.0f / aspect : 1.78f;
+  int n = ArtLocation();
+  std::string folder = "Prefabs/Location_" + std::to_string(n);
+  std::string suffix = std::to_string(n);
+  bool smallFirst = m_gridType == 1 && n == 1;
+  struct Filler {
+    const char* name;
+    eng::Vec3 position;
+  };
+  const Filler fillers[] = {{"/filler_top_location_", {0, smallFirst ? 6.0f : 9.0f, 0}},
+                            {"/filler_bottom_location_", {0, smallFirst ? -6.0f : -9.0f, 0}},
+                            {"/filler_left_location_", {-6, 0, 0}},
+                            {"/filler_right_location_", {6, 0, 0}}};
+  for (const Filler& f : fillers)
+    if (eng::GameObject* o = CreateAt(folder + f.name + suffix, f.position)) m_listBGParts.push_back(o->Self());
+  if (a > 1.78f) {
+    for (const char* tall : {"Prefabs/LocationCommon/filler_top_tall_devices", "Prefabs/LocationCommon/filler_bottom_tall_devices"})
+      if (eng::GameObject* o = resources().Instantiate(scene(), tall)) m_listBGParts.push_back(o->Self());
+  }
+}
+
+void Game::CreateProps() {
+  int location = GameProgress::m_currentLocation;
+  std::string folder = "Prefabs/Location_" + std::to_string(location) + "/";
+  switch (location) {
+    case 1:
+      resources().Instantiate(scene(), folder + "WindowLight");
+      break;
+    case 2:
+      if (eng::GameObject* fridge = resources().Instantiate(scene(), folder + "fridge"); fridge && m_AR >= 1.5f)
+        if (eng::GameObject* dark = fridge->FindChild("fridgeAtDark")) scene().Destroy(dark);
+      break;
+    case 4:
+      resources().Instantiate(scene(), "BathroomLightFx");
+      break;
+    default:
+      break;
+  }
+}
+
+void Game::SetBGPartsGrey(float value) {
+  float v = value / 255.0f;
+  for (auto& part : m_listBGParts)
+    if (part)
+      for (auto* sprite : part->GetComponentsInChildren<eng::SpriteRenderer>()) sprite->color = {v, v, v, sprite->color.a};
+}
+
+void Game::SetBGPartsColor() {
+  int location = GameProgress::m_currentLocation;
+  if (location == 2 || location == 3) m_BGPartColor = 160;
+  if (location == 4) m_BGPartColor = 180;
+  SetBGPartsGrey(m_BGPartColor);
+}
+
+eng::Routine Game::MakeBGPartsBrighter() {
+  co_await eng::WaitSeconds(0.4f);
+  float v = m_BGPartColor;
+  while (v < 255) {
+    v = std::min(v + 100.0f * DeltaTime(), 255.0f);
+    SetBGPartsGrey(v);
+    if (v >= 255) break;
+    co_await eng::NextFrame();
+  }
+}
+
+void Game::CheckTileColors() {
+  if (!m_tilesColorParent_GO) return;
+  eng::GameObject* parent = m_tilesColorParent_GO.get();
+  if (m_gameState == GameState::LOST || m_gameState == GameState::WON) {
+    parent->SetActive(false);
+    return;
+  }
+  if (!m_redChargeScript || !m_blueChargeScript || !m_bulbScript || !m_bulbNodeGO) return;
+  const Charge& red = *m_redChargeScript;
+  const Charge& blue = *m_blueChargeScript;
+  if (red.m_row == blue.m_row && red.m_col == blue.m_col) return;
+  auto hide = [parent] { parent->SetActive(false); };
+  bool rowAligned = red.m_row == blue.m_row && red.m_row == m_bulbScript->m_row;
+  bool colAligned = red.m_col == blue.m_col && red.m_col == m_bulbScript->m_col;
+  if (!rowAligned && !colAligned) return hide();
+  eng::Vec3 bulbNode = m_bulbNodeGO->Position();
+  auto distance = [&bulbNode](const Charge& c) {
+    eng::Vec3 p = c.gameObject().Position();
+    return std::hypot(p.x - bulbNode.x, p.y - bulbNode.y);
+  };
+  float dRed = distance(red), dBlue = distance(blue);
+  if (std::fabs(dRed - dBlue) > 1e-6f * std::max(dRed, dBlue)) return hide();
+  // Walk the string from the red charge towards the blue one.
+  int passed = 0;
+  eng::GameObject* element = red.m_anchorGO.get();
+  while (element && element != &blue.gameObject()) {
+    Node* node = element->GetComponent<Node>();
+    if (!node) break;
+    bool inLine = rowAligned ? node->m_row == red.m_row : node->m_col == red.m_col;
+    if (!inLine || ++passed > 4) return hide();
+    element = node->m_anchorGO.get();
+  }
+  int c = rowAligned ? std::abs(red.m_col - blue.m_col) : std::abs(red.m_row - blue.m_row);
+  parent->SetLocalRotation(rowAligned ? 0.0f : 90.0f);
+  if (c % 2 != 0) return hide();
+  if (!parent->ActiveSelf()) {
+    parent->SetActive(true);
+    parent->SetPosition(bulbNode);
+  }
+  for (int i = 0; i < 6; ++i) {
+    if (!m_tilesColor_GO[i]) continue;
+    int needed = 3 + 2 * (i / 2);  // tiles 0-1 from a gap of 3, 2-3 from 5, 4-5 from 7
+    m_tilesColor_GO[i]->SetActive(c >= needed);
+  }
+}
+
+}  // namespace lk

@@ -1,0 +1,24 @@
+# The game's libraries: the platform layer (engine/) and the game itself, plus the executable.
+# Sources are picked up by folder so that a new file needs no edit here.
+
+file(GLOB_RECURSE LK_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/*.cpp)
+add_library(lk_engine STATIC ${LK_ENGINE_SOURCES})
+target_include_directories(lk_engine PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(lk_engine PUBLIC nlohmann_json::nlohmann_json
+                      PRIVATE PkgConfig::SDL2 PkgConfig::SQLITE PkgConfig::FONTCONFIG)
+target_compile_definitions(lk_engine PUBLIC
+  LK_ASSETS_DIR="${LK_ASSETS_DIR}" LK_GENERATED_DIR="${LK_GENERATED_DIR}")
+
+set(LK_GAME_DIRS board pieces progress screens rewards text_audio editor scenes app)
+set(LK_GAME_SOURCES)
+foreach(dir ${LK_GAME_DIRS})
+  file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  list(APPEND LK_GAME_SOURCES ${dir_sources})
+endforeach()
+list(FILTER LK_GAME_SOURCES EXCLUDE REGEX ".*/app/main\\.cpp$")
+add_library(lk_game STATIC ${LK_GAME_SOURCES})
+target_link_libraries(lk_game PUBLIC lk_engine)
+
+add_executable(lumenknot ${CMAKE_SOURCE_DIR}/app/main.cpp)
+target_link_libraries(lumenknot PRIVATE lk_game)
+set_target_properties(lumenknot PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})

@@ -1,0 +1,7 @@
+#include "editor/EditorTool.h"
+
+namespace lk {
+
+EditorTool* EditorTool::instance = nullptr;
+
+}  // namespace lk

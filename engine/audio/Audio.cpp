@@ -1,0 +1,134 @@
+// The two audio implementations: SDL_mixer on a real device, and a silent one that keeps the
+// same bookkeeping (voice ids, clip lengths) when there is no device.
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+
+#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+
+class SilentAudio : public Audio {
+ public:
+  explicit SilentAudio(std::string generatedDir) : m_clips(std::move(generatedDir)) {}
+  float ClipLength(const std::string& clipPath) override { return m_clips.Length(clipPath); }
+  bool ClipExists(const std::string& clipPath) override { return !m_clips.FileFor(clipPath).empty(); }
+  int Play(const std::string& clipPath, float, bool) override { return ClipExists(clipPath) ? ++m_nextVoice : 0; }
+  void Stop(int) override {}
+  void SetVolume(int, float) override {}
+  void PlayMusic(const std::string&, float) override {}
+  void StopMusic() override {}
+  bool HasDevice() const override { return false; }
+
+ protected:
+  ClipLibrary m_clips;
+  int m_nextVoice = 0;
+};
+
+class MixerAudio : public SilentAudio {
+ public:
+  explicit MixerAudio(std::string generatedDir) : SilentAudio(std::move(generatedDir)) {}
+  ~MixerAudio() override {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (m_music) Mix_FreeMusic(m_music);
+    for (auto& [path, chunk] : m_chunks)
+      if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  bool Open() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    return true;
+  }
+
+  int Play(const std::string& clipPath, float volume, bool loop) override {
+    Mix_Chunk* chunk = Chunk(clipPath);
+    if (!chunk) return 0;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0) return 0;
+    Mix_Volume(channel, ToMixVolume(volume));
+    int voice = ++m_nextVoice;
+    if (auto old = m_voiceOnChannel.find(channel); old != m_voiceOnChannel.end()) m_channelOfVoice.erase(old->second);
+    m_channelOfVoice[voice] = channel;
+    m_voiceOnChannel[channel] = voice;
+    return voice;
+  }
+
+  void Stop(int voice) override {
+    if (int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+  }
+
+  void SetVolume(int voice, float volume) override {
+    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
+  }
+
+  void PlayMusic(const std::string& clipPath, float volume) override {
+    StopMusic();
+    std::string file = m_clips.FileFor(clipPath);
+    if (file.empty()) return;
+    m_music = Mix_LoadMUS(file.c_str());
+    if (!m_music) return;
+    Mix_VolumeMusic(ToMixVolume(volume));
+    Mix_PlayMusic(m_music, -1);
+  }
+
+  void StopMusic() override {
+    Mix_HaltMusic();
+    if (m_music) Mix_FreeMusic(m_music);
+    m_music = nullptr;
+  }
+
+  bool HasDevice() const override { return true; }
+
+ private:
+  static constexpr int kChannels = 24;
+  static int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+  Mix_Chunk* Chunk(const std::string& clipPath) {
+    if (auto it = m_chunks.find(clipPath); it != m_chunks.end()) return it->second;
+    std::string file = m_clips.FileFor(clipPath);
+    Mix_Chunk* chunk = file.empty() ? nullptr : Mix_LoadWAV(file.c_str());
+    m_chunks[clipPath] = chunk;
+    return chunk;
+  }
+
+  /// The channel still playing this voice, or -1 once the channel moved on to another voice.
+  int ChannelOf(int voice) const {
+    auto it = m_channelOfVoice.find(voice);
+    if (it == m_channelOfVoice.end()) return -1;
+    auto on = m_voiceOnChannel.find(it->second);
+    return on != m_voiceOnChannel.end() && on->second == voice ? it->second : -1;
+  }
+
+  std::map<std::string, Mix_Chunk*> m_chunks;
+  std::map<int, int> m_channelOfVoice;
+  std::map<int, int> m_voiceOnChannel;
+  Mix_Music* m_music = nullptr;
+};
+
+}  // namespace
+
+std::unique_ptr<Audio> Audio::Create(bool enabled, std::string generatedDir) {
+  if (enabled) {
+    auto mixer = std::make_unique<MixerAudio>(generatedDir);
+    if (mixer->Open()) return mixer;
+    Log(std::string("No sound device, the game stays silent: ") + SDL_GetError());
+  }
+  return std::make_unique<SilentAudio>(std::move(generatedDir));
+}
+
+}  // namespace eng

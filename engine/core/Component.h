@@ -1,0 +1,96 @@
+// Components: behaviour attached to a scene object. The engine calls, in this order:
+// Awake (once, when the object is first active), Start (once, before the first Update),
+// Update (every frame while the object is active and the component enabled), LateUpdate
+// (after routines and animation), OnDestroy (when the object or component goes away).
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace eng {
+
+class Engine;
+class Scene;
+class Clock;
+class Random;
+class Input;
+class Resources;
+class Audio;
+class PreferenceStore;
+
+class Component : public std::enable_shared_from_this<Component> {
+ public:
+  Component() = default;
+  virtual ~Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  virtual void Awake() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  /// The engine's animation step (animators, particles), between routines and LateUpdate.
+  virtual void AnimationStep() {}
+  virtual void OnDestroy() {}
+  /// Reads the component's fields from a template (the keys other than "type").
+  virtual void Configure(const nlohmann::json& /*fields*/) {}
+
+  GameObject& gameObject() const { return *m_object; }
+  bool IsAlive() const { return !m_destroyed && m_object && m_object->IsAlive(); }
+  bool Enabled() const { return m_enabled; }
+  void SetEnabled(bool e) { m_enabled = e; }
+  /// Active and enabled: the component takes part in the frame.
+  bool IsActiveAndEnabled() const { return m_enabled && IsAlive() && m_object->ActiveInHierarchy(); }
+
+  // Engine services.
+  Engine& engine() const;
+  Scene& scene() const;
+  const Clock& clock() const;
+  Random& random() const;
+  Input& input() const;
+  Resources& resources() const;
+  Audio& audio() const;
+  PreferenceStore& prefs() const;
+  float DeltaTime() const;
+  double Time() const;
+
+  // Routines, by name.
+  void StartRoutine(std::string name, Routine routine);
+  void StopRoutine(std::string_view name);
+  void StopAllRoutines();
+  bool IsRoutineRunning(std::string_view name) const;
+
+  // Delayed calls, by name.
+  void Invoke(std::string name, float delaySeconds, std::function<void()> call);
+  void CancelInvoke(std::string_view name);
+  void CancelAllInvokes();
+  bool IsInvoking(std::string_view name) const;
+
+  template <class T>
+  Ref<T> RefTo() {
+    return Ref<T>(std::dynamic_pointer_cast<T>(shared_from_this()));
+  }
+
+ protected:
+  /// Engine components that animate (animators, particles) call this in their constructor.
+  void TakeAnimationStep() { m_animated = true; }
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* m_object = nullptr;
+  bool m_enabled = true;
+  bool m_awoken = false;
+  bool m_started = false;
+  bool m_destroyed = false;
+  bool m_animated = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,77 @@
+#include "engine/core/Engine.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/UiInput.h"
+
+namespace eng {
+
+Engine::Engine(EngineConfig config, std::unique_ptr<PreferenceStore> prefs, std::unique_ptr<Audio> audio)
+    : m_config(std::move(config)),
+      m_random(m_config.seed),
+      m_visualRandom(m_config.seed ^ 0x9e3779b97f4a7c15ull),
+      m_input(std::make_unique<Input>()),
+      m_resources(std::make_unique<Resources>(m_config.assetsDir, m_config.generatedDir)),
+      m_audio(audio ? std::move(audio) : Audio::Create(false, m_config.generatedDir)),
+      m_prefs(prefs ? std::move(prefs) : OpenMemoryStore()),
+      m_scene(std::make_unique<Scene>(*this)) {
+  m_input->SetScreenHeight(m_config.screenHeight);
+}
+
+Engine::~Engine() {
+  // Components may reach for services while they are torn down: the scene goes first.
+  m_scene.reset();
+}
+
+void Engine::SetScreenSize(int w, int h) {
+  m_config.screenWidth = w;
+  m_config.screenHeight = h;
+  m_input->SetScreenHeight(h);
+}
+
+Camera* Engine::MainCamera() {
+  for (auto& object : m_scene->Objects()) {
+    if (!object->IsAlive() || !object->ActiveInHierarchy()) continue;
+    if (auto* camera = object->GetComponent<Camera>(); camera && camera->IsActiveAndEnabled()) return camera;
+  }
+  return nullptr;
+}
+
+void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { m_builders[name] = std::move(builder); }
+
+void Engine::LoadScene(const std::string& name) { m_pendingScene = name; }
+
+void Engine::LoadSceneNow(const std::string& name) {
+  m_pendingScene.reset();
+  auto it = m_builders.find(name);
+  if (it == m_builders.end()) {
+    Log("Scene '" + name + "' is not registered");
+    return;
+  }
+  m_scene->Clear(name);
+  it->second(*m_scene);
+}
+
+void Engine::Frame(float dt) {
+  m_clock.Advance(dt);
+  m_input->BeginFrame();
+  RouteUiInput(*m_scene);
+  Scene& scene = *m_scene;
+  scene.RunStart();
+  scene.RunUpdate();
+  scene.RunInvokes();
+  scene.RunRoutines(WaitKind::NextFrame);
+  scene.RunAnimation();
+  scene.RunLateUpdate();
+  if (m_sink) m_sink->Draw(scene);
+  scene.RunRoutines(WaitKind::EndOfFrame);
+  scene.Flush();
+  if (m_pendingScene) LoadSceneNow(*m_pendingScene);
+}
+
+}  // namespace eng

@@ -1,0 +1,99 @@
+// The engine context: one per running game (or test). It owns the services that scenes and
+// components use (clock, random generator, input, resources, audio, preference store), the
+// running scene, the registry of scene builders, and runs frames.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+
+namespace eng {
+
+class Scene;
+class Input;
+class Resources;
+class Audio;
+class PreferenceStore;
+class Camera;
+
+/// Draws the scene; the window and the headless backends each attach one.
+class FrameSink {
+ public:
+  virtual ~FrameSink() = default;
+  virtual void Draw(Scene& scene) = 0;
+};
+
+struct EngineConfig {
+  uint64_t seed = 1;
+  std::string assetsDir = LK_ASSETS_DIR;
+  std::string generatedDir = LK_GENERATED_DIR;
+  /// Screen size in pixels (the window's, or the headless target's).
+  int screenWidth = 1080;
+  int screenHeight = 1920;
+};
+
+class Engine {
+ public:
+  using SceneBuilder = std::function<void(Scene&)>;
+
+  Engine(EngineConfig config, std::unique_ptr<PreferenceStore> prefs, std::unique_ptr<Audio> audio);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Clock& GetClock() { return m_clock; }
+  Random& GetRandom() { return m_random; }
+  /// A second generator for looks only (particles), so effects never change the game's draws.
+  Random& GetVisualRandom() { return m_visualRandom; }
+  Input& GetInput() { return *m_input; }
+  Resources& GetResources() { return *m_resources; }
+  Audio& GetAudio() { return *m_audio; }
+  PreferenceStore& GetPrefs() { return *m_prefs; }
+  Scene& GetScene() { return *m_scene; }
+  const EngineConfig& Config() const { return m_config; }
+
+  int ScreenWidth() const { return m_config.screenWidth; }
+  int ScreenHeight() const { return m_config.screenHeight; }
+  void SetScreenSize(int w, int h);
+
+  /// The camera that views the board (the first active one in the scene), or null.
+  Camera* MainCamera();
+
+  // Scenes by name.
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const { return m_builders.count(name) != 0; }
+  /// Asks for a scene change; it happens in the flush at the end of the frame.
+  void LoadScene(const std::string& name);
+  /// Builds a scene right away (start-up and tests).
+  void LoadSceneNow(const std::string& name);
+
+  /// Runs one frame of dt seconds of game time.
+  void Frame(float dt);
+  void SetFrameSink(FrameSink* sink) { m_sink = sink; }
+
+  /// Asks the program to end after this frame.
+  void Quit() { m_quitRequested = true; }
+  bool QuitRequested() const { return m_quitRequested; }
+
+ private:
+  EngineConfig m_config;
+  Clock m_clock;
+  Random m_random;
+  Random m_visualRandom;
+  std::unique_ptr<Input> m_input;
+  std::unique_ptr<Resources> m_resources;
+  std::unique_ptr<Audio> m_audio;
+  std::unique_ptr<PreferenceStore> m_prefs;
+  std::unique_ptr<Scene> m_scene;
+  std::map<std::string, SceneBuilder> m_builders;
+  std::optional<std::string> m_pendingScene;
+  FrameSink* m_sink = nullptr;
+  bool m_quitRequested = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,29 @@
+// The engine's debug log.
+#include "engine/core/Log.h"
+
+#include <cstdio>
+
+namespace eng {
+
+namespace {
+LogCapture* g_capture = nullptr;
+}
+
+void Log(const std::string& line) {
+  if (g_capture) {
+    g_capture->m_lines.push_back(line);
+    if (g_capture->m_quiet) return;
+  }
+  std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+LogCapture::LogCapture(bool quiet) : m_quiet(quiet), m_previous(g_capture) { g_capture = this; }
+LogCapture::~LogCapture() { g_capture = m_previous; }
+
+bool LogCapture::Contains(const std::string& fragment) const {
+  for (const auto& l : m_lines)
+    if (l.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace eng

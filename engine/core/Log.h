@@ -1,0 +1,29 @@
+// The engine's debug log: one plain line per call, to standard error.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+/// Writes one line to the debug log. Tests can capture the lines with LogCapture.
+void Log(const std::string& line);
+
+/// While alive, collects every logged line (and still prints it unless quiet).
+class LogCapture {
+ public:
+  explicit LogCapture(bool quiet = true);
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  const std::vector<std::string>& Lines() const { return m_lines; }
+  bool Contains(const std::string& fragment) const;
+
+ private:
+  friend void Log(const std::string& line);
+  std::vector<std::string> m_lines;
+  bool m_quiet;
+  LogCapture* m_previous;
+};
+
+}  // namespace eng

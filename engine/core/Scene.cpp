@@ -1,0 +1,330 @@
+// The running scene: object ownership, the frame phases, routines and delayed calls.
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+
+namespace {
+// Waits compare game times that are sums of frame times; this absorbs their rounding.
+constexpr double kTimeEpsilon = 1e-6;
+}  // namespace
+
+Scene::Scene(Engine& engine) : m_engine(&engine) {}
+
+Scene::~Scene() {
+  m_routines.clear();
+  m_invokes.clear();
+  for (auto& c : m_components)
+    if (!c.expired()) {
+      auto sp = c.lock();
+      if (!sp->m_destroyed) {
+        sp->m_destroyed = true;
+        sp->OnDestroy();
+      }
+    }
+}
+
+GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
+  auto obj = std::make_shared<GameObject>(*this, std::move(name));
+  obj->m_serial = ++m_serial;
+  GameObject* raw = obj.get();
+  m_objects.push_back(std::move(obj));
+  if (parent) raw->SetParent(parent, false);
+  return raw;
+}
+
+void Scene::Destroy(GameObject* object) {
+  if (!object || !object->IsAlive()) return;
+  object->MarkDestroyed();
+  m_needsCompaction = true;
+}
+
+void Scene::Destroy(GameObject* object, float delaySeconds) {
+  if (!object) return;
+  if (delaySeconds <= 0) {
+    Destroy(object);
+    return;
+  }
+  m_delayedDestroys.push_back({object->Self(), m_engine->GetClock().Time() + delaySeconds});
+}
+
+void Scene::DestroyComponent(Component* component) {
+  if (!component || component->m_destroyed) return;
+  component->m_destroyed = true;
+  component->OnDestroy();
+  m_needsCompaction = true;
+}
+
+void Scene::DontDestroyOnLoad(GameObject* object) {
+  while (object && object->Parent()) object = object->Parent();
+  if (object) object->m_persistent = true;
+}
+
+GameObject* Scene::Find(std::string_view nameOrPath) const {
+  size_t slash = nameOrPath.find('/');
+  if (slash != std::string_view::npos) {
+    std::string_view head = nameOrPath.substr(0, slash);
+    for (auto& o : m_objects)
+      if (!o->m_parent && o->IsAlive() && o->ActiveInHierarchy() && o->m_name == head) {
+        auto* found = o->FindPath(nameOrPath.substr(slash + 1));
+        if (found && found->ActiveInHierarchy()) return found;
+      }
+    return nullptr;
+  }
+  for (auto& o : m_objects)
+    if (o->IsAlive() && o->m_name == nameOrPath && o->ActiveInHierarchy()) return o.get();
+  return nullptr;
+}
+
+GameObject* Scene::FindAnywhere(std::string_view name) const {
+  for (auto& o : m_objects)
+    if (o->IsAlive() && o->m_name == name) return o.get();
+  return nullptr;
+}
+
+std::vector<GameObject*> Scene::Roots() const {
+  std::vector<GameObject*> roots;
+  for (auto& o : m_objects)
+    if (o->IsAlive() && !o->m_parent) roots.push_back(o.get());
+  return roots;
+}
+
+void Scene::OnComponentAttached(Component* c) {
+  m_components.push_back(c->weak_from_this());
+  m_pendingStart.push_back(c->weak_from_this());
+  if (c->m_object->ActiveInHierarchy()) CallAwake(c);
+}
+
+void Scene::CallAwake(Component* c) {
+  if (c->m_awoken || c->m_destroyed) return;
+  c->m_awoken = true;
+  c->Awake();
+}
+
+void Scene::AwakeActivated(GameObject* object) {
+  if (!object->ActiveInHierarchy()) return;
+  // Copy: Awake may add components or children.
+  auto components = object->m_components;
+  for (auto& c : components) CallAwake(c.get());
+  auto children = object->m_children;
+  for (auto* child : children)
+    if (child->m_activeSelf) AwakeActivated(child);
+}
+
+void Scene::RunStart() {
+  // Start may create components; those start in the same pass.
+  for (size_t i = 0; i < m_pendingStart.size(); ++i) {
+    auto c = m_pendingStart[i].lock();
+    if (!c || c->m_started || !c->IsActiveAndEnabled()) continue;
+    CallAwake(c.get());
+    c->m_started = true;
+    c->Start();
+  }
+  std::erase_if(m_pendingStart, [](const std::weak_ptr<Component>& w) {
+    auto c = w.lock();
+    return !c || c->m_started || c->m_destroyed;
+  });
+}
+
+void Scene::RunUpdate() {
+  size_t count = m_components.size();
+  for (size_t i = 0; i < count; ++i) {
+    auto c = m_components[i].lock();
+    if (c && c->m_started && c->IsActiveAndEnabled()) c->Update();
+  }
+}
+
+void Scene::RunAnimation() {
+  size_t count = m_components.size();
+  for (size_t i = 0; i < count; ++i) {
+    auto c = m_components[i].lock();
+    if (c && c->m_animated && c->IsActiveAndEnabled()) c->AnimationStep();
+  }
+}
+
+void Scene::RunLateUpdate() {
+  size_t count = m_components.size();
+  for (size_t i = 0; i < count; ++i) {
+    auto c = m_components[i].lock();
+    if (c && c->m_started && c->IsActiveAndEnabled()) c->LateUpdate();
+  }
+}
+
+void Scene::StartRoutine(Component* owner, std::string name, Routine routine) {
+  if (!routine.Valid() || !owner->IsAlive()) return;
+  auto entry = std::make_unique<RoutineEntry>();
+  entry->owner = owner->weak_from_this();
+  entry->ownerRaw = owner;
+  entry->name = std::move(name);
+  entry->routine = std::move(routine);
+  RoutineEntry* raw = entry.get();
+  m_routines.push_back(std::move(entry));
+  StepRoutine(*raw);
+}
+
+void Scene::StepRoutine(RoutineEntry& e) {
+  float seconds = 0;
+  WaitKind wait = WaitKind::None;
+  try {
+    wait = e.routine.Resume(&seconds);
+  } catch (const std::exception& ex) {
+    Log("routine \"" + e.name + "\" failed: " + ex.what());
+    wait = WaitKind::None;
+  }
+  e.wait = wait;
+  if (wait == WaitKind::None) e.stopped = true;
+  if (wait == WaitKind::Seconds) e.wakeTime = m_engine->GetClock().Time() + seconds;
+  // A routine never runs twice in one frame: a wait always ends in a later frame.
+  e.wakeFrame = m_engine->GetClock().FrameCount() + 1;
+}
+
+void Scene::RunRoutines(WaitKind phase) {
+  const double now = m_engine->GetClock().Time();
+  const int64_t frame = m_engine->GetClock().FrameCount();
+  size_t count = m_routines.size();
+  for (size_t i = 0; i < count; ++i) {
+    RoutineEntry& e = *m_routines[i];
+    if (e.stopped) continue;
+    auto owner = e.owner.lock();
+    if (!owner || !owner->IsAlive() || !owner->m_object->ActiveInHierarchy()) {
+      e.stopped = true;  // routines end with their object or when it is switched off
+      continue;
+    }
+    if (frame < e.wakeFrame) continue;
+    bool due = false;
+    if (phase == WaitKind::EndOfFrame) {
+      due = e.wait == WaitKind::EndOfFrame;
+    } else {
+      due = e.wait == WaitKind::NextFrame ||
+            (e.wait == WaitKind::Seconds && now + kTimeEpsilon >= e.wakeTime);
+    }
+    if (due) StepRoutine(e);
+  }
+}
+
+void Scene::StopRoutines(const Component* owner, std::string_view name, bool all) {
+  for (auto& e : m_routines)
+    if (e->ownerRaw == owner && (all || e->name == name)) e->stopped = true;
+}
+
+bool Scene::IsRoutineRunning(const Component* owner, std::string_view name) const {
+  for (auto& e : m_routines)
+    if (!e->stopped && e->ownerRaw == owner && e->name == name) return true;
+  return false;
+}
+
+void Scene::ScheduleInvoke(Component* owner, std::string name, float delay, std::function<void()> call) {
+  m_invokes.push_back({owner->weak_from_this(), owner, std::move(name),
+                       m_engine->GetClock().Time() + delay, ++m_invokeOrder, std::move(call)});
+}
+
+void Scene::CancelInvokes(const Component* owner, std::string_view name, bool all) {
+  for (auto& e : m_invokes)
+    if (e.ownerRaw == owner && (all || e.name == name)) e.cancelled = true;
+}
+
+bool Scene::IsInvoking(const Component* owner, std::string_view name) const {
+  for (auto& e : m_invokes)
+    if (!e.cancelled && e.ownerRaw == owner && e.name == name) return true;
+  return false;
+}
+
+void Scene::RunInvokes() {
+  const double now = m_engine->GetClock().Time();
+  std::vector<size_t> due;
+  for (size_t i = 0; i < m_invokes.size(); ++i)
+    if (!m_invokes[i].cancelled && now + kTimeEpsilon >= m_invokes[i].due) due.push_back(i);
+  if (due.empty()) return;
+  std::sort(due.begin(), due.end(), [&](size_t a, size_t b) {
+    const auto& x = m_invokes[a];
+    const auto& y = m_invokes[b];
+    return x.due != y.due ? x.due < y.due : x.order < y.order;
+  });
+  std::vector<uint64_t> orders;
+  for (size_t i : due) orders.push_back(m_invokes[i].order);
+  for (uint64_t order : orders) {
+    // Look the entry up again: earlier calls may have scheduled more and moved the vector.
+    auto it = std::find_if(m_invokes.begin(), m_invokes.end(),
+                           [&](const InvokeEntry& e) { return e.order == order; });
+    if (it == m_invokes.end() || it->cancelled) continue;
+    it->cancelled = true;
+    auto owner = it->owner.lock();
+    if (!owner || !owner->IsAlive()) continue;
+    auto call = std::move(it->call);
+    call();
+  }
+  std::erase_if(m_invokes, [](const InvokeEntry& e) { return e.cancelled; });
+}
+
+void Scene::Flush() {
+  const double now = m_engine->GetClock().Time();
+  if (!m_delayedDestroys.empty()) {
+    auto pending = std::move(m_delayedDestroys);
+    m_delayedDestroys.clear();
+    for (auto& d : pending) {
+      if (!d.object) continue;
+      if (now + kTimeEpsilon >= d.due)
+        Destroy(d.object.get());
+      else
+        m_delayedDestroys.push_back(std::move(d));
+    }
+  }
+  std::erase_if(m_routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->stopped; });
+  if (!m_needsCompaction) return;
+  m_needsCompaction = false;
+
+  // OnDestroy of components of destroyed objects, once each.
+  for (auto& o : m_objects) {
+    if (o->m_destroyed)
+      for (auto& c : o->m_components)
+        if (!c->m_destroyed) {
+          c->m_destroyed = true;
+          c->OnDestroy();
+        }
+  }
+  for (auto& o : m_objects) {
+    if (!o->m_destroyed) {
+      std::erase_if(o->m_components, [](const std::shared_ptr<Component>& c) { return c->m_destroyed; });
+      std::erase_if(o->m_children, [](GameObject* child) { return child->m_destroyed; });
+    }
+  }
+  // Keep destroyed objects alive until every one is unlinked, then release them together.
+  std::vector<std::shared_ptr<GameObject>> dead;
+  std::erase_if(m_objects, [&](std::shared_ptr<GameObject>& o) {
+    if (!o->m_destroyed) return false;
+    dead.push_back(o);
+    return true;
+  });
+  std::erase_if(m_components, [](const std::weak_ptr<Component>& w) {
+    auto c = w.lock();
+    return !c || c->m_destroyed;
+  });
+  for (auto& o : dead) {
+    o->m_children.clear();
+    o->m_parent = nullptr;
+  }
+  dead.clear();
+  std::erase_if(m_routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->owner.expired(); });
+  std::erase_if(m_invokes, [](const InvokeEntry& e) { return e.owner.expired(); });
+}
+
+void Scene::Clear(std::string newName) {
+  for (auto& o : m_objects)
+    if (!o->m_parent && !o->m_persistent) Destroy(o.get());
+  m_delayedDestroys.clear();
+  for (auto& e : m_routines) {
+    auto owner = e->owner.lock();
+    GameObject* root = owner ? &owner->gameObject() : nullptr;
+    while (root && root->Parent()) root = root->Parent();
+    if (!root || !root->m_persistent) e->stopped = true;
+  }
+  m_needsCompaction = true;
+  Flush();
+  m_name = std::move(newName);
+}
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+// What drawing code gets: the SDL renderer of the window or of the offscreen surface, the
+// target's size in pixels, and the picture cache. Only engine/ sees this header.
+#pragma once
+
+#include <string>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+class Resources;
+
+/// Pictures by resource path, rasterised once per pixel size (SVG) or loaded once (PNG).
+class TextureCache {
+ public:
+  virtual ~TextureCache() = default;
+  /// The picture at (about) this size in pixels, or null when it does not exist.
+  virtual SDL_Texture* Get(const std::string& imagePath, int pixelWidth, int pixelHeight) = 0;
+  /// A new frame starts drawing: textures used in it stay cached at least until it ends.
+  virtual void BeginFrame() {}
+};
+
+struct RenderContext {
+  SDL_Renderer* renderer = nullptr;
+  int width = 0;
+  int height = 0;
+  TextureCache* textures = nullptr;
+  Resources* resources = nullptr;
+};
+
+}  // namespace eng

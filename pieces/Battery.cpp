@@ -1,0 +1,114 @@
+#include "pieces/Battery.h"
+
+#include <nlohmann/json.hpp>
+
+#include "board/Game.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Scene.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "progress/GameProgress.h"
+
+namespace lk {
+
+namespace {
+eng::Ref<eng::GameObject> ChildRef(eng::GameObject& parent, const std::string& name) {
+  eng::GameObject* o = name.empty() ? nullptr : parent.FindDescendant(name);
+  return o ? o->Self() : eng::Ref<eng::GameObject>();
+}
+}  // namespace
+
+void Battery::Configure(const nlohmann::json& fields) {
+  m_color = fields.value("m_color", m_color);
+  m_startFX_GO = ChildRef(gameObject(), fields.value("m_startFX_GO", ""));
+  m_voltsGO = ChildRef(gameObject(), fields.value("m_voltsGO", ""));
+  m_glowFX_GO = ChildRef(gameObject(), fields.value("m_glowFX_GO", ""));
+}
+
+void Battery::Awake() {
+  // The effects and the volts display appear only once the battery has faded in.
+  for (auto* fx : {m_startFX_GO.get(), m_glowFX_GO.get(), m_voltsGO.get()})
+    if (fx) fx->SetActive(false);
+}
+
+void Battery::SetParams(BatteryParams param) {
+  m_left = param.left;
+  m_right = param.right;
+  m_top = param.top;
+  m_bottom = param.bottom;
+  m_dir = param.dir;
+  m_volts = param.volts;
+  gameObject().SetRotation(param.angle);
+  if (m_volts == 0)
+    if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
+  Game* game = Game::Instance();
+  if (game && GameProgress::m_currentLocation > 1 && game->m_gridType == 1) {
+    eng::Vec3 p = gameObject().Position();
+    gameObject().SetPosition({p.x, p.y - 1, p.z});
+  }
+}
+
+void Battery::SpawnBattery() {
+  if (IsProp()) return;
+  eng::GameObject* fx = m_dir == 2 ? m_startFX_GO.get() : m_glowFX_GO.get();
+  if (fx)
+    for (auto* particles : fx->GetComponentsInChildren<eng::ParticleSystem>()) particles->config.startRotation = 1.5707963f;
+  StartRoutine("FadeInCutoutBattery", FadeInCutoutBattery());
+}
+
+eng::Routine Battery::FadeInCutoutBattery() {
+  auto* overlay = gameObject().GetComponent<eng::SpriteRenderer>();
+  if (overlay) overlay->SetEnabled(true);
+  float cutoff = 1.0f;
+  constexpr float kMinimum = 0.6f;
+  while (cutoff > kMinimum) {
+    if (overlay) overlay->material.SetFloat("_Cutoff", cutoff);
+    cutoff = std::max(kMinimum, cutoff - 0.45f * DeltaTime());
+    co_await eng::NextFrame();
+  }
+  if (overlay) overlay->SetEnabled(false);
+  SetAnimTrigger("show_quick");
+  if (m_startFX_GO) m_startFX_GO->SetActive(true);
+  Invoke("DestroyStartFX", 3.0f, [this] { DestroyStartFX(); });
+  if (scene().Name() != "editor") {
+    StartRoutine("CreateVolts", CreateVolts());
+    if (m_glowFX_GO) m_glowFX_GO->SetActive(true);
+  }
+}
+
+eng::Routine Battery::CreateVolts() {
+  if (IsProp()) co_return;
+  if (m_volts == -1) {
+    if (m_voltsGO) scene().Destroy(m_voltsGO.get());
+    co_return;
+  }
+  if (m_volts == 0) co_return;  // the dead battery's flash comes with the tap handling
+  m_batteryCharging = true;
+  co_await eng::WaitSeconds(1.0f);
+  if (m_voltsGO) {
+    m_voltsGO->SetActive(true);
+    for (int index = 1; index <= MAX_VOLTS; ++index) {
+      if (!m_voltsGO) break;
+      eng::GameObject* icon = m_voltsGO->FindChild(std::to_string(index));
+      if (icon) {
+        icon->SetActive(m_volts >= index);
+        m_listVolts.push_back(icon->Self());
+      }
+      co_await eng::WaitSeconds(0.05f);
+    }
+  }
+  m_batteryCharging = false;
+}
+
+void Battery::SetAnimTrigger(const char* trigger) {
+  if (auto* animator = gameObject().GetComponentInChildren<eng::Animator>()) animator->SetTrigger(trigger);
+}
+
+void Battery::DestroyStartFX() {
+  if (m_startFX_GO) scene().Destroy(m_startFX_GO.get());
+}
+
+void Battery::DestroyBattery() { scene().Destroy(&gameObject()); }
+
+}  // namespace lk

@@ -1,0 +1,28 @@
+#include "pieces/BoardPiece.h"
+
+#include "board/Game.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
+
+namespace lk {
+
+BoardPiece::BoardPiece(int type, int row, int col, const std::string& templatePath)
+    : m_type(type), m_row(row), m_col(col), m_gameScript(Game::Instance()) {
+  if (!m_gameScript) return;
+  eng::Scene& scene = m_gameScript->scene();
+  eng::Vec3 position = m_gameScript->GetPosFromRowCol(row, col);
+  if (eng::GameObject* object = m_gameScript->resources().Instantiate(scene, templatePath, position))
+    m_GO = object->Self();
+}
+
+BoardPiece::~BoardPiece() { DestroyObject(); }
+
+void BoardPiece::DestroyObject() {
+  if (m_GO) m_GO->GetScene().Destroy(m_GO.get());
+}
+
+void BoardPiece::DestroyObject(float delaySeconds) {
+  if (m_GO) m_GO->GetScene().Destroy(m_GO.get(), delaySeconds);
+}
+
+}  // namespace lk

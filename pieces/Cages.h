@@ -1,0 +1,42 @@
+// Cages: the button cage (a group of cage cells that shuts one charge colour in and the other
+// out until a charge steps on its button) and the cages without a button.
+#pragma once
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace lk {
+
+class Game;
+
+class ButtonCage {
+ public:
+  ButtonCage(int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor);
+  ~ButtonCage();
+  ButtonCage(const ButtonCage&) = delete;
+  ButtonCage& operator=(const ButtonCage&) = delete;
+
+  void DestroyCage();
+
+  eng::Ref<eng::GameObject> m_buttonGO, m_cageGO;
+  int m_buttonRow, m_buttonCol, m_cageRow, m_cageCol;
+  int m_chargeColor;
+  bool m_cageUnlocked = false;
+  Game* m_gameScript = nullptr;
+  eng::Ref<eng::GameObject> m_topGO, m_rightGO, m_bottomGO, m_leftGO;
+};
+
+class CageOnly {
+ public:
+  CageOnly(int row, int col, int color);
+  ~CageOnly();
+  CageOnly(const CageOnly&) = delete;
+  CageOnly& operator=(const CageOnly&) = delete;
+
+  eng::Ref<eng::GameObject> m_cageGO;
+  int m_row, m_col, m_color;
+  Game* m_gameScript = nullptr;
+  eng::Ref<eng::GameObject> m_topGO, m_rightGO, m_bottomGO, m_leftGO;
+};
+
+}  // namespace lk

@@ -1,0 +1,19 @@
+#include "scenes/GameComponents.h"
+
+#include "board/Charge.h"
+#include "board/Node.h"
+#include "engine/resources/Resources.h"
+#include "pieces/Battery.h"
+#include "pieces/Bulb.h"
+
+namespace lk {
+
+void RegisterGameComponents() {
+  auto& registry = eng::ComponentRegistry::Global();
+  registry.Register<Charge>("Charge");
+  registry.Register<Node>("Node");
+  registry.Register<Battery>("Battery");
+  registry.Register<Bulb>("Bulb");
+}
+
+}  // namespace lk

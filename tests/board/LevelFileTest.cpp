@@ -1,0 +1,93 @@
+// Reading level files: the record rules, tolerant spacing and line ends, and a clear message
+// naming the line for every kind of broken file.
+#include <gtest/gtest.h>
+
+#include "board/LevelFile.h"
+#include "tests/support/GameHarness.h"
+
+using lk::LevelFile;
+using lk::ParseLevelFile;
+using lk::test::SmallLevel;
+
+namespace {
+
+TEST(LevelFile, CrLfAndBareLineFeedsReadTheSame) {
+  std::string crlf = SmallLevel("HINTS,4,2,0,1");
+  std::string lf = crlf;
+  std::erase(lf, '\r');
+  LevelFile a = ParseLevelFile(crlf, "a"), b = ParseLevelFile(lf, "b");
+  ASSERT_EQ(a.error, "");
+  ASSERT_EQ(b.error, "");
+  ASSERT_EQ(a.records.size(), b.records.size());
+  for (size_t i = 0; i < a.records.size(); ++i) {
+    EXPECT_EQ(a.records[i].keyword, b.records[i].keyword);
+    EXPECT_EQ(a.records[i].values, b.records[i].values);
+  }
+  EXPECT_EQ(a.hints, (std::vector<int>{4, 2, 0, 1}));
+  EXPECT_EQ(a.batteryColors, (std::vector<int>{2, 1, 2, 1, 1, 2, 1, 2}));
+}
+
+TEST(LevelFile, ToleratesExtraValuesSpacesAndUnknownLines) {
+  LevelFile f = ParseLevelFile(
+      "GRID_TYPE,2,\n"
+      "CHARGE,1,2,3,\nCHARGE,2,4,3,\n"
+      "BATTERY_COLORS,2,1,2,1,1,2,1,2,1,2,3,3,3,\n"   // more than 10 values: the first 10 count
+      "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,3,0,\n"
+      "BULB,3,3,\n"
+      "SOMETHING_NEW,1,2,\n"
+      "LONE_CHARGE_VARY_FIELD,5,5,1,2.5 ,4.0,\n"      // the editor's space before the comma
+      "\n",
+      "t");
+  ASSERT_EQ(f.error, "");
+  EXPECT_EQ(f.batteryColors.size(), 10u);
+  EXPECT_EQ(f.batteryColors.back(), 2);
+  EXPECT_EQ(f.batteryVolts[8], 3);
+  ASSERT_EQ(f.records.back().keyword, "LONE_CHARGE_VARY_FIELD");
+  EXPECT_DOUBLE_EQ(f.records.back().values[3], 2.5);
+  EXPECT_DOUBLE_EQ(f.records.back().values[4], 4.0);
+}
+
+struct BrokenCase {
+  const char* what;
+  std::string text;
+  const char* message;  ///< expected start of the error, after "name:"
+};
+
+class BrokenLevelFile : public ::testing::TestWithParam<BrokenCase> {};
+
+TEST_P(BrokenLevelFile, GivesAClearMessage) {
+  LevelFile f = ParseLevelFile(GetParam().text, "lvl");
+  EXPECT_EQ(f.error.rfind(std::string("lvl") + GetParam().message, 0), 0u) << f.error;
+}
+
+const std::string kHead = "GRID_TYPE,1,\nCHARGE,1,2,3,\nCHARGE,2,4,3,\n";
+const std::string kBatteries = "BATTERY_COLORS,2,1,2,1,1,2,1,2,\nBATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenLevelFile,
+    ::testing::Values(
+        BrokenCase{"empty", "", ": no GRID_TYPE record"},
+        BrokenCase{"grid not first", "CHARGE,1,2,3,\nGRID_TYPE,1,\n", ":1: CHARGE comes before GRID_TYPE"},
+        BrokenCase{"missing field", kHead + "BULB,3,\n", ":4: BULB needs 2 values, found 1"},
+        BrokenCase{"not a number", kHead + "BULB,3,x,\n", ":4: BULB value 2 is not a whole number"},
+        BrokenCase{"float where int", kHead + "BULB,3,2.5,\n", ":4: BULB value 2 is not a whole number"},
+        BrokenCase{"bad float", kHead + "LONE_CHARGE_STATIC,1,1,1,abc,\n", ":4: LONE_CHARGE_STATIC value 4 is not a number"},
+        BrokenCase{"short battery record", kHead + "BATTERY_COLORS,1,2,3,\n", ":4: BATTERY_COLORS needs 8 values, found 3"},
+        BrokenCase{"battery colour", kHead + "BATTERY_COLORS,2,1,2,1,1,2,1,4,\n", ":4: battery colour 4 is not 1, 2 or 3"},
+        BrokenCase{"blue first", "GRID_TYPE,1,\nCHARGE,2,2,3,\n", ":2: the first CHARGE must be the red one"},
+        BrokenCase{"three charges", kHead + "CHARGE,2,5,5,\n", ":4: more than two CHARGE records"},
+        BrokenCase{"node before bulb", kHead + "NODE,3,3,2,3,4,3,\n", ":4: NODE comes before BULB"},
+        BrokenCase{"cell off board", kHead + "BULB,7,1,\n", ":4: BULB cell (7, 1) is outside the 6 x 6 board"},
+        BrokenCase{"no bulb", kHead + kBatteries, ": no BULB record"},
+        BrokenCase{"no volts", kHead + "BULB,3,3,\nBATTERY_COLORS,2,1,2,1,1,2,1,2,\n", ": no BATTERY_VOLTS record"},
+        BrokenCase{"hint battery", kHead + kBatteries + "BULB,3,3,\nHINTS,9,1", ":7: HINTS names battery 9"},
+        BrokenCase{"odd hints", kHead + kBatteries + "BULB,3,3,\nHINTS,1,1,2", ":7: HINTS must hold pairs"},
+        BrokenCase{"huge number", kHead + "BULB,99999999999,3,\n", ":4: BULB value 1 is not a whole number"}),
+    [](const auto& info) {
+      std::string name = info.param.what;
+      for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+      return name;
+    });
+
+}  // namespace

@@ -1,0 +1,124 @@
+// The level's lifecycle: the switch to play after 1.8 s, the batteries' appearance, the win test
+// and its bulb opacity, the countdown of timed levels and its pause.
+#include <gtest/gtest.h>
+
+#include "board/Charge.h"
+#include "board/Node.h"
+#include "engine/render/SpriteRenderer.h"
+#include "pieces/Battery.h"
+#include "pieces/Bulb.h"
+#include "screens/MenuIngame.h"
+#include "tests/support/GameHarness.h"
+
+using namespace lk;
+using lk::test::GameHarness;
+using lk::test::LevelSetup;
+using lk::test::SmallLevel;
+using State = lk::Game::GameState;
+
+namespace {
+
+void StandOn(Charge* c, int row, int col) {
+  c->m_row = row;
+  c->m_col = col;
+}
+
+float BulbAlpha(Game& g) { return g.m_bulbScript->Sprite() ? g.m_bulbScript->Sprite()->color.a : -1.0f; }
+
+TEST(Lifecycle, PlayStartsAfterOnePointEightSeconds) {
+  GameHarness h(SmallLevel());
+  EXPECT_EQ(h.game().m_gameState, State::INITIALIZING);
+  h.RunFor(1.75f);
+  EXPECT_EQ(h.game().m_gameState, State::INITIALIZING);
+  h.RunFor(0.1f);
+  EXPECT_EQ(h.game().m_gameState, State::PLAYING);
+}
+
+TEST(Lifecycle, BrokenLevelBuildsNothingAndSaysWhy) {
+  GameHarness h("GRID_TYPE,1,\nCHARGE,1,2,\n");
+  EXPECT_NE(h.game().LoadError().find("CHARGE needs 3 values"), std::string::npos);
+  EXPECT_TRUE(h.game().m_listCharge.empty());
+  h.RunFor(3);
+  EXPECT_EQ(h.game().m_gameState, State::INITIALIZING);
+}
+
+TEST(Lifecycle, WinNeedsBothChargesOnTheBulbWithOnlyTheBulbNodeOnTheString) {
+  GameHarness h(SmallLevel("NODE,1,1,1,2,2,1,\n"));  // a second node still on the string
+  Game& g = h.game();
+  h.RunFor(2);
+  g.m_bulbScript->gameObject().AddComponent<eng::SpriteRenderer>();
+  StandOn(g.m_redChargeScript, 3, 3);
+  g.CheckGameWon();
+  EXPECT_FLOAT_EQ(BulbAlpha(g), 0.5f);
+  StandOn(g.m_blueChargeScript, 3, 3);
+  g.CheckGameWon();
+  EXPECT_EQ(g.m_gameState, State::PLAYING);
+  EXPECT_FLOAT_EQ(BulbAlpha(g), 0.5f);
+  StandOn(g.m_redChargeScript, 2, 3);
+  StandOn(g.m_blueChargeScript, 4, 3);
+  g.CheckGameWon();
+  EXPECT_FLOAT_EQ(BulbAlpha(g), 1.0f);
+
+  // Unhook the second node: red -> bulb node -> blue.
+  g.m_listNode[1]->SetAnchor(nullptr);
+  g.m_listNode[0]->SetAnchor(&g.m_blueChargeScript->gameObject());
+  StandOn(g.m_redChargeScript, 3, 3);
+  StandOn(g.m_blueChargeScript, 3, 3);
+  g.CheckGameWon();
+  EXPECT_EQ(g.m_gameState, State::WON);
+  EXPECT_EQ(MenuIngame::Instance->m_scoreboard, "won");
+  h.RunFor(0.5f);
+  for (Battery* b : g.m_listBattery) EXPECT_FALSE(b->IsAlive());
+}
+
+TEST(Lifecycle, MovingChargeNeverWins) {
+  GameHarness h(SmallLevel());
+  Game& g = h.game();
+  StandOn(g.m_redChargeScript, 3, 3);
+  StandOn(g.m_blueChargeScript, 3, 3);
+  g.m_blueChargeScript->m_moving = true;
+  g.CheckGameWon();
+  EXPECT_NE(g.m_gameState, State::WON);
+}
+
+TEST(Lifecycle, TimedLevelCountsDownOnlyWhileNotPaused) {
+  GameHarness h(SmallLevel(), lk::test::Playing(1, 3, 3));
+  Game& g = h.game();
+  EXPECT_EQ(g.m_timeTotal, 30);
+  h.RunFor(2.05f);
+  EXPECT_EQ(g.m_timeLeft, 28);
+  EXPECT_EQ(MenuIngame::Instance->m_timerLeft, 28);
+  MenuIngame::Instance->m_gamePaused = true;
+  h.RunFor(5);
+  EXPECT_LE(g.m_timeLeft, 27);  // the second already started may still end
+  int frozen = g.m_timeLeft;
+  h.RunFor(5);
+  EXPECT_EQ(g.m_timeLeft, frozen);
+  MenuIngame::Instance->m_gamePaused = false;
+  h.RunFor(30);
+  EXPECT_EQ(g.m_gameState, State::LOST);
+  EXPECT_EQ(g.m_scoreboardEnemy, Game::ScoreBoard_Enemy::TIMER);
+  EXPECT_EQ(g.m_chargeDied, -1);
+  EXPECT_EQ(MenuIngame::Instance->m_scoreboard, "lost");
+}
+
+TEST(Lifecycle, TimedLevelWithoutTimeIsLostAtOnce) {
+  GameHarness h(SmallLevel(), lk::test::Playing(1, 0, 3));  // the table holds -1 there
+  h.Step(2);
+  EXPECT_EQ(h.game().m_gameState, State::LOST);
+  EXPECT_EQ(MenuIngame::Instance->m_scoreboard, "lost");
+}
+
+TEST(Lifecycle, BatteriesAppearInShuffledOrderATenthApart) {
+  GameHarness h(SmallLevel());
+  h.RunFor(0.05f);
+  int fading = 0;
+  for (Battery* b : h.game().m_listBattery) fading += b->IsRoutineRunning("FadeInCutoutBattery");
+  EXPECT_EQ(fading, 1);
+  h.RunFor(0.8f);
+  fading = 0;
+  for (Battery* b : h.game().m_listBattery) fading += b->IsRoutineRunning("FadeInCutoutBattery");
+  EXPECT_EQ(fading, 8);
+}
+
+}  // namespace

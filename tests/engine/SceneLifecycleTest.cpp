@@ -1,0 +1,127 @@
+// Scene objects and components: creation order of the frame phases, handles that read null
+// after a destroy, delayed destroys, active flags, paths.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "tests/support/TestEngine.h"
+
+using namespace eng;
+using lk::test::TestEngine;
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+class Recorder : public Component {
+ public:
+  explicit Recorder(std::string t) : tag(std::move(t)) {}
+  std::string tag;
+  void Awake() override { g_calls.push_back(tag + ".Awake"); }
+  void Start() override { g_calls.push_back(tag + ".Start"); }
+  void Update() override { g_calls.push_back(tag + ".Update"); }
+  void LateUpdate() override { g_calls.push_back(tag + ".Late"); }
+  void OnDestroy() override { g_calls.push_back(tag + ".Destroy"); }
+};
+
+Recorder* AddRecorder(GameObject* o, std::string tag) { return o->AddComponent<Recorder>(std::move(tag)); }
+
+class SceneLifecycle : public ::testing::Test {
+ protected:
+  void SetUp() override { g_calls.clear(); }
+  TestEngine game;
+};
+
+TEST_F(SceneLifecycle, PhasesRunInOrderAndStartPrecedesFirstUpdate) {
+  auto* a = game.scene().CreateObject("a");
+  AddRecorder(a, "a");
+  game.Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.Start", "a.Update", "a.Late"}));
+}
+
+TEST_F(SceneLifecycle, InactiveObjectWakesOnlyWhenActivated) {
+  auto* a = game.scene().CreateObject("a");
+  a->SetActive(false);
+  AddRecorder(a, "a");
+  game.Step(2);
+  EXPECT_TRUE(g_calls.empty());
+  a->SetActive(true);
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake"}));
+  game.Step();
+  EXPECT_EQ(g_calls, (std::vector<std::string>{"a.Awake", "a.Start", "a.Update", "a.Late"}));
+}
+
+TEST_F(SceneLifecycle, HandlesReadNullOnceDestroyedAndOthersKeepRunning) {
+  auto* a = game.scene().CreateObject("a");
+  auto* child = game.scene().CreateObject("child", a);
+  Ref<GameObject> ra = a->Self();
+  Ref<GameObject> rchild = child->Self();
+  Ref<Recorder> rrec = AddRecorder(child, "c")->RefTo<Recorder>();
+  game.Step();
+  game.scene().Destroy(a);
+  EXPECT_FALSE(ra);
+  EXPECT_FALSE(rchild);
+  EXPECT_FALSE(rrec);
+  game.Step();
+  EXPECT_EQ(g_calls.back(), "c.Destroy");
+  EXPECT_EQ(game.scene().Find("a"), nullptr);
+}
+
+TEST_F(SceneLifecycle, DelayedDestroyHappensWhenItsTimeComes) {
+  auto* a = game.scene().CreateObject("a");
+  Ref<GameObject> ra = a->Self();
+  game.scene().Destroy(a, 0.5f);
+  game.RunFor(0.45f);
+  EXPECT_TRUE(ra);
+  game.RunFor(0.1f);
+  EXPECT_FALSE(ra);
+}
+
+TEST_F(SceneLifecycle, FindsByNameAndPathOnlyActiveRoots) {
+  auto* content = game.scene().CreateObject("content");
+  auto* location = game.scene().CreateObject("location_2", content);
+  auto* lock = game.scene().CreateObject("lock", location);
+  EXPECT_EQ(game.scene().Find("content/location_2/lock"), lock);
+  EXPECT_EQ(lock->Path(), "content/location_2/lock");
+  EXPECT_EQ(content->FindDescendant("lock"), lock);
+  content->SetActive(false);
+  EXPECT_EQ(game.scene().Find("content"), nullptr);
+  EXPECT_EQ(game.scene().FindAnywhere("content"), content);
+  EXPECT_FALSE(lock->ActiveInHierarchy());
+  EXPECT_TRUE(lock->ActiveSelf());
+}
+
+TEST_F(SceneLifecycle, WorldTransformComposesParentRotationAndScale) {
+  auto* parent = game.scene().CreateObject("p");
+  parent->SetLocalPosition({10, 0, 0});
+  parent->SetLocalRotation(90);
+  parent->SetLocalScale(2);
+  auto* child = game.scene().CreateObject("c", parent);
+  child->SetLocalPosition({1, 0, 0});
+  Vec3 p = child->Position();
+  EXPECT_NEAR(p.x, 10, 1e-5);
+  EXPECT_NEAR(p.y, 2, 1e-5);
+  child->SetPosition({0, 0, 0});
+  EXPECT_NEAR(child->Position().x, 0, 1e-5);
+  EXPECT_NEAR(child->LocalPosition().y, 5, 1e-5);
+  EXPECT_NEAR(child->Rotation(), 90, 1e-4);
+}
+
+TEST_F(SceneLifecycle, SceneChangeKeepsOnlyPersistentObjects) {
+  game->RegisterScene("next", [](Scene& s) { s.CreateObject("fresh"); });
+  auto* kept = game.scene().CreateObject("kept");
+  game.scene().DontDestroyOnLoad(kept);
+  Ref<GameObject> gone = game.scene().CreateObject("gone")->Self();
+  game->LoadScene("next");
+  EXPECT_TRUE(gone);  // the change waits for the end of the frame
+  game.Step();
+  EXPECT_FALSE(gone);
+  EXPECT_NE(game.scene().Find("kept"), nullptr);
+  EXPECT_NE(game.scene().Find("fresh"), nullptr);
+  EXPECT_EQ(game.scene().Name(), "next");
+}
+
+}  // namespace

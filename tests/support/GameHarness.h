@@ -1,0 +1,48 @@
+// Plays a level in a headless engine for tests: writes the level text to a file, sets the
+// shared state a menu would set (location, level, objective) and opens the game scene.
+#pragma once
+
+#include <string>
+
+#include "board/Game.h"
+#include "tests/support/TestEngine.h"
+
+namespace lk::test {
+
+struct LevelSetup {
+  int location = 1;
+  int level = 1;
+  int objective = 1;
+  /// Where templates and pictures come from; empty = a folder with none (pieces without art).
+  std::string assetsDir;
+};
+
+/// The usual setup: a location, a level and an objective, pieces without art.
+inline LevelSetup Playing(int location, int level = 1, int objective = 1) {
+  LevelSetup s;
+  s.location = location;
+  s.level = level;
+  s.objective = objective;
+  return s;
+}
+
+class GameHarness {
+ public:
+  GameHarness(const std::string& levelText, LevelSetup setup = {});
+  ~GameHarness();
+  Game& game() { return *m_game; }
+  TestEngine& engine() { return m_engine; }
+  void Step(int frames = 1) { m_engine.Step(frames); }
+  void RunFor(float seconds) { m_engine.RunFor(seconds); }
+
+ private:
+  static eng::EngineConfig ConfigFor(const LevelSetup& setup, const TempDir& dir);
+  TempDir m_dir;
+  TestEngine m_engine;
+  Game* m_game = nullptr;
+};
+
+/// A small 6 x 6 level: red at (2,3), blue at (4,3), bulb and its node at (3,3), all batteries endless.
+std::string SmallLevel(const std::string& extraRecords = "");
+
+}  // namespace lk::test
