@@ -7,7 +7,6 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/UiInput.h"
 
 namespace eng {
 
@@ -60,7 +59,6 @@ void Engine::LoadSceneNow(const std::string& name) {
 void Engine::Frame(float dt) {
   m_clock.Advance(dt);
   m_input->BeginFrame();
-  RouteUiInput(*m_scene);
   Scene& scene = *m_scene;
   scene.RunStart();
   scene.RunUpdate();

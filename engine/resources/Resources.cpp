@@ -16,7 +16,6 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/UiTemplate.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -294,7 +293,6 @@ void Resources::BuildParts(Scene&, const json& node, GameObject& object) {
     auto controller = LoadAnimator(node["animator"].get<std::string>());
     if (controller) object.AddComponent<Animator>()->SetController(controller);
   }
-  BuildUiParts(node, object);
 }
 
 void Resources::ConfigureComponents(const json& node, GameObject& object) {

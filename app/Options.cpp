@@ -1,0 +1,92 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <vector>
+
+namespace lk {
+
+namespace {
+
+bool ParseNumber(const std::string& text, auto& out) {
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+  return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  auto x = text.find('x');
+  if (x == std::string::npos) return false;
+  return ParseNumber(text.substr(0, x), w) && ParseNumber(text.substr(x + 1), h) && w >= 64 && h >= 64 && w <= 8192 &&
+         h <= 8192;
+}
+
+}  // namespace
+
+bool IsLevelName(const std::string& level) {
+  if (level.empty() || level.size() > 64) return false;
+  for (char c : level)
+    if (!(isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+  return true;
+}
+
+const char* UsageText() {
+  return "usage: lumenknot [--level NAME] [flags]\n"
+         "       lumenknot shot --level NAME --out FILE.png [--frames N] [--size WxH] [flags]\n"
+         "flags: --data-dir DIR  --seed S  --lang N  --window WxH  --fullscreen\n";
+}
+
+ParsedOptions ParseOptions(int argc, char** argv) {
+  ParsedOptions result;
+  Options o;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  size_t i = 0;
+  if (!args.empty() && args[0] == "shot") {
+    o.command = Options::Command::Shot;
+    i = 1;
+  }
+  auto fail = [&result](std::string message) {
+    result.error = std::move(message);
+    return result;
+  };
+  for (; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--help" || a == "-h") {
+      result.help = true;
+      return result;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--level" || a == "--data-dir" || a == "--seed" || a == "--window" || a == "--lang" || a == "--out" ||
+               a == "--frames" || a == "--size") {
+      if (!value(v)) return fail(a + " needs a value");
+      if (a == "--level") o.level = v;
+      else if (a == "--data-dir") o.dataDir = v;
+      else if (a == "--out") o.out = v;
+      else if (a == "--seed") {
+        if (!ParseNumber(v, o.seed)) return fail("--seed needs a whole number, not '" + v + "'");
+        o.seedGiven = true;
+      } else if (a == "--lang") {
+        if (!ParseNumber(v, o.lang) || o.lang < 0 || o.lang > 6) return fail("--lang needs a language number 0 to 6");
+      } else if (a == "--frames") {
+        if (!ParseNumber(v, o.frames) || o.frames < 1 || o.frames > 100000) return fail("--frames needs a number of frames");
+      } else if (a == "--window") {
+        if (!ParseSize(v, o.windowWidth, o.windowHeight)) return fail("--window needs a size like 540x960");
+      } else if (!ParseSize(v, o.shotWidth, o.shotHeight)) {
+        return fail("--size needs a size like 1080x1920");
+      }
+    } else {
+      return fail("unknown argument '" + a + "' (see --help)");
+    }
+  }
+  if (!o.level.empty() && !IsLevelName(o.level) && !o.level.ends_with(".txt"))
+    return fail("'" + o.level + "' is neither a level name nor a .txt level file");
+  if (o.command == Options::Command::Shot && o.out.empty()) return fail("shot needs --out FILE.png");
+  result.options = o;
+  return result;
+}
+
+}  // namespace lk

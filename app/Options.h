@@ -1,0 +1,41 @@
+// The program's arguments: a command and its flags, read once and checked.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace lk {
+
+struct Options {
+  enum class Command { Play, Shot };
+  Command command = Command::Play;
+  /// The level to open ("12_1", "a_1" or a path to a .txt file); empty = the game's own start.
+  std::string level;
+  std::string dataDir;
+  uint64_t seed = 0;  ///< 0 = a fresh seed from the clock
+  bool seedGiven = false;
+  int windowWidth = 540;
+  int windowHeight = 960;
+  bool fullscreen = false;
+  int lang = -1;
+  // shot
+  std::string out;
+  int frames = 150;
+  int shotWidth = 1080;
+  int shotHeight = 1920;
+};
+
+struct ParsedOptions {
+  std::optional<Options> options;
+  std::string error;  ///< one line when the arguments are wrong
+  bool help = false;
+};
+
+ParsedOptions ParseOptions(int argc, char** argv);
+/// The usage text printed by --help.
+const char* UsageText();
+/// A level name is letters, digits, "_" and "-"; anything else must be a path to a .txt file.
+bool IsLevelName(const std::string& level);
+
+}  // namespace lk
