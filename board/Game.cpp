@@ -100,7 +100,7 @@ eng::Routine Game::SpawnBatteries() {
   int n = static_cast<int>(order.size());
   for (int i = 0; i < n; ++i) std::swap(order[i], order[random().Range(i, n)]);
   for (int index : order) {
-    if (Battery* battery = m_listBattery[index]; battery && battery->IsAlive()) battery->SpawnBattery();
+    if (Battery* battery = m_listBattery[index].get()) battery->SpawnBattery();
     co_await eng::WaitSeconds(0.1f);
   }
 }
@@ -215,13 +215,13 @@ void Game::RestoreBulbOpacity() {
 }
 
 void Game::DestroyBatteries() {
-  for (Battery* b : m_listBattery)
-    if (b->IsAlive()) b->DestroyBattery();
+  for (auto& battery : m_listBattery)
+    if (battery) battery->DestroyBattery();
 }
 
 void Game::DestroyNodes() {
-  for (Node* n : m_listNode)
-    if (n->IsAlive()) n->DestroyNode();
+  for (auto& node : m_listNode)
+    if (node) node->DestroyNode();
 }
 
 void Game::DestroyCollectables() {

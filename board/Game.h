@@ -148,12 +148,12 @@ class Game : public eng::Component {
   Charge* m_blueChargeScript = nullptr;
   eng::Ref<eng::GameObject> m_bulbGO;
   Bulb* m_bulbScript = nullptr;
-  std::vector<Node*> m_listNode;
-  std::vector<Node*> m_listEmptyNode;
+  std::vector<eng::Ref<Node>> m_listNode;
+  std::vector<eng::Ref<Node>> m_listEmptyNode;
   int m_totalNodes = 0;
   eng::Ref<eng::GameObject> m_bulbNodeGO;
-  Node* m_bulbNodeScript = nullptr;
-  std::vector<Battery*> m_listBattery;
+  eng::Ref<Node> m_bulbNodeScript;
+  std::vector<eng::Ref<Battery>> m_listBattery;
   std::vector<std::unique_ptr<InsulatorBase>> m_listInsulators;
   std::vector<std::unique_ptr<LoneChargeBase>> m_listLoneCharges;
   std::vector<std::unique_ptr<CollectableColored>> m_listCollectables;
@@ -176,7 +176,7 @@ class Game : public eng::Component {
   ScoreBoard_Enemy m_scoreboardEnemy = ScoreBoard_Enemy::TIMER;
   bool m_bothChargesExplode = false;
   InsulatorBase* m_insulatorKiller = nullptr;
-  Node* m_nodeScriptBreaking = nullptr;
+  eng::Ref<Node> m_nodeScriptBreaking;
   bool m_videoContinueShown = false;
   int m_starsCollected = 0;
   bool m_hintsMode = false;

@@ -67,11 +67,11 @@ void ApplyHalfCellShift(const Game& game, Node& node) {
 
 void Game::CreateNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol) {
   Node* node = MakeNode(*this, "Prefabs/Node/node_new_1", row, col, redRow, redCol, blueRow, blueCol);
-  m_listNode.push_back(node);
+  m_listNode.push_back(node->RefTo<Node>());
   ++m_totalNodes;
   if (m_bulbScript && row == m_bulbScript->m_row && col == m_bulbScript->m_col) {
     m_bulbNodeGO = node->gameObject().Self();
-    m_bulbNodeScript = node;
+    m_bulbNodeScript = node->RefTo<Node>();
     node->m_bulbNode = true;
   }
   ApplyHalfCellShift(*this, *node);
@@ -79,7 +79,7 @@ void Game::CreateNode(int row, int col, int redRow, int redCol, int blueRow, int
 
 void Game::CreateEmptyNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol) {
   Node* node = MakeNode(*this, "Prefabs/Node/node", row, col, redRow, redCol, blueRow, blueCol);
-  m_listEmptyNode.push_back(node);
+  m_listEmptyNode.push_back(node->RefTo<Node>());
   ApplyHalfCellShift(*this, *node);
 }
 
@@ -90,7 +90,7 @@ void Game::SetAnchors() {
   if (!red) return;
   red->SetAnchor(m_listNode.empty() ? blue : &m_listNode.front()->gameObject());
   for (size_t i = 0; i < m_listNode.size(); ++i)
-    m_listNode[i]->SetAnchor(i + 1 < m_listNode.size() ? &m_listNode[i + 1]->gameObject() : blue);
+    if (m_listNode[i]) m_listNode[i]->SetAnchor(i + 1 < m_listNode.size() ? &m_listNode[i + 1]->gameObject() : blue);
 }
 
 void Game::CreateBatteries(const std::vector<int>& colors, const std::vector<int>& volts) {
@@ -113,7 +113,7 @@ void Game::PlaceBattery(int slot, eng::Vec3 position, float angle, int left, int
   }
   Battery* battery = object->GetComponent<Battery>();
   if (!battery) battery = object->AddComponent<Battery>();
-  m_listBattery.push_back(battery);
+  m_listBattery.push_back(battery->RefTo<Battery>());
   battery->SetParams({angle, left, right, top, bottom, dir, volts.at(slot)});
 }
 

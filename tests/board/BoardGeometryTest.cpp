@@ -83,7 +83,7 @@ class BatterySlots : public ::testing::TestWithParam<SlotCase> {};
 TEST_P(BatterySlots, StandOnTheirEdgeWithTheirLane) {
   const SlotCase& s = GetParam();
   GameHarness h(s.gridType == 1 ? SmallLevel() : TallLevel());
-  Battery* b = h.game().m_listBattery.at(s.slot);
+  Battery* b = h.game().m_listBattery.at(s.slot).get();
   eng::Vec3 p = b->gameObject().Position();
   EXPECT_FLOAT_EQ(p.x, s.x);
   EXPECT_FLOAT_EQ(p.y, s.y);

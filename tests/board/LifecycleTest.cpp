@@ -68,7 +68,7 @@ TEST(Lifecycle, WinNeedsBothChargesOnTheBulbWithOnlyTheBulbNodeOnTheString) {
   EXPECT_EQ(g.m_gameState, State::WON);
   EXPECT_EQ(MenuIngame::Instance->m_scoreboard, "won");
   h.RunFor(0.5f);
-  for (Battery* b : g.m_listBattery) EXPECT_FALSE(b->IsAlive());
+  for (auto& b : g.m_listBattery) EXPECT_FALSE(b);
 }
 
 TEST(Lifecycle, MovingChargeNeverWins) {
@@ -113,11 +113,11 @@ TEST(Lifecycle, BatteriesAppearInShuffledOrderATenthApart) {
   GameHarness h(SmallLevel());
   h.RunFor(0.05f);
   int fading = 0;
-  for (Battery* b : h.game().m_listBattery) fading += b->IsRoutineRunning("FadeInCutoutBattery");
+  for (auto& b : h.game().m_listBattery) fading += b->IsRoutineRunning("FadeInCutoutBattery");
   EXPECT_EQ(fading, 1);
   h.RunFor(0.8f);
   fading = 0;
-  for (Battery* b : h.game().m_listBattery) fading += b->IsRoutineRunning("FadeInCutoutBattery");
+  for (auto& b : h.game().m_listBattery) fading += b->IsRoutineRunning("FadeInCutoutBattery");
   EXPECT_EQ(fading, 8);
 }
 
