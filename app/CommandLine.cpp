@@ -1,11 +1,169 @@
 #include "app/CommandLine.h"
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
+
+#include "app/Options.h"
+#include "app/SimCommand.h"
+#include "board/Game.h"
+#include "board/LevelFile.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/prefs/DataDir.h"
+#include "engine/prefs/PreferenceStore.h"
+#include "engine/resources/Resources.h"
+#include "engine/sdl/Window.h"
+#include "progress/GameProgress.h"
+#include "scenes/GameScene.h"
 
 namespace lk {
 
-int RunCommandLine(int, char**) {
-  std::cerr << "lumenknot: nothing to run yet\n";
+namespace {
+
+int Fail(const std::string& message) {
+  std::cerr << "lumenknot: " << message << "\n";
+  return 2;
+}
+
+uint64_t SeedFor(const Options& o) {
+  if (o.seedGiven) return o.seed;
+  return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
+}
+
+/// Sets what the menu would set before opening a level: its number, location and objective.
+void SetCurrentLevelFrom(const std::string& level) {
+  std::string base = std::filesystem::path(level).stem().string();
+  int number = 1, variant = 1;
+  if (base == "a_1") {
+    number = -1;
+    variant = 0;
+  } else if (base == "b_1") {
+    number = 0;
+    variant = 0;
+  } else if (sscanf(base.c_str(), "%d_%d", &number, &variant) != 2 || number < 1 || number > 105) {
+    number = 1;
+    variant = 1;
+  }
+  GameProgress::m_currentLevel = number;
+  GameProgress::m_currentLocation = number < 1 ? 1 : (number - 1) / 15 + 1;
+  GameProgress::m_currentObjective = variant == 0 ? 0 : (variant == 2 ? 2 : 1);
+}
+
+/// Checks that the level exists and reads well before any window opens.
+std::string CheckLevel(eng::Engine& engine, const std::string& level) {
+  if (level.ends_with(".txt")) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(level, ec)) return "level file '" + level + "' does not exist";
+    return "";
+  }
+  if (engine.GetResources().FileFor("Levels/" + level).empty()) return "level '" + level + "' does not exist";
+  return "";
+}
+
+std::string LevelText(eng::Engine& engine, const std::string& level) {
+  if (!level.ends_with(".txt")) return engine.GetResources().LoadText("Levels/" + level).value_or("");
+  std::ifstream in(level, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::unique_ptr<eng::Engine> MakeEngine(const Options& o, bool withDevices, int width, int height) {
+  eng::EngineConfig config;
+  config.seed = SeedFor(o);
+  config.screenWidth = width;
+  config.screenHeight = height;
+  std::unique_ptr<eng::PreferenceStore> store;
+  if (withDevices || !o.dataDir.empty()) {
+    std::string dir = eng::DataDir(o.dataDir);
+    store = eng::OpenSqliteStore(eng::PreferenceFilePath(dir));
+  } else {
+    store = eng::OpenMemoryStore();
+  }
+  auto engine = std::make_unique<eng::Engine>(config, std::move(store), eng::Audio::Create(withDevices, config.generatedDir));
+  RegisterScenes(*engine);
+  return engine;
+}
+
+int OpenLevel(eng::Engine& engine, const std::string& level) {
+  std::string error = CheckLevel(engine, level);
+  if (error.empty()) {
+    lk::LevelFile file = ParseLevelFile(LevelText(engine, level), level);
+    error = file.error;
+  }
+  if (!error.empty()) return Fail(error);
+  Game::m_strLevelToPlay = level;
+  SetCurrentLevelFrom(level);
+  engine.LoadSceneNow("game");
+  return 0;
+}
+
+int RunPlay(const Options& o) {
+  auto engine = MakeEngine(o, true, o.windowWidth, o.windowHeight);
+  if (int rc = OpenLevel(*engine, o.level.empty() ? "1_1" : o.level)) return rc;
+  eng::WindowOptions window;
+  window.width = o.windowWidth;
+  window.height = o.windowHeight;
+  window.fullscreen = o.fullscreen;
+  eng::WindowResult result = eng::RunWindow(*engine, window);
+  if (!result.ok) return Fail(result.error);
+  return 0;
+}
+
+int RunShot(const Options& o) {
+  auto engine = MakeEngine(o, false, o.shotWidth, o.shotHeight);
+  if (int rc = OpenLevel(*engine, o.level.empty() ? "1_1" : o.level)) return rc;
+  eng::HeadlessRunner runner(*engine);
+  runner.Step(o.frames);
+  if (!runner.SavePng(o.out)) return Fail("could not write " + o.out);
+  std::cout << o.out << "\n";
+  return 0;
+}
+
+int RunSimCommand(const Options& o) {
+  Options quiet = o;
+  if (!quiet.seedGiven) {
+    quiet.seed = 1;  // a replay is the same every time unless asked otherwise
+    quiet.seedGiven = true;
+  }
+  auto engine = MakeEngine(quiet, false, o.shotWidth, o.shotHeight);
+  if (int rc = OpenLevel(*engine, o.level)) return rc;
+  std::vector<SimToken> tokens;
+  if (o.taps == "hints") {
+    lk::LevelFile file = ParseLevelFile(LevelText(*engine, o.level), o.level);
+    tokens = HintTokens(file.hints);
+  } else {
+    std::string error;
+    if (!ParseSimTokens(o.taps, tokens, error)) return Fail(error);
+  }
+  eng::HeadlessRunner runner(*engine);
+  SimResult result = RunSim(*engine, runner, o.level, tokens);
+  std::cout << (o.json ? result.ToJson() + "\n" : result.ToText());
+  return 0;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+  ParsedOptions parsed = ParseOptions(argc, argv);
+  if (parsed.help) {
+    std::cout << UsageText();
+    return 0;
+  }
+  if (!parsed.options) return Fail(parsed.error);
+  const Options& o = *parsed.options;
+  switch (o.command) {
+    case Options::Command::Shot: return RunShot(o);
+    case Options::Command::Sim: return RunSimCommand(o);
+    case Options::Command::Play: return RunPlay(o);
+  }
   return 1;
 }
 

@@ -31,6 +31,8 @@ bool IsLevelName(const std::string& level) {
 const char* UsageText() {
   return "usage: lumenknot [--level NAME] [flags]\n"
          "       lumenknot shot --level NAME --out FILE.png [--frames N] [--size WxH] [flags]\n"
+         "       lumenknot sim LEVEL --taps \"T T T ...\" [--json] [--hint-mode] [flags]\n"
+         "         T: a battery slot 0-9, wS (wait S seconds), cN (charger onto slot N); or --taps hints\n"
          "flags: --data-dir DIR  --seed S  --lang N  --window WxH  --fullscreen\n";
 }
 
@@ -42,6 +44,14 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   if (!args.empty() && args[0] == "shot") {
     o.command = Options::Command::Shot;
     i = 1;
+  } else if (!args.empty() && args[0] == "sim") {
+    o.command = Options::Command::Sim;
+    if (args.size() < 2 || args[1].starts_with("--")) {
+      result.error = "sim needs a level: lumenknot sim LEVEL --taps \"4 4 0\"";
+      return result;
+    }
+    o.level = args[1];
+    i = 2;
   }
   auto fail = [&result](std::string message) {
     result.error = std::move(message);
@@ -60,12 +70,17 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       return result;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--json") {
+      o.json = true;
+    } else if (a == "--hint-mode") {
+      o.hintMode = true;
     } else if (a == "--level" || a == "--data-dir" || a == "--seed" || a == "--window" || a == "--lang" || a == "--out" ||
-               a == "--frames" || a == "--size") {
+               a == "--frames" || a == "--size" || a == "--taps") {
       if (!value(v)) return fail(a + " needs a value");
       if (a == "--level") o.level = v;
       else if (a == "--data-dir") o.dataDir = v;
       else if (a == "--out") o.out = v;
+      else if (a == "--taps") o.taps = v;
       else if (a == "--seed") {
         if (!ParseNumber(v, o.seed)) return fail("--seed needs a whole number, not '" + v + "'");
         o.seedGiven = true;

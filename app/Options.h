@@ -8,7 +8,7 @@
 namespace lk {
 
 struct Options {
-  enum class Command { Play, Shot };
+  enum class Command { Play, Shot, Sim };
   Command command = Command::Play;
   /// The level to open ("12_1", "a_1" or a path to a .txt file); empty = the game's own start.
   std::string level;
@@ -19,6 +19,10 @@ struct Options {
   int windowHeight = 960;
   bool fullscreen = false;
   int lang = -1;
+  // sim
+  std::string taps;
+  bool json = false;
+  bool hintMode = false;
   // shot
   std::string out;
   int frames = 150;

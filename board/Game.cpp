@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "pieces/Battery.h"
@@ -79,17 +80,18 @@ void Game::Start() {
     return;  // nothing of a broken level is played; the board stays empty
   }
   SetAnchors();
+  SetStringColors();
   CreateFillers();
   CreateProps();
   SetBGPartsColor();
   CheckTimerLevel();
   StartRoutine("SpawnBatteries", SpawnBatteries());
   if (GameProgress::m_startWithHints) GameProgress::m_startWithHints = false;
+  StartRoutine("CheckLengthForFlicker", CheckLengthForFlicker());
   Invoke("StartGame", 1.8f, [this] { StartGame(); });
   if (!EditorTool::instance) CheckReplayCountForHintsPrompt();
-  if (GameProgress::m_currentLevel > 5 && m_tilesColorParent_GO) {
-    scene().Destroy(m_tilesColorParent_GO.get());
-  }
+  if (GameProgress::m_currentLevel > 5 && m_tilesColorParent_GO) scene().Destroy(m_tilesColorParent_GO.get());
+  if (m_chargerLine) m_chargerLine->SetLayer("UI_2");
 }
 
 void Game::StartGame() { m_gameState = GameState::PLAYING; }
@@ -130,11 +132,15 @@ eng::Routine Game::TimerCountdown() {
 }
 
 void Game::Update() {
-  if (m_gameState == GameState::CHARGING) return;
+  if (m_gameState == GameState::CHARGING) {
+    HandleCharger();
+    return;
+  }
   if (m_gameState != GameState::PLAYING || m_videoContinueShown) return;
   for (auto& insulator : m_listInsulators) insulator->Update();
   for (auto& loneCharge : m_listLoneCharges) loneCharge->Update();
   for (size_t i = 0; i < m_listCollectables.size(); ++i) m_listCollectables[i]->Update();
+  if (!m_bLerping) CheckTap();
   if (GameProgress::m_currentLevel <= 5 && clock().FrameCount() % 3 == 0) CheckTileColors();
 }
 
@@ -176,8 +182,7 @@ void Game::GameWonSequence() {
   if (m_menuIngameScript) m_menuIngameScript->HideHUD();
   m_redChargeScript->GameEndTrigger();
   m_blueChargeScript->GameEndTrigger();
-  StopRoutine("CheckLengthForFlicker");
-  StopRoutine("FilamentAnimate");
+  ActivateFilament();
   StartRoutine("MakeBGPartsBrighter", MakeBGPartsBrighter());
   m_gameState = GameState::WON;
   if (!EditorTool::instance) {
@@ -278,7 +283,9 @@ void Game::ExplodeCharge(int color, ScoreBoard_Enemy enemy) {
     fx->SetParent(&charge->gameObject());
   charge->TriggerSad();
   charge->DestroyGlowFX();
-  (void)enemy;
+  if (color == 2 && enemy == ScoreBoard_Enemy::INSULATOR)
+    if (eng::GameObject* last = ElementAnchoredTo(&charge->gameObject()))
+      if (Node* node = last->GetComponent<Node>()) node->DestroyLinesDelayed(1.2f);
 }
 
 void Game::GameLostVideoNoContinue() {
@@ -301,17 +308,20 @@ void Game::GameLostVideoNoContinue() {
     if (auto* sounds = Sounds()) sounds->PlayChargeExplode(1.2f);
     if (enemy == ScoreBoard_Enemy::INSULATOR && m_insulatorKiller) m_insulatorKiller->KillPlayer(charge);
     if (enemy == ScoreBoard_Enemy::STRING && charge == 1) {
+      if (m_redChargeScript) m_redChargeScript->MoveLineBreakFX();
       ExplodeCharge(1, enemy);
       sadOrExplode(2);
       StartRoutine("GameLostDelay", GameLostDelay(charge, enemy));
       return;
     }
+    if (enemy == ScoreBoard_Enemy::STRING && m_nodeScriptBreaking) m_nodeScriptBreaking->MoveLineBreakFX();
   }
   if (charge == 2) {
     ExplodeCharge(2, enemy);
     sadOrExplode(1);
   } else if (charge == 1) {
     ExplodeCharge(1, enemy);
+    if (enemy == ScoreBoard_Enemy::INSULATOR && m_redChargeScript) m_redChargeScript->DestroyLinesDelayed(1.2f);
     sadOrExplode(2);
   }
   StartRoutine("GameLostDelay", GameLostDelay(charge, enemy));

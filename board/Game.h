@@ -101,6 +101,41 @@ class Game : public eng::Component {
   void SetHints(std::vector<int> hints, int gridType);
   void SetAnchors();
 
+  // --- Taps and pushes ---
+  void CheckTap();
+  void TapAction(eng::GameObject* collider_GO);
+  void OnClickBattery(eng::GameObject* batteryGO);
+  void SetChargePushDirection(int color, int dir, int push);
+  eng::Vec2 GetAdjacentCellFromPush(int chargeColor, int row, int col) const;
+  bool IsChargeBlocked(int targetRow, int targetCol) const;
+  bool IsLoneChargePresent(const Charge& chargeScript, int row, int col) const;
+  bool IsChargeCageMoveAllowed(const Charge& chargeScript, int row, int col) const;
+  /// The push direction last given to a charge: (±1, 0) along rows, (0, ±1) along columns.
+  eng::Vec2 PushDirection(int color) const { return color == 1 ? m_redChargeDir : m_blueChargeDir; }
+
+  /// Plays the pass of every conductor a riding charge is passing over (closer than one unit).
+  void TryAnimateCloseConductors(const Charge& chargeScript);
+
+  // --- Battery charger ---
+  void OnChargerBtnClick();
+  void HandleCharger();
+  eng::Vec3 GetWorldPos() const;
+  void CheckChargeBattery(eng::GameObject* batteryGO);
+  void StopCharger();
+
+  // --- String ---
+  void SetStringColors();
+  void CheckDisconnectToNode(Charge& chargeScript, int targetRow, int targetCol);
+  void CheckReconnectToNode(Charge& chargeScript, int targetRow, int targetCol);
+  void SetRedDisconnectCell(Node& node);
+  void SetBlueDisconnectCell(Node& node, Node* previous);
+  void ActivateFilament();
+  /// The element whose anchor is this object (the red charge or a node of the string), or null.
+  eng::GameObject* ElementAnchoredTo(const eng::GameObject* element) const;
+
+  // --- Cages ---
+  void CheckButtonCagePress(Charge& chargeScript, int row, int col);
+
   // --- Lifecycle ---
   void SetGameState(GameState newState) { m_gameState = newState; }
   GameState GetGameState() const { return m_gameState; }
@@ -184,6 +219,17 @@ class Game : public eng::Component {
   eng::Ref<eng::GameObject> m_redDot_GO;
   eng::Ref<eng::GameObject> m_pulsarRed_GO, m_pulsarBlue_GO;
   bool m_bLerping = false;
+  eng::Vec2 m_redChargeDir{0, 0};
+  eng::Vec2 m_blueChargeDir{0, 0};
+  int m_batteryTapCount = 0;
+  bool m_gameJustRecorded = false;
+  bool m_nodeDisconnected = false;
+  eng::Ref<eng::GameObject> m_charger_GO;
+  eng::LineRenderer* m_chargerLine = nullptr;
+  eng::Vec3 m_chargerBtnPos{0, 0, 0};
+  const float m_chargerZ = -5;
+  eng::Ref<eng::GameObject> m_filamentGO;
+  eng::SpriteRenderer* m_filamentRenderer = nullptr;
   /// Seconds left on a timed level's countdown, and its total.
   int m_timeLeft = 0;
   int m_timeTotal = 0;
@@ -194,6 +240,12 @@ class Game : public eng::Component {
   eng::Routine TimerCountdown();
   eng::Routine MakeBGPartsBrighter();
   eng::Routine GameLostDelay(int charge, ScoreBoard_Enemy enemy);
+  eng::Routine CheckLengthForFlicker();
+  eng::Routine FilamentAnimate(float maxAlpha);
+  void UnhookNode(Node& node);
+  /// Takes the string recorder's snapshot once per tap, never during a semiconductor passage.
+  void RecordOncePerTap();
+  bool IsAnyChargeSemiConducting() const;
   void CheckTimerLevel();
   void GameWonSequence();
   void ExplodeCharge(int color, ScoreBoard_Enemy enemy);

@@ -3,6 +3,7 @@
 #include "board/Game.h"
 #include "board/Node.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Collider.h"
 #include "engine/resources/Resources.h"
 #include "pieces/Battery.h"
 #include "pieces/Blockers.h"
@@ -110,6 +111,7 @@ void Game::PlaceBattery(int slot, eng::Vec3 position, float angle, int left, int
     object = scene().CreateObject("battery");
     object->SetPosition(position);
     object->AddComponent<Battery>()->m_color = color;
+    object->AddComponent<eng::BoxCollider2D>()->size = {5, 2};
   }
   Battery* battery = object->GetComponent<Battery>();
   if (!battery) battery = object->AddComponent<Battery>();

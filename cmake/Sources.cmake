@@ -18,6 +18,8 @@ endforeach()
 list(FILTER LK_GAME_SOURCES EXCLUDE REGEX ".*/app/main\\.cpp$")
 add_library(lk_game STATIC ${LK_GAME_SOURCES})
 target_link_libraries(lk_game PUBLIC lk_engine)
+# The generated sounds (tools/soundgen) come first, so the game and every test program find them.
+add_dependencies(lk_game lk_sounds)
 
 add_executable(lumenknot ${CMAKE_SOURCE_DIR}/app/main.cpp)
 target_link_libraries(lumenknot PRIVATE lk_game)

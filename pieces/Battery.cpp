@@ -8,13 +8,18 @@
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 #include "progress/GameProgress.h"
+#include "text_audio/AudioManagerIngame.h"
 
 namespace lk {
 
 namespace {
 eng::Ref<eng::GameObject> ChildRef(eng::GameObject& parent, const std::string& name) {
-  eng::GameObject* o = name.empty() ? nullptr : parent.FindDescendant(name);
+  // A field names a child by its name or by its path below the battery ("art/volts").
+  eng::GameObject* o = name.empty() ? nullptr
+                       : name.find('/') != std::string::npos ? parent.FindPath(name)
+                                                             : parent.FindDescendant(name);
   return o ? o->Self() : eng::Ref<eng::GameObject>();
 }
 }  // namespace
@@ -83,7 +88,10 @@ eng::Routine Battery::CreateVolts() {
     if (m_voltsGO) scene().Destroy(m_voltsGO.get());
     co_return;
   }
-  if (m_volts == 0) co_return;  // the dead battery's flash comes with the tap handling
+  if (m_volts == 0) {
+    FlashBatteryDead();
+    co_return;
+  }
   m_batteryCharging = true;
   co_await eng::WaitSeconds(1.0f);
   if (m_voltsGO) {
@@ -110,5 +118,66 @@ void Battery::DestroyStartFX() {
 }
 
 void Battery::DestroyBattery() { scene().Destroy(&gameObject()); }
+
+void Battery::FlashBatteryMain() { StartRoutine("FlashBattery", FlashBattery()); }
+
+eng::Routine Battery::FlashBattery() {
+  SetAnimTrigger("click");
+  co_await eng::WaitSeconds(0.2f);
+}
+
+void Battery::SetIconLit(int index, bool lit) {
+  if (index >= 0 && index < static_cast<int>(m_listVolts.size()) && m_listVolts[index]) m_listVolts[index]->SetActive(lit);
+}
+
+void Battery::UpdateVolts(int delta) {
+  if (m_volts <= 0) return;
+  SetIconLit(m_volts - 1, false);
+  m_volts += delta;
+  if (m_volts == 0) FlashBatteryDead();
+}
+
+void Battery::FlashBatteryDead() {
+  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayBatteryDie();
+  SetAnimTrigger("death");
+  eng::Vec3 p = gameObject().Position();
+  if (eng::GameObject* fx = resources().Instantiate(scene(), "BatteryDischargeFx", p, m_dir == 1 ? 90.0f : 0.0f))
+    scene().Destroy(fx, 2.0f);
+}
+
+bool Battery::TryChargingBattery() {
+  if (m_volts == -1 || m_volts > 5 || m_charging) return false;
+  StartRoutine("RechargeBattery", RechargeBattery());
+  return true;
+}
+
+eng::Routine Battery::RechargeBattery() {
+  m_charging = true;
+  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayBatteryRevive();
+  bool revived = m_volts == 0;
+  if (m_voltsGO) {
+    m_voltsGO->SetActive(true);
+    // A battery that started dead never filled its icons: take them now.
+    for (int index = static_cast<int>(m_listVolts.size()) + 1; index <= MAX_VOLTS; ++index)
+      if (eng::GameObject* icon = m_voltsGO->FindChild(std::to_string(index))) {
+        icon->SetActive(false);
+        m_listVolts.push_back(icon->Self());
+      }
+  }
+  while (m_volts <= 5) {
+    SetIconLit(m_volts, true);
+    ++m_volts;
+    co_await eng::WaitSeconds(0.05f);
+  }
+  m_charging = false;
+  if (revived) TryAnimIdle();
+  if (GameProgress* progress = GameProgress::Instance) progress->SetBatteryChargedOnce(1);
+}
+
+void Battery::TryBlink() {
+  auto* animator = gameObject().GetComponentInChildren<eng::Animator>();
+  if (!animator || IsProp() || animator->IsInTransition()) return;
+  animator->SetTrigger("blink");
+}
 
 }  // namespace lk

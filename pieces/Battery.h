@@ -25,6 +25,16 @@ class Battery : public eng::Component {
   void SetParams(BatteryParams param);
   void SpawnBattery();
   void DestroyBattery();
+  /// The flash of an accepted tap.
+  void FlashBatteryMain();
+  /// Spends (delta -1) volts; the last one kills the battery.
+  void UpdateVolts(int delta);
+  void FlashBatteryDead();
+  /// Starts a recharge to six volts; false for an endless, full or already recharging battery.
+  bool TryChargingBattery();
+  void TryBlink();
+  void TryAnimDead() { SetAnimTrigger("death"); }
+  void TryAnimIdle() { SetAnimTrigger("idle"); }
   bool IsProp() const { return m_color == 3; }
 
   bool m_batteryCharging = false;
@@ -41,6 +51,9 @@ class Battery : public eng::Component {
  private:
   eng::Routine FadeInCutoutBattery();
   eng::Routine CreateVolts();
+  eng::Routine FlashBattery();
+  eng::Routine RechargeBattery();
+  void SetIconLit(int index, bool lit);
   void SetAnimTrigger(const char* trigger);
   void DestroyStartFX();
 };

@@ -2,7 +2,9 @@
 
 #include "board/Game.h"
 #include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "text_audio/AudioManagerIngame.h"
 
 namespace lk {
 
@@ -46,6 +48,21 @@ ButtonCage::~ButtonCage() { DestroyCage(); }
 void ButtonCage::DestroyCage() {
   DestroyIfAlive(m_buttonGO);
   DestroyIfAlive(m_cageGO);
+}
+
+void ButtonCage::UnlockCage(std::vector<std::unique_ptr<CageOnly>>& cagesOnly) {
+  DestroyIfAlive(m_cageGO);
+  m_cageUnlocked = true;
+  if (m_buttonGO)
+    if (auto* sprite = m_buttonGO->GetComponent<eng::SpriteRenderer>()) sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
+  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayCageOpen();
+  for (auto& cage : cagesOnly) {
+    if (!cage->m_cageGO || !m_gameScript) continue;
+    eng::Scene& scene = cage->m_cageGO->GetScene();
+    if (eng::GameObject* fx = m_gameScript->resources().Instantiate(scene, "CageGridFx", cage->m_cageGO->Position()))
+      scene.Destroy(fx, 2.0f);
+    DestroyIfAlive(cage->m_cageGO);
+  }
 }
 
 CageOnly::CageOnly(int row, int col, int color) : m_row(row), m_col(col), m_color(color), m_gameScript(Game::Instance()) {

@@ -2,12 +2,16 @@
 // out until a charge steps on its button) and the cages without a button.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace lk {
 
 class Game;
+class CageOnly;
 
 class ButtonCage {
  public:
@@ -17,6 +21,8 @@ class ButtonCage {
   ButtonCage& operator=(const ButtonCage&) = delete;
 
   void DestroyCage();
+  /// Opens the cage for good: the cage and every cage without button go, the button greys.
+  void UnlockCage(std::vector<std::unique_ptr<CageOnly>>& cagesOnly);
 
   eng::Ref<eng::GameObject> m_buttonGO, m_cageGO;
   int m_buttonRow, m_buttonCol, m_cageRow, m_cageCol;

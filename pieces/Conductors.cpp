@@ -1,5 +1,7 @@
 #include "pieces/Conductors.h"
 
+#include "engine/anim/Animator.h"
+
 namespace lk {
 
 ConductorBase::ConductorBase(ConductorType type, int row, int col, const std::string& templatePath)
@@ -8,6 +10,11 @@ ConductorBase::ConductorBase(ConductorType type, int row, int col, const std::st
 void ConductorBase::RotateTo(float angle) {
   m_angle = static_cast<int>(angle);
   if (m_GO) m_GO->SetRotation(angle);
+}
+
+void ConductorBase::TryAnimPass() {
+  if (!m_GO) return;
+  if (auto* animator = m_GO->GetComponentInChildren<eng::Animator>()) animator->SetTrigger("pass");
 }
 
 ConductorSingle::ConductorSingle(int row, int col)
@@ -31,7 +38,7 @@ ConductorBender::ConductorBender(int row, int col, int benderRow, int benderCol,
 
 ConductorBlocker::ConductorBlocker(int row, int col, int angle, int fillerType)
     : ConductorBase(ConductorType::BLOCKER, row, col,
-                    fillerType == 1 ? "Prefabs/Conductor/conductor_filler_angle" : "Prefabs/Conductor/conductor_filler_line_1"),
+                    fillerType == 1 ? "Prefabs/Conductor/conductor_filler_line_1" : "Prefabs/Conductor/conductor_filler_angle"),
       m_fillerType(fillerType) {
   m_angle = angle;
   if (fillerType == 1) RotateTo(static_cast<float>(angle));

@@ -12,6 +12,8 @@ class ConductorBase : public BoardPiece {
  public:
   ConductorBase(ConductorType type, int row, int col, const std::string& templatePath);
   void RotateTo(float angle);
+  /// The pass animation of a charge riding through.
+  void TryAnimPass();
   int m_angle = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "board/Charge.h"
 #include "board/Node.h"
+#include "board/SegmentLine.h"
 #include "engine/resources/Resources.h"
 #include "pieces/Battery.h"
 #include "pieces/Bulb.h"
@@ -14,6 +15,8 @@ void RegisterGameComponents() {
   registry.Register<Node>("Node");
   registry.Register<Battery>("Battery");
   registry.Register<Bulb>("Bulb");
+  registry.Register<SegmentLine>("ChargeLine");
+  registry.Register<SegmentLine>("NodeLine");
 }
 
 }  // namespace lk

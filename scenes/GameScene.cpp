@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "pieces/BatteryBlinker.h"
 #include "engine/resources/Resources.h"
 #include "progress/GameProgress.h"
 #include "scenes/GameComponents.h"
@@ -32,6 +34,20 @@ void CreateTilesGuide(eng::Scene& scene, Game& game) {
     if (eng::GameObject* tile = parent->FindChild("tile_" + std::to_string(i))) game.m_tilesColor_GO[i] = tile->Self();
 }
 
+/// The charger plug that follows the finger while a charger is dragged, with its crackling line.
+void CreateCharger(eng::Scene& scene, Game& game) {
+  eng::GameObject* plug = scene.GetEngine().GetResources().Instantiate(scene, "Prefabs/Misc/charger");
+  if (!plug) {
+    plug = scene.CreateObject("charger");
+    auto* line = plug->AddComponent<eng::LineRenderer>();
+    line->width = 0.15f;
+    line->color = {1.0f, 0.9f, 0.3f, 1};
+  }
+  plug->SetActive(false);
+  game.m_charger_GO = plug->Self();
+  game.m_chargerLine = plug->GetComponentInChildren<eng::LineRenderer>();
+}
+
 }  // namespace
 
 void BuildGameScene(eng::Scene& scene) {
@@ -42,6 +58,8 @@ void BuildGameScene(eng::Scene& scene) {
   scene.CreateObject("MenuIngame")->AddComponent<MenuIngame>();
   Game* game = scene.CreateObject("Game")->AddComponent<Game>();
   CreateTilesGuide(scene, *game);
+  CreateCharger(scene, *game);
+  scene.CreateObject("BatteryBlinker")->AddComponent<BatteryBlinker>()->m_gameScript = game;
 }
 
 void RegisterScenes(eng::Engine& engine) {

@@ -22,6 +22,7 @@ class MenuIngame : public eng::Component {
   void ShowScoreboardLost(int charge, int enemy);
   void UpdateTimerDisplay(int timeLeft, int totalTime);
   void UpdateStarsHUD(int stars) { m_starsShown = stars; }
+  void UpdateChargerDisplay(int chargers) { m_chargersShown = chargers; }
   void DestroyHintsBtn() { m_hintsBtnState = "destroyed"; }
   void DisableHintsBtn() { m_hintsBtnState = "disabled"; }
   void AnimateHintsButton(const std::string& trigger) { m_hintsBtnTrigger = trigger; }
@@ -40,6 +41,7 @@ class MenuIngame : public eng::Component {
   int m_timerLeft = 0;
   int m_timerTotal = 0;
   int m_starsShown = 0;
+  int m_chargersShown = 0;
   std::string m_hintsBtnState = "enabled";
   std::string m_hintsBtnTrigger;
 };

@@ -81,6 +81,9 @@ class Component : public std::enable_shared_from_this<Component> {
  protected:
   /// Engine components that animate (animators, particles) call this in their constructor.
   void TakeAnimationStep() { m_animated = true; }
+  /// Components that only hold data for others (sprites, colliders, lines, cameras) call this in
+  /// their constructor: the frame then skips them in its update phases.
+  void SkipFrameSteps() { m_passive = true; }
 
  private:
   friend class GameObject;
@@ -91,6 +94,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool m_started = false;
   bool m_destroyed = false;
   bool m_animated = false;
+  bool m_passive = false;
 };
 
 }  // namespace eng

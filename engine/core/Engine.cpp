@@ -7,6 +7,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/ui/UiInput.h"
 
 namespace eng {
 
@@ -59,6 +60,7 @@ void Engine::LoadSceneNow(const std::string& name) {
 void Engine::Frame(float dt) {
   m_clock.Advance(dt);
   m_input->BeginFrame();
+  RouteUiInput(*m_scene);
   Scene& scene = *m_scene;
   scene.RunStart();
   scene.RunUpdate();

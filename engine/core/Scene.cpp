@@ -95,6 +95,7 @@ std::vector<GameObject*> Scene::Roots() const {
 
 void Scene::OnComponentAttached(Component* c) {
   m_components.push_back(c->weak_from_this());
+  if (!c->m_passive) m_steppedComponents.push_back(c->weak_from_this());
   m_pendingStart.push_back(c->weak_from_this());
   if (c->m_object->ActiveInHierarchy()) CallAwake(c);
 }
@@ -131,25 +132,25 @@ void Scene::RunStart() {
 }
 
 void Scene::RunUpdate() {
-  size_t count = m_components.size();
+  size_t count = m_steppedComponents.size();
   for (size_t i = 0; i < count; ++i) {
-    auto c = m_components[i].lock();
+    auto c = m_steppedComponents[i].lock();
     if (c && c->m_started && c->IsActiveAndEnabled()) c->Update();
   }
 }
 
 void Scene::RunAnimation() {
-  size_t count = m_components.size();
+  size_t count = m_steppedComponents.size();
   for (size_t i = 0; i < count; ++i) {
-    auto c = m_components[i].lock();
+    auto c = m_steppedComponents[i].lock();
     if (c && c->m_animated && c->IsActiveAndEnabled()) c->AnimationStep();
   }
 }
 
 void Scene::RunLateUpdate() {
-  size_t count = m_components.size();
+  size_t count = m_steppedComponents.size();
   for (size_t i = 0; i < count; ++i) {
-    auto c = m_components[i].lock();
+    auto c = m_steppedComponents[i].lock();
     if (c && c->m_started && c->IsActiveAndEnabled()) c->LateUpdate();
   }
 }
@@ -299,10 +300,12 @@ void Scene::Flush() {
     dead.push_back(o);
     return true;
   });
-  std::erase_if(m_components, [](const std::weak_ptr<Component>& w) {
+  auto gone = [](const std::weak_ptr<Component>& w) {
     auto c = w.lock();
     return !c || c->m_destroyed;
-  });
+  };
+  std::erase_if(m_components, gone);
+  std::erase_if(m_steppedComponents, gone);
   for (auto& o : dead) {
     o->m_children.clear();
     o->m_parent = nullptr;

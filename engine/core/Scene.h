@@ -118,6 +118,7 @@ class Scene {
   std::string m_name;
   std::vector<std::shared_ptr<GameObject>> m_objects;
   std::vector<std::weak_ptr<Component>> m_components;  // creation order
+  std::vector<std::weak_ptr<Component>> m_steppedComponents;  // those with per-frame steps, creation order
   std::vector<std::weak_ptr<Component>> m_pendingStart;
   std::vector<std::unique_ptr<RoutineEntry>> m_routines;
   std::vector<InvokeEntry> m_invokes;

@@ -8,6 +8,7 @@ namespace eng {
 
 class Collider2D : public Component {
  public:
+  Collider2D() { SkipFrameSteps(); }
   Vec2 offset;
   /// True when the scene point lies inside the collider.
   virtual bool OverlapPoint(Vec2 world) const = 0;

@@ -66,6 +66,19 @@ SqliteStore::OpenResult SqliteStore::Open(const std::string& path) {
   return result;
 }
 
+SqliteStore::Contents SqliteStore::Inspect() {
+  auto applicationId = QueryText("PRAGMA application_id");
+  auto version = QueryText("PRAGMA user_version");
+  auto objectCount = QueryText("SELECT count(*) FROM sqlite_schema");
+  auto table = QueryText("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
+  if (!applicationId || !version || !objectCount || !table) return Contents::Unreadable;
+  if (*objectCount == "0" && *applicationId == "0") return Contents::Empty;
+  if (*applicationId != std::to_string(kApplicationId) || *version != std::to_string(kSchemaVersion) ||
+      *table != kCreateTable)
+    return Contents::Foreign;
+  return Contents::Ours;
+}
+
 bool SqliteStore::Prepare(OpenResult& result) {
   sqlite3* db = m_db.get();
   auto fail = [&](std::string why, bool fileAtFault) {
@@ -75,36 +88,41 @@ bool SqliteStore::Prepare(OpenResult& result) {
     return false;
   };
   auto sqliteFail = [&] { return fail(sqlite3_errmsg(db), !IsTransient(sqlite3_extended_errcode(db))); };
+  const char* foreign = "not a preference store of this game";
 
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
-  if (!Exec("PRAGMA journal_mode = WAL") || !Exec("PRAGMA synchronous = NORMAL")) return sqliteFail();
-  if (!Exec("BEGIN IMMEDIATE")) return sqliteFail();
+  // Until the file is known to be ours, closing must not fold a journal into it (or delete one).
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
-  auto applicationId = QueryText("PRAGMA application_id");
-  auto version = QueryText("PRAGMA user_version");
-  auto objectCount = QueryText("SELECT count(*) FROM sqlite_schema");
-  auto table = QueryText("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
-  if (!applicationId || !version || !objectCount || !table) return sqliteFail();
-
-  if (*objectCount == "0" && *applicationId == "0") {
-    std::string stamp = "PRAGMA application_id = " + std::to_string(kApplicationId) +
-                        "; PRAGMA user_version = " + std::to_string(kSchemaVersion);
-    if (!Exec(kCreateTable) || !Exec(stamp.c_str())) return sqliteFail();
-  } else if (*applicationId != std::to_string(kApplicationId) || *version != std::to_string(kSchemaVersion) ||
-             *table != kCreateTable) {
-    return fail("not a preference store of this game", true);
-  } else {
+  // Look before touching: switching the journal mode would rewrite a foreign file's header.
+  Contents contents = Inspect();
+  if (contents == Contents::Unreadable) return sqliteFail();
+  if (contents == Contents::Foreign) return fail(foreign, true);
+  if (contents == Contents::Ours) {
     auto check = QueryText("PRAGMA quick_check");
     if (!check) return sqliteFail();
     if (*check != "ok") return fail(*check, true);
   }
-  if (!Exec("COMMIT")) return sqliteFail();
+
+  if (!Exec("PRAGMA journal_mode = WAL") || !Exec("PRAGMA synchronous = NORMAL")) return sqliteFail();
+  if (contents == Contents::Empty) {
+    // Another copy of the game may be creating the same file: decide again under the write lock.
+    if (!Exec("BEGIN IMMEDIATE")) return sqliteFail();
+    contents = Inspect();
+    if (contents == Contents::Unreadable) return sqliteFail();
+    if (contents == Contents::Foreign) return fail(foreign, true);
+    std::string stamp = std::string(kCreateTable) + "; PRAGMA application_id = " + std::to_string(kApplicationId) +
+                        "; PRAGMA user_version = " + std::to_string(kSchemaVersion);
+    if (contents == Contents::Empty && !Exec(stamp.c_str())) return sqliteFail();
+    if (!Exec("COMMIT")) return sqliteFail();
+  }
 
   m_select = Compile("SELECT value FROM prefs WHERE key = ?1");
   m_upsert = Compile("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
   m_delete = Compile("DELETE FROM prefs WHERE key = ?1");
   m_deleteAll = Compile("DELETE FROM prefs");
   if (!m_select || !m_upsert || !m_delete || !m_deleteAll) return sqliteFail();
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   return true;
 }
 
@@ -159,6 +177,7 @@ std::string SqliteStore::GetString(const std::string& key, const std::string& fa
   ResetOnExit reset{m_select.get()};
   if (StepLookup(key) != SQLITE_ROW || sqlite3_column_type(m_select.get(), 0) != SQLITE_TEXT) return fallback;
   auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_select.get(), 0));
+  if (!text) return {};
   return std::string(text, static_cast<size_t>(sqlite3_column_bytes(m_select.get(), 0)));
 }
 

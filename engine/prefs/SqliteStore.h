@@ -45,7 +45,11 @@ class SqliteStore final : public PreferenceStore {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
+  enum class Contents { Empty, Ours, Foreign, Unreadable };
+
   explicit SqliteStore(sqlite3* db);
+  /// What the open file holds, judged from its header and schema without changing it.
+  Contents Inspect();
   /// Sets up the journal, checks or creates the schema and prepares the statements; on failure
   /// fills the result's error and blame.
   bool Prepare(OpenResult& result);

@@ -9,6 +9,7 @@ namespace eng {
 
 class Camera : public Component {
  public:
+  Camera() { SkipFrameSteps(); }
   float OrthographicSize() const { return m_orthographicSize; }
   void SetOrthographicSize(float halfExtent) { m_orthographicSize = halfExtent; }
   /// Screen width divided by screen height (0 when the screen has no size).

@@ -11,6 +11,7 @@ namespace eng {
 
 class LineRenderer : public Component {
  public:
+  LineRenderer() { SkipFrameSteps(); }
   std::vector<Vec3> points;
   bool worldSpace = true;  ///< points are scene positions (else local to the object)
   float width = 0.2f;

@@ -30,6 +30,7 @@ struct CutoutMask {
 
 class SpriteRenderer : public Component {
  public:
+  SpriteRenderer() { SkipFrameSteps(); }
   std::string image;  ///< picture resource path; empty draws nothing
   Vec2 size{1, 1};    ///< drawn size in scene units
   Vec2 pivot{0.5f, 0.5f};

@@ -16,6 +16,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiTemplate.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -89,6 +90,7 @@ void ReadSprite(const json& j, SpriteRenderer& sprite) {
   sprite.SetLayer(j.value("layer", "Default"));
   sprite.order = j.value("order", 0);
   sprite.flipX = j.value("flip_x", false);
+  sprite.SetEnabled(j.value("enabled", true));
   if (j.contains("cutoff")) {
     const json& c = j["cutoff"];
     sprite.cutout.enabled = true;
@@ -214,11 +216,8 @@ GameObject* Resources::Instantiate(Scene& scene, const std::string& templatePath
   const json* doc = LoadTemplate(templatePath);
   if (!doc) return nullptr;
   auto slash = templatePath.rfind('/');
-  GameObject* object = Build(scene, *doc, parent, templatePath.substr(slash == std::string::npos ? 0 : slash + 1));
-  if (!object) return nullptr;
-  object->SetPosition(position);
-  object->SetRotation(rotation);
-  return object;
+  Placement placement{position, rotation};
+  return Build(scene, *doc, parent, templatePath.substr(slash == std::string::npos ? 0 : slash + 1), &placement);
 }
 
 GameObject* Resources::Instantiate(Scene& scene, const std::string& templatePath, GameObject* parent) {
@@ -228,7 +227,8 @@ GameObject* Resources::Instantiate(Scene& scene, const std::string& templatePath
   return Build(scene, *doc, parent, templatePath.substr(slash == std::string::npos ? 0 : slash + 1));
 }
 
-GameObject* Resources::Build(Scene& scene, const json& node, GameObject* parent, const std::string& defaultName) {
+GameObject* Resources::Build(Scene& scene, const json& node, GameObject* parent, const std::string& defaultName,
+                             const Placement* placement) {
   if (!node.is_object()) return nullptr;
   try {
     const json* body = &node;
@@ -257,6 +257,11 @@ GameObject* Resources::Build(Scene& scene, const json& node, GameObject* parent,
     for (const auto& child : body->value("children", json::array())) Build(scene, child, object, "child");
     ConfigureComponents(*body, *object);
     if (node.contains("template")) ConfigureComponents(node, *object);
+    // Placed before it wakes, so that effects starting on creation start where they belong.
+    if (placement) {
+      object->SetPosition(placement->position);
+      object->SetRotation(placement->rotation);
+    }
     object->SetActive(active);
     return object;
   } catch (const json::exception& e) {
@@ -293,6 +298,7 @@ void Resources::BuildParts(Scene&, const json& node, GameObject& object) {
     auto controller = LoadAnimator(node["animator"].get<std::string>());
     if (controller) object.AddComponent<Animator>()->SetController(controller);
   }
+  BuildUiParts(node, object);
 }
 
 void Resources::ConfigureComponents(const json& node, GameObject& object) {

@@ -63,8 +63,14 @@ class Resources {
                           GameObject* parent = nullptr);
   /// Creates the objects of a template at the position and rotation stored in it.
   GameObject* Instantiate(Scene& scene, const std::string& templatePath, GameObject* parent = nullptr);
+  /// Where a new object goes in the scene, applied before its components wake.
+  struct Placement {
+    Vec3 position;
+    float rotation = 0;
+  };
   /// Builds objects from one template node (used for nested templates and by tests).
-  GameObject* Build(Scene& scene, const nlohmann::json& node, GameObject* parent, const std::string& defaultName);
+  GameObject* Build(Scene& scene, const nlohmann::json& node, GameObject* parent, const std::string& defaultName,
+                    const Placement* placement = nullptr);
 
  private:
   void BuildParts(Scene& scene, const nlohmann::json& node, GameObject& object);

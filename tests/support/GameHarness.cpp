@@ -1,6 +1,8 @@
 #include "tests/support/GameHarness.h"
 
 #include "engine/core/Scene.h"
+#include "board/Charge.h"
+#include "pieces/Battery.h"
 #include "progress/GameProgress.h"
 #include "scenes/GameScene.h"
 
@@ -22,8 +24,34 @@ GameHarness::GameHarness(const std::string& levelText, LevelSetup setup) : m_eng
   RegisterScenes(*m_engine);
   m_engine->LoadSceneNow("game");
   m_game = m_engine.scene().FindComponent<Game>("Game");
-  m_engine.Step();  // the board builds in its start step
+  m_runner = std::make_unique<eng::HeadlessRunner>(*m_engine);
+  Step();  // the board builds in its start step
 }
+
+void GameHarness::RunFor(float seconds) {
+  double until = m_engine->GetClock().Time() + seconds - 1e-6;
+  while (m_engine->GetClock().Time() < until) Step();
+}
+
+void GameHarness::Settle() {
+  for (int i = 0; i < 600 && (m_game->m_bLerping || m_game->m_redChargeScript->m_moving ||
+                              m_game->m_blueChargeScript->m_moving);
+       ++i)
+    Step();
+}
+
+void GameHarness::TapBattery(int slot) {
+  for (int i = 0; i < 600; ++i) {
+    Battery* b = m_game->m_listBattery.at(slot).get();
+    bool moving = m_game->m_bLerping || m_game->m_redChargeScript->m_moving || m_game->m_blueChargeScript->m_moving;
+    if (m_game->m_gameState == Game::GameState::PLAYING && !moving && b && !b->m_batteryCharging) break;
+    Step();
+  }
+  m_runner->TapAtWorld(m_game->m_listBattery.at(slot)->gameObject().Position());
+  while (m_runner->GesturesPending()) Step();
+}
+
+std::string BoardFixtures() { return std::string(LK_TEST_FIXTURES) + "/board"; }
 
 GameHarness::~GameHarness() { Game::m_strLevelToPlay = "1_1"; }
 

@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include <memory>
+
 #include "board/Game.h"
+#include "engine/headless/HeadlessRunner.h"
 #include "tests/support/TestEngine.h"
 
 namespace lk::test {
@@ -32,17 +35,26 @@ class GameHarness {
   ~GameHarness();
   Game& game() { return *m_game; }
   TestEngine& engine() { return m_engine; }
-  void Step(int frames = 1) { m_engine.Step(frames); }
-  void RunFor(float seconds) { m_engine.RunFor(seconds); }
+  eng::HeadlessRunner& runner() { return *m_runner; }
+  void Step(int frames = 1) { m_runner->Step(frames); }
+  void RunFor(float seconds);
+  /// Waits until the board takes taps, then taps the battery in this slot with a real finger.
+  void TapBattery(int slot);
+  /// Runs frames until no charge moves any more.
+  void Settle();
 
  private:
   static eng::EngineConfig ConfigFor(const LevelSetup& setup, const TempDir& dir);
   TempDir m_dir;
   TestEngine m_engine;
+  std::unique_ptr<eng::HeadlessRunner> m_runner;
   Game* m_game = nullptr;
 };
 
 /// A small 6 x 6 level: red at (2,3), blue at (4,3), bulb and its node at (3,3), all batteries endless.
+/// The folder of the small battery templates tests use (tappable, with six volt icons).
+std::string BoardFixtures();
+
 std::string SmallLevel(const std::string& extraRecords = "");
 
 }  // namespace lk::test

@@ -1,0 +1,242 @@
+#include "app/SimCommand.h"
+
+#include <charconv>
+#include <cstdio>
+#include <sstream>
+
+#include "board/Charge.h"
+#include "board/Game.h"
+#include "board/Node.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/render/Camera.h"
+#include "pieces/Battery.h"
+
+namespace lk {
+
+bool ParseSimTokens(const std::string& text, std::vector<SimToken>& tokens, std::string& error) {
+  std::istringstream in(text);
+  std::string word;
+  while (in >> word) {
+    SimToken t{SimToken::Kind::Tap};
+    const char* begin = word.data();
+    const char* end = word.data() + word.size();
+    if (word[0] == 'w') {
+      t.kind = SimToken::Kind::Wait;
+      auto [p, ec] = std::from_chars(begin + 1, end, t.seconds);
+      if (ec != std::errc() || p != end || t.seconds < 0 || t.seconds > 600) {
+        error = "bad wait '" + word + "' (use wS, S seconds)";
+        return false;
+      }
+    } else {
+      if (word[0] == 'c') {
+        t.kind = SimToken::Kind::Charger;
+        ++begin;
+      }
+      auto [p, ec] = std::from_chars(begin, end, t.slot);
+      if (ec != std::errc() || p != end || t.slot < 0 || t.slot > 9) {
+        error = "bad tap '" + word + "' (use a battery slot 0 to 9, wS or cN)";
+        return false;
+      }
+    }
+    tokens.push_back(t);
+  }
+  return true;
+}
+
+std::vector<SimToken> HintTokens(const std::vector<int>& hints) {
+  std::vector<SimToken> tokens;
+  for (size_t i = 0; i + 1 < hints.size(); i += 2)
+    for (int k = 0; k < hints[i + 1]; ++k) tokens.push_back({SimToken::Kind::Tap, hints[i], 0});
+  return tokens;
+}
+
+namespace {
+
+constexpr double kMaxSeconds = 600;
+
+bool Finished(const Game& g) { return g.m_gameState == Game::GameState::WON || g.m_gameState == Game::GameState::LOST; }
+
+bool AnyChargeMoving(const Game& g) {
+  return g.m_bLerping || (g.m_redChargeScript && g.m_redChargeScript->m_moving) ||
+         (g.m_blueChargeScript && g.m_blueChargeScript->m_moving);
+}
+
+/// The board reads taps and this battery takes them.
+bool ReadyForTap(const Game& g, const Battery* battery) {
+  return g.m_gameState == Game::GameState::PLAYING && !AnyChargeMoving(g) && battery && !battery->m_batteryCharging &&
+         !battery->m_charging;
+}
+
+const char* StateName(Game::GameState s) {
+  static const char* const names[] = {"INITIALIZING", "PLAYING", "LOST", "WON", "CHARGING", "TUTORIAL_POPUP"};
+  return names[static_cast<int>(s)];
+}
+
+const char* EnemyName(Game::ScoreBoard_Enemy e) {
+  static const char* const names[] = {"TIMER", "STRING", "INSULATOR", "LONE_CHARGE"};
+  return names[static_cast<int>(e)];
+}
+
+class Replay {
+ public:
+  Replay(eng::Engine& engine, eng::HeadlessRunner& runner) : m_engine(engine), m_runner(runner) {}
+
+  Game* game() const { return m_engine.GetScene().FindComponent<Game>("Game"); }
+  double Seconds() const { return m_engine.GetClock().Time() - m_startTime; }
+  bool TimeLeft() const { return Seconds() < kMaxSeconds; }
+
+  /// Runs frames until the condition holds, the level ends, or time runs out; true when it held.
+  template <class Condition>
+  bool StepUntil(Condition condition) {
+    while (TimeLeft()) {
+      Game* g = game();
+      if (!g) return false;
+      if (condition(*g)) return true;
+      if (Finished(*g)) return false;
+      m_runner.Step();
+    }
+    return false;
+  }
+
+  void Step() { m_runner.Step(); }
+  eng::Engine& m_engine;
+  eng::HeadlessRunner& m_runner;
+  double m_startTime = 0;
+};
+
+std::string CellText(int row, int col) { return "(" + std::to_string(row) + "," + std::to_string(col) + ")"; }
+
+}  // namespace
+
+SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::string& level,
+                 const std::vector<SimToken>& tokens) {
+  Replay replay(engine, runner);
+  replay.m_startTime = engine.GetClock().Time();
+  const int64_t startFrame = engine.GetClock().FrameCount();
+  runner.Step();  // the board builds the level in its first frame
+  SimResult result;
+  result.level = level;
+
+  for (const SimToken& token : tokens) {
+    Game* g = replay.game();
+    if (!g || Finished(*g) || !replay.TimeLeft()) break;
+    if (token.kind == SimToken::Kind::Wait) {
+      double until = replay.Seconds() + token.seconds;
+      replay.StepUntil([&](const Game&) { return replay.Seconds() >= until - 1e-9; });
+      result.log.push_back("w" + std::to_string(token.seconds) + ": waited");
+      continue;
+    }
+    if (token.slot >= static_cast<int>(g->m_listBattery.size())) {
+      result.log.push_back(std::to_string(token.slot) + ": no battery in this slot");
+      continue;
+    }
+    eng::Ref<Battery> battery = g->m_listBattery[token.slot];
+    if (token.kind == SimToken::Kind::Tap) {
+      bool ready = replay.StepUntil([&](const Game& game) { return ReadyForTap(game, battery.get()); });
+      if (!ready) {
+        result.log.push_back(std::to_string(token.slot) + ": the board never took the tap");
+        break;
+      }
+      int voltsBefore = battery->m_volts;
+      runner.TapAtWorld(battery->gameObject().Position());
+      while (runner.GesturesPending()) replay.Step();
+      ++result.taps;
+      std::string what = battery->m_volts == 0 && voltsBefore == 0 ? "empty battery" : "tapped";
+      g = replay.game();
+      if (g) what += "; red " + CellText(g->m_redChargeScript->m_targetRow, g->m_redChargeScript->m_targetCol) +
+                     " blue " + CellText(g->m_blueChargeScript->m_targetRow, g->m_blueChargeScript->m_targetCol);
+      result.log.push_back(std::to_string(token.slot) + ": " + what);
+    } else {
+      bool ready = replay.StepUntil([](const Game& game) {
+        return game.m_gameState == Game::GameState::PLAYING && !AnyChargeMoving(game);
+      });
+      if (!ready) break;
+      eng::Camera* camera = engine.MainCamera();
+      if (!camera) break;
+      // The charger button sits at the bottom left of the screen; drag from there to the battery.
+      eng::Vec2 from{engine.ScreenWidth() * 0.12f, engine.ScreenHeight() * 0.93f};
+      eng::Vec2 screen = camera->WorldToScreen(battery->gameObject().Position());
+      eng::Vec2 to{screen.x, engine.ScreenHeight() - screen.y};
+      int voltsBefore = battery->m_volts;
+      runner.Drag(from, to, 20);
+      replay.Step();  // the finger is down on the charger button
+      if (Game* game = replay.game()) game->OnChargerBtnClick();
+      while (runner.GesturesPending()) replay.Step();
+      replay.Step();
+      result.log.push_back("c" + std::to_string(token.slot) + ": " +
+                           (battery && battery->m_charging ? "recharging from " + std::to_string(voltsBefore) : "refused"));
+    }
+  }
+  // Let everything come to rest.
+  replay.StepUntil([](const Game& game) { return !AnyChargeMoving(game); });
+  if (Game* g = replay.game(); g && !Finished(*g)) {
+    replay.Step();
+    replay.StepUntil([](const Game& game) { return !AnyChargeMoving(game); });
+  }
+
+  Game* g = replay.game();
+  if (g) {
+    result.state = StateName(g->m_gameState);
+    result.lost = g->m_gameState == Game::GameState::LOST;
+    if (result.lost) {
+      result.enemy = EnemyName(g->m_scoreboardEnemy);
+      result.chargeDied = g->m_chargeDied;
+    }
+    if (g->m_redChargeScript) result.red[0] = g->m_redChargeScript->m_row, result.red[1] = g->m_redChargeScript->m_col;
+    if (g->m_blueChargeScript)
+      result.blue[0] = g->m_blueChargeScript->m_row, result.blue[1] = g->m_blueChargeScript->m_col;
+    if (g->m_redChargeScript) {
+      eng::GameObject* element = g->m_redChargeScript->m_anchorGO.get();
+      for (size_t guard = 0; element && guard <= g->m_listNode.size(); ++guard) {
+        Node* node = element->GetComponent<Node>();
+        if (!node) break;
+        result.chain.emplace_back(node->m_row, node->m_col);
+        element = node->m_anchorGO.get();
+      }
+    }
+    for (auto& battery : g->m_listBattery) result.volts.push_back(battery ? battery->m_volts : 0);
+    result.stars = g->m_starsCollected;
+  }
+  result.frames = static_cast<long>(engine.GetClock().FrameCount() - startFrame);
+  result.seconds = replay.Seconds();
+  return result;
+}
+
+std::string SimResult::ToJson() const {
+  std::ostringstream o;
+  auto quoted = [](const std::string& s) {
+    std::string q = "\"";
+    for (char c : s) {
+      if (c == '"' || c == '\\') q += '\\';
+      q += c;
+    }
+    return q + "\"";
+  };
+  o << "{\"level\": " << quoted(level) << ", \"state\": " << quoted(state)
+    << ", \"enemy\": " << (lost ? quoted(enemy) : "null")
+    << ", \"charge_died\": " << (lost ? std::to_string(chargeDied) : "null") << ", \"red\": [" << red[0] << ", "
+    << red[1] << "], \"blue\": [" << blue[0] << ", " << blue[1] << "], \"chain\": [";
+  for (size_t i = 0; i < chain.size(); ++i) o << (i ? ", " : "") << "[" << chain[i].first << ", " << chain[i].second << "]";
+  o << "], \"volts\": [";
+  for (size_t i = 0; i < volts.size(); ++i) o << (i ? ", " : "") << volts[i];
+  char secondsText[32];
+  std::snprintf(secondsText, sizeof secondsText, "%.3f", seconds);
+  o << "], \"stars\": " << stars << ", \"taps\": " << taps << ", \"frames\": " << frames << ", \"seconds\": " << secondsText
+    << "}";
+  return o.str();
+}
+
+std::string SimResult::ToText() const {
+  std::ostringstream o;
+  for (const std::string& line : log) o << line << "\n";
+  o << "state " << state;
+  if (lost) o << " (" << enemy << ", charge " << chargeDied << ")";
+  o << "; red " << CellText(red[0], red[1]) << " blue " << CellText(blue[0], blue[1]) << "; string";
+  for (auto& [r, c] : chain) o << " " << CellText(r, c);
+  o << "; stars " << stars << "; " << taps << " taps, " << frames << " frames, " << seconds << " s\n";
+  return o.str();
+}
+
+}  // namespace lk

@@ -1,0 +1,263 @@
+// The string between the charges: its colours, unhooking a node by stepping off it the right way,
+// picking an unhooked node up again, and the bulb filament that flickers as the string shortens.
+#include <cmath>
+
+#include "board/Charge.h"
+#include "board/Game.h"
+#include "board/Node.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+#include "pieces/Bulb.h"
+#include "progress/GameProgress.h"
+#include "text_audio/AudioManagerIngame.h"
+
+namespace lk {
+
+namespace {
+float Distance(const eng::GameObject& a, const eng::GameObject& b) {
+  eng::Vec3 p = a.Position(), q = b.Position();
+  return std::hypot(p.x - q.x, p.y - q.y);
+}
+int Sign(int v) { return (v > 0) - (v < 0); }
+}  // namespace
+
+eng::GameObject* Game::ElementAnchoredTo(const eng::GameObject* element) const {
+  if (m_redChargeScript && m_redChargeScript->m_anchorGO.get() == element) return &m_redChargeScript->gameObject();
+  for (const auto& node : m_listNode)
+    if (node && node->m_anchorGO.get() == element) return &node->gameObject();
+  return nullptr;
+}
+
+void Game::SetStringColors() {
+  if (!m_redChargeScript || !m_blueChargeScript) return;
+  bool beforeBulb = true;
+  eng::GameObject* element = m_redChargeScript->m_anchorGO.get();
+  for (size_t guard = 0; element && element != &m_blueChargeScript->gameObject() && guard <= m_listNode.size(); ++guard) {
+    Node* node = element->GetComponent<Node>();
+    if (!node) break;
+    if (node->m_bulbNode) beforeBulb = false;
+    node->SetLine(beforeBulb);
+    element = node->m_anchorGO.get();
+  }
+}
+
+void Game::CheckDisconnectToNode(Charge& charge, int targetRow, int targetCol) {
+  const bool red = charge.m_color == 1;
+  Node* found = nullptr;
+  for (const auto& ref : m_listNode) {
+    Node* node = ref.get();
+    if (!node || node->m_bulbNode || node->m_row != charge.m_row || node->m_col != charge.m_col) continue;
+    // The charge's own end of the chain: the red charge stands on its anchor, or the node's anchor is the blue charge.
+    bool ownEnd = red ? charge.m_anchorGO && Distance(charge.gameObject(), *charge.m_anchorGO) <= 0.1f
+                      : node->m_anchorGO.get() == &charge.gameObject();
+    if (ownEnd) {
+      found = node;
+      break;
+    }
+  }
+  if (!found) return;
+  auto isTarget = [&](int row, int col) { return row == targetRow && col == targetCol; };
+  if (red) {
+    if (!isTarget(found->m_redRow, found->m_redCol) &&
+        !(found->m_isDiagonalNode && isTarget(found->m_redRow_2, found->m_redCol_2)))
+      return;
+    m_nodeDisconnected = true;
+    RecordOncePerTap();
+    charge.SetAnchor(found->m_anchorGO.get());
+  } else {
+    if (!isTarget(found->m_blueRow, found->m_blueCol) &&
+        !(found->m_isDiagonalNode && isTarget(found->m_blueRow_2, found->m_blueCol_2)))
+      return;
+    if (eng::GameObject* previous = ElementAnchoredTo(&found->gameObject())) {
+      if (auto* c = previous->GetComponent<Charge>()) c->SetAnchor(&charge.gameObject());
+      if (auto* n = previous->GetComponent<Node>()) n->SetAnchor(&charge.gameObject());
+    }
+    m_nodeDisconnected = true;
+    RecordOncePerTap();
+  }
+  UnhookNode(*found);
+}
+
+void Game::UnhookNode(Node& node) {
+  node.SetAnchor(nullptr);
+  node.m_isDiagonalNode = false;
+  node.HideLines();
+  eng::Vec3 p = node.gameObject().Position();
+  if (eng::GameObject* fx = CreateAt("NodeDisconnectFx", p)) scene().Destroy(fx, 1.5f);
+  if (GameProgress::m_currentLevel <= 0)
+    if (eng::GameObject* tick = CreateAt("TickSpriteFx", p)) scene().Destroy(tick, 1.5f);
+  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayNodeDisconnect();
+}
+
+void Game::CheckReconnectToNode(Charge& charge, int targetRow, int targetCol) {
+  Node* found = nullptr;
+  for (const auto& ref : m_listNode)
+    if (ref && ref->m_row == targetRow && ref->m_col == targetCol && !ref->m_anchorGO) {
+      found = ref.get();
+      break;
+    }
+  if (!found) return;
+  if (charge.m_color == 1) {
+    found->SetAnchor(charge.m_anchorGO.get());
+    charge.SetAnchor(&found->gameObject());
+    SetRedDisconnectCell(*found);
+  } else {
+    eng::GameObject* previous = ElementAnchoredTo(&charge.gameObject());
+    if (!previous && m_redChargeScript) previous = &m_redChargeScript->gameObject();
+    if (!previous) return;
+    if (auto* c = previous->GetComponent<Charge>()) c->SetAnchor(&found->gameObject());
+    Node* previousNode = previous->GetComponent<Node>();
+    if (previousNode) previousNode->SetAnchor(&found->gameObject());
+    found->SetAnchor(&charge.gameObject());
+    SetBlueDisconnectCell(*found, previousNode);
+  }
+}
+
+namespace {
+/// The disconnect cell(s) of a node towards a neighbouring node: the step that lets the string
+/// run straight past it. Returns false when both stand on one cell (the cells stay as they were).
+bool DisconnectCellsTowards(const Node& node, const Node& other, int& row1, int& col1, int& row2, int& col2,
+                            bool& diagonal) {
+  const int r = node.m_row, c = node.m_col, r2 = other.m_row, c2 = other.m_col;
+  const int sc = c < c2 ? 1 : -1;
+  const int sr = Sign(r2 - r);
+  if (c != c2 && r != r2) {
+    diagonal = true;
+    row1 = r, col1 = c + sc, row2 = r + sr, col2 = c;
+    return true;
+  }
+  diagonal = false;
+  if (c != c2) {
+    row1 = r, col1 = c + sc;
+    return true;
+  }
+  if (r != r2) {
+    row1 = r + sr, col1 = c;
+    return true;
+  }
+  return false;
+}
+
+/// When the neighbour on the string is a charge rather than a node, there is no node to measure
+/// from. The charge has just stepped onto this node, so the way back to where it came from is
+/// the natural way off: the disconnect cell is the neighbouring cell opposite to the charge's
+/// last push (where the charge stood before its move). Without a push the cell stays as it was.
+bool DisconnectCellBehindCharge(const Game& game, const Node& node, const Charge& charge, int& row, int& col) {
+  eng::Vec2 push = game.PushDirection(charge.m_color);
+  if (push.x == 0 && push.y == 0) return false;
+  row = node.m_row - static_cast<int>(push.y);
+  col = node.m_col - static_cast<int>(push.x);
+  return true;
+}
+}  // namespace
+
+void Game::SetRedDisconnectCell(Node& node) {
+  node.SetLine(true);
+  eng::GameObject* next = node.m_anchorGO.get();
+  if (!next) return;
+  if (Node* nextNode = next->GetComponent<Node>()) {
+    int r1 = node.m_redRow, c1 = node.m_redCol, r2 = node.m_redRow_2, c2 = node.m_redCol_2;
+    bool diagonal = node.m_isDiagonalNode;
+    if (DisconnectCellsTowards(node, *nextNode, r1, c1, r2, c2, diagonal)) {
+      node.m_redRow = r1, node.m_redCol = c1;
+      node.m_isDiagonalNode = diagonal;
+      if (diagonal) node.m_redRow_2 = r2, node.m_redCol_2 = c2;
+    }
+  } else if (m_redChargeScript) {
+    DisconnectCellBehindCharge(*this, node, *m_redChargeScript, node.m_redRow, node.m_redCol);
+  }
+}
+
+void Game::SetBlueDisconnectCell(Node& node, Node* previous) {
+  node.SetLine(false);
+  if (previous) {
+    int r1 = node.m_blueRow, c1 = node.m_blueCol, r2 = node.m_blueRow_2, c2 = node.m_blueCol_2;
+    bool diagonal = node.m_isDiagonalNode;
+    if (DisconnectCellsTowards(node, *previous, r1, c1, r2, c2, diagonal)) {
+      node.m_blueRow = r1, node.m_blueCol = c1;
+      node.m_isDiagonalNode = diagonal;
+      if (diagonal) node.m_blueRow_2 = r2, node.m_blueCol_2 = c2;
+    }
+  } else if (m_blueChargeScript) {
+    DisconnectCellBehindCharge(*this, node, *m_blueChargeScript, node.m_blueRow, node.m_blueCol);
+  }
+}
+
+void Game::ActivateFilament() {
+  StopRoutine("CheckLengthForFlicker");
+  StopRoutine("FilamentAnimate");
+  if (m_filamentGO) {
+    m_filamentGO->SetActive(true);
+    if (m_filamentRenderer) m_filamentRenderer->color = {1, 1, 1, 1};
+  }
+}
+
+eng::Routine Game::CheckLengthForFlicker() {
+  while (m_gameState != GameState::PLAYING) co_await eng::NextFrame();
+  if (m_bulbGO)
+    if (eng::GameObject* filament = m_bulbGO->FindDescendant("filament")) {
+      m_filamentGO = filament->Self();
+      m_filamentRenderer = filament->GetComponent<eng::SpriteRenderer>();
+    }
+  co_await eng::WaitSeconds(2.0f);
+  for (;;) {
+    if (m_gameState == GameState::LOST || m_gameState == GameState::WON || !m_redChargeScript || !m_blueChargeScript)
+      co_return;
+    float length = 0;
+    int nodes = 0;
+    eng::GameObject* from = &m_redChargeScript->gameObject();
+    eng::GameObject* element = m_redChargeScript->m_anchorGO.get();
+    for (size_t guard = 0; element && guard <= m_listNode.size() + 1; ++guard) {
+      length += Distance(*from, *element);
+      if (element == &m_blueChargeScript->gameObject()) break;
+      Node* node = element->GetComponent<Node>();
+      if (!node) break;
+      ++nodes;
+      from = element;
+      element = node->m_anchorGO.get();
+    }
+    float wait = 2.0f;
+    if (nodes < 4 && length < 8.5f) {
+      float peak;
+      if (length <= 4) {
+        peak = 0.8f;
+        wait = 0.15f + random().Range(0.0f, 0.2f);
+      } else if (length <= 6) {
+        peak = 0.6f;
+        wait = 0.2f + random().Range(0.0f, 0.3f);
+      } else {
+        peak = 0.4f;
+        wait = 0.3f + random().Range(0.0f, 1.0f);
+      }
+      StopRoutine("FilamentAnimate");
+      StartRoutine("FilamentAnimate", FilamentAnimate(peak));
+      if (m_gameState == GameState::LOST || m_gameState == GameState::WON) co_return;
+    }
+    co_await eng::WaitSeconds(wait);
+    if (m_gameState != GameState::PLAYING && m_gameState != GameState::CHARGING) co_return;
+  }
+}
+
+eng::Routine Game::FilamentAnimate(float maxAlpha) {
+  if (m_redChargeScript) m_redChargeScript->TriggerExcited();
+  if (m_blueChargeScript) m_blueChargeScript->TriggerExcited();
+  if (!m_filamentGO || !m_filamentRenderer) co_return;
+  m_filamentGO->SetActive(true);
+  m_filamentRenderer->color = {1, 1, 1, 1};
+  co_await eng::WaitSeconds(0.05f);
+  float alpha = maxAlpha;
+  while (alpha > 0) {
+    if (!m_filamentGO) co_return;
+    m_filamentRenderer->color.a = alpha;
+    co_await eng::NextFrame();
+    alpha = std::max(0.0f, alpha - 4.5f * DeltaTime());
+  }
+  if (m_filamentGO) {
+    m_filamentRenderer->color.a = 0;
+    if (m_gameState != GameState::LOST && m_gameState != GameState::WON) m_filamentGO->SetActive(false);
+  }
+}
+
+}  // namespace lk

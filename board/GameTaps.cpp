@@ -1,0 +1,149 @@
+// Reading a tap and resolving a battery's push: which charges move, which way, and what stops them.
+#include <cmath>
+
+#include "board/Charge.h"
+#include "board/Game.h"
+#include "editor/EditorTool.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Input.h"
+#include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "pieces/Battery.h"
+#include "pieces/Blockers.h"
+#include "pieces/Cages.h"
+#include "pieces/Conductors.h"
+#include "pieces/LoneCharges.h"
+#include "progress/GameProgress.h"
+#include "screens/MenuIngame.h"
+#include "text_audio/AudioManagerIngame.h"
+
+namespace lk {
+
+void Game::CheckTap() {
+  if (m_menuIngameScript && m_menuIngameScript->m_gamePaused) return;
+  eng::Input& in = input();
+  if (in.TouchCount() == 0) return;
+  const eng::Touch& touch = in.GetTouch(0);
+  if (touch.phase != eng::TouchPhase::Ended) return;
+  eng::Camera* camera = engine().MainCamera();
+  if (!camera) return;
+  eng::Vec3 world = camera->ScreenToWorld(touch.position);
+  if (eng::Collider2D* hit = eng::Physics2D::OverlapPoint(scene(), {world.x, world.y})) TapAction(&hit->gameObject());
+}
+
+void Game::TapAction(eng::GameObject* object) {
+  if (!object) return;
+  const std::string& name = object->Name();
+  if (name.find("memento") != std::string::npos || name.find("tut_btn_ok") != std::string::npos) {
+    // The memento card and the tutorial card come with their own screens; a tap on them is
+    // never a battery tap.
+    if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayBtnClick();
+    return;
+  }
+  OnClickBattery(object);
+}
+
+void Game::SetChargePushDirection(int color, int dir, int push) {
+  eng::Vec2 d = dir == 1 ? eng::Vec2{static_cast<float>(push), 0} : eng::Vec2{0, static_cast<float>(push)};
+  (color == 1 ? m_redChargeDir : m_blueChargeDir) = d;
+}
+
+eng::Vec2 Game::GetAdjacentCellFromPush(int chargeColor, int row, int col) const {
+  eng::Vec2 push = PushDirection(chargeColor);
+  return {col + push.x, row + push.y};
+}
+
+bool Game::IsChargeBlocked(int targetRow, int targetCol) const {
+  for (const auto& blocker : m_listBlockers)
+    if (blocker->IsBlockingCharge(targetRow, targetCol)) return true;
+  return false;
+}
+
+bool Game::IsLoneChargePresent(const Charge& charge, int row, int col) const {
+  for (const auto& lone : m_listLoneCharges)
+    if (lone->m_color == charge.m_color && lone->m_row == row && lone->m_col == col) return true;
+  return false;
+}
+
+bool Game::IsChargeCageMoveAllowed(const Charge& charge, int row, int col) const {
+  if (!m_buttonCage || m_buttonCage->m_cageUnlocked) return true;
+  bool cageCell = m_buttonCage->m_cageRow == row && m_buttonCage->m_cageCol == col;
+  for (const auto& cage : m_listCageOnly) cageCell = cageCell || (cage->m_row == row && cage->m_col == col);
+  return charge.m_color == m_buttonCage->m_chargeColor ? cageCell : !cageCell;
+}
+
+bool Game::IsAnyChargeSemiConducting() const {
+  return (m_redChargeScript && m_redChargeScript->m_bInSemiconduction) ||
+         (m_blueChargeScript && m_blueChargeScript->m_bInSemiconduction);
+}
+
+void Game::RecordOncePerTap() {
+  if (m_gameJustRecorded || IsAnyChargeSemiConducting()) return;
+  m_gameJustRecorded = true;
+}
+
+void Game::OnClickBattery(eng::GameObject* batteryGO) {
+  Battery* battery = batteryGO ? batteryGO->GetComponent<Battery>() : nullptr;
+  if (!battery) return;
+  if ((m_redChargeScript && m_redChargeScript->IsAnimationTransition()) ||
+      (m_blueChargeScript && m_blueChargeScript->IsAnimationTransition()))
+    return;
+  if (battery->m_batteryCharging) return;
+  if (battery->m_volts == 0) return;  // an empty battery does nothing
+
+  battery->FlashBatteryMain();
+  if (battery->m_volts != -1) battery->UpdateVolts(-1);
+  m_batteryClicked = true;
+  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayBatteryTap();
+  m_gameJustRecorded = false;
+
+  const eng::Vec3 batteryPos = batteryGO->Position();
+  for (auto& chargeRef : m_listCharge) {
+    Charge* charge = chargeRef ? chargeRef->GetComponent<Charge>() : nullptr;
+    if (!charge) continue;
+    const int row = charge->m_row, col = charge->m_col;
+    if (charge->m_bInSemiconduction) continue;  // moved only by its own axis; comes with semiconductors
+    if (col < battery->m_left || col > battery->m_right || row < battery->m_top || row > battery->m_bottom) continue;
+    const eng::Vec3 chargePos = charge->gameObject().Position();
+    int away = battery->m_dir == 1 ? (batteryPos.x < chargePos.x ? 1 : -1) : (batteryPos.y > chargePos.y ? 1 : -1);
+    int push = battery->m_color == charge->m_color ? away : -away;
+    SetChargePushDirection(charge->m_color, battery->m_dir == 1 ? 1 : battery->m_dir, push);
+    int targetRow = battery->m_dir == 1 ? row : row + push;
+    int targetCol = battery->m_dir == 1 ? col + push : col;
+    bool offBoard = targetCol < 1 || targetCol > MAX_COLUMNS || targetRow < 1 || targetRow > MAX_ROWS;
+    if (offBoard || IsChargeBlocked(targetRow, targetCol) || IsLoneChargePresent(*charge, targetRow, targetCol) ||
+        !IsChargeCageMoveAllowed(*charge, targetRow, targetCol)) {
+      charge->AttemptMoveToPosition();
+      continue;
+    }
+    m_nodeDisconnected = false;
+    CheckDisconnectToNode(*charge, targetRow, targetCol);
+    if (!m_nodeDisconnected) RecordOncePerTap();
+    charge->SetRowColParams({targetRow, targetCol, true});
+  }
+}
+
+void Game::TryAnimateCloseConductors(const Charge& charge) {
+  eng::Vec3 p = charge.gameObject().Position();
+  for (auto& conductor : m_listConductors) {
+    if (!conductor->m_GO) continue;
+    eng::Vec3 q = conductor->m_GO->Position();
+    if (std::hypot(p.x - q.x, p.y - q.y) < 1.0f) conductor->TryAnimPass();
+  }
+}
+
+void Game::CheckButtonCagePress(Charge& charge, int row, int col) {
+  (void)charge;
+  if (!m_buttonCage || m_buttonCage->m_cageUnlocked) return;
+  if (row != m_buttonCage->m_buttonRow || col != m_buttonCage->m_buttonCol) return;
+  m_buttonCage->UnlockCage(m_listCageOnly);
+  Invoke("InvokeChargeSpinCageOpen", 0.3f, [this] {
+    if (m_redChargeScript) m_redChargeScript->TriggerSpin();
+    if (m_blueChargeScript) m_blueChargeScript->TriggerSpin();
+    if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayChargeVoice(random().Range(0, 100) < 51 ? 2 : 1);
+  });
+}
+
+}  // namespace lk

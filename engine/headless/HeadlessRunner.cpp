@@ -1,0 +1,103 @@
+#include "engine/headless/HeadlessRunner.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderContext.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SvgTextureCache.h"
+#include "engine/ui/CanvasDraw.h"
+
+namespace eng {
+
+HeadlessRunner::HeadlessRunner(Engine& engine) : m_engine(engine), m_sceneRenderer(std::make_unique<SceneRenderer>()) {}
+
+HeadlessRunner::~HeadlessRunner() { ReleaseTarget(); }
+
+void HeadlessRunner::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    m_script.Feed(m_engine.GetClock().FrameCount() + 1, m_engine.GetInput());
+    m_engine.Frame(kFrameSeconds);
+  }
+}
+
+void HeadlessRunner::TapAt(float x, float y, int fingerId) {
+  m_script.Tap(m_engine.GetClock().FrameCount() + 1, {x, y}, fingerId);
+}
+
+bool HeadlessRunner::TapAtWorld(Vec3 world, int fingerId) {
+  Camera* camera = m_engine.MainCamera();
+  if (!camera) return false;
+  Vec2 screen = camera->WorldToScreen(world);  // y up
+  TapAt(screen.x, static_cast<float>(m_engine.ScreenHeight()) - screen.y, fingerId);
+  return true;
+}
+
+void HeadlessRunner::Drag(Vec2 from, Vec2 to, int frames, int fingerId) {
+  m_script.Drag(m_engine.GetClock().FrameCount() + 1, from, to, frames, fingerId);
+}
+
+void HeadlessRunner::EnsureTarget() {
+  int w = m_engine.ScreenWidth(), h = m_engine.ScreenHeight();
+  if (m_surface && m_surface->w == w && m_surface->h == h) return;
+  ReleaseTarget();
+  // A software renderer on a plain surface needs no video subsystem, hence no display.
+  m_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  m_renderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
+  if (!m_renderer) {
+    Log(std::string("The offscreen target could not be made: ") + SDL_GetError());
+    ReleaseTarget();
+    return;
+  }
+  m_textures = std::make_unique<SvgTextureCache>(m_renderer, m_engine.GetResources());
+}
+
+void HeadlessRunner::ReleaseTarget() {
+  // Textures belong to the renderer: they go first.
+  m_textures.reset();
+  if (m_renderer) {
+    ReleaseUiTextures(m_renderer);
+    SDL_DestroyRenderer(m_renderer);
+  }
+  if (m_surface) SDL_FreeSurface(m_surface);
+  m_renderer = nullptr;
+  m_surface = nullptr;
+}
+
+void HeadlessRunner::Render() {
+  EnsureTarget();
+  if (!m_renderer) return;
+  RenderContext context{m_renderer, m_surface->w, m_surface->h, m_textures.get(), &m_engine.GetResources()};
+  m_sceneRenderer->Draw(context, m_engine.GetScene());
+  SDL_RenderFlush(m_renderer);
+}
+
+bool HeadlessRunner::SavePng(const std::string& path) {
+  Render();
+  if (!m_surface) return false;
+  if (IMG_SavePNG(m_surface, path.c_str()) != 0) {
+    Log("The picture could not be written to " + path + ": " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+Pixel HeadlessRunner::PixelAt(int x, int y) const {
+  if (!m_surface || x < 0 || y < 0 || x >= m_surface->w || y >= m_surface->h) return {};
+  const auto* row = static_cast<const uint8_t*>(m_surface->pixels) + static_cast<ptrdiff_t>(y) * m_surface->pitch;
+  Uint32 value = reinterpret_cast<const Uint32*>(row)[x];
+  Pixel p;
+  SDL_GetRGBA(value, m_surface->format, &p.r, &p.g, &p.b, &p.a);
+  return p;
+}
+
+SvgTextureCache& HeadlessRunner::Textures() {
+  EnsureTarget();
+  return *m_textures;
+}
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+// The headless backend: runs an engine in fixed 1/60 s frames with scripted taps, and draws
+// into an offscreen software target only when a picture is asked for, so that simulations
+// stay fast. Needs no display and no sound device.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/headless/PointerScript.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace eng {
+
+class Engine;
+class SceneRenderer;
+class SvgTextureCache;
+
+/// One pixel of the offscreen target.
+struct Pixel {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  constexpr bool operator==(const Pixel&) const = default;
+};
+
+class HeadlessRunner {
+ public:
+  static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+  explicit HeadlessRunner(Engine& engine);
+  ~HeadlessRunner();
+  HeadlessRunner(const HeadlessRunner&) = delete;
+  HeadlessRunner& operator=(const HeadlessRunner&) = delete;
+
+  /// Runs frames of 1/60 s; the scripted pointer events due in a frame reach it.
+  void Step(int frames = 1);
+
+  // Gestures in screen pixels as a window reports them (origin top left, y down). A gesture
+  // starts in the next frame, or after the same finger's earlier gestures.
+  /// The finger goes down in one frame and up in the next.
+  void TapAt(float x, float y, int fingerId = 0);
+  /// A tap on a scene point, seen through the main camera; false when there is no camera.
+  bool TapAtWorld(Vec3 world, int fingerId = 0);
+  /// The finger goes down at `from`, moves to `to` over `frames` frames, and lifts a frame later.
+  void Drag(Vec2 from, Vec2 to, int frames, int fingerId = 0);
+  /// True while scripted pointer events wait for their frame.
+  bool GesturesPending() const { return m_script.Pending(); }
+
+  /// Draws the scene as it is now (after the last frame) into the offscreen target.
+  void Render();
+  /// Renders and writes the picture as PNG; false (with a log line) when that fails.
+  bool SavePng(const std::string& path);
+  /// A pixel of the last picture drawn (origin top left); zero outside the target.
+  Pixel PixelAt(int x, int y) const;
+  /// The picture cache of the offscreen target.
+  SvgTextureCache& Textures();
+
+ private:
+  /// Makes the offscreen target match the engine's screen size.
+  void EnsureTarget();
+  void ReleaseTarget();
+
+  Engine& m_engine;
+  PointerScript m_script;
+  SDL_Surface* m_surface = nullptr;
+  SDL_Renderer* m_renderer = nullptr;
+  std::unique_ptr<SvgTextureCache> m_textures;
+  std::unique_ptr<SceneRenderer> m_sceneRenderer;
+};
+
+}  // namespace eng

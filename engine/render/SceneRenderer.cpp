@@ -1,0 +1,341 @@
+#include "engine/render/SceneRenderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <utility>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/SvgTextureCache.h"
+#include "engine/ui/CanvasDraw.h"
+
+namespace eng {
+
+namespace {
+
+Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(Clamp01(channel) * 255.0f)); }
+
+SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+
+int PixelsFor(float length) { return std::max(1, static_cast<int>(std::ceil(length))); }
+int RoundedPixels(float length) { return std::max(1, static_cast<int>(std::lround(length))); }
+
+Vec2 Normalised(Vec2 v) {
+  float length = v.Length();
+  return length > 0 ? v * (1.0f / length) : Vec2{};
+}
+
+float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+
+/// A turn of rot degrees (counter-clockwise in the scene) applied to a pixel offset (y down).
+Vec2 TurnPixels(Vec2 offset, float rotationDeg) {
+  float rad = rotationDeg * kPi / 180.0f;
+  float cs = std::cos(rad), sn = std::sin(rad);
+  return {cs * offset.x + sn * offset.y, -sn * offset.x + cs * offset.y};
+}
+
+/// Lines wider than this many times their half width at a sharp joint get a cut corner.
+constexpr float kMiterLimit = 4.0f;
+/// A line does not cut its texture into more pieces than this.
+constexpr int kMaxLinePieces = 4096;
+
+}  // namespace
+
+SceneRenderer::SceneRenderer() = default;
+SceneRenderer::~SceneRenderer() = default;
+
+void SceneRenderer::Draw(RenderContext& context, Scene& scene) {
+  m_context = &context;
+  SDL_Renderer* renderer = context.renderer;
+  SDL_RendererInfo info;
+  m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (context.textures) context.textures->BeginFrame();
+
+  Camera* camera = scene.GetEngine().MainCamera();
+  SDL_Color background = ToSdl(camera ? camera->BackgroundColor() : Color{0, 0, 0, 1});
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+  SDL_RenderClear(renderer);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+
+  if (camera && camera->OrthographicSize() > 0 && context.height > 0) {
+    m_view.pixelsPerUnit = static_cast<float>(context.height) / (2.0f * camera->OrthographicSize());
+    m_view.centre = camera->gameObject().Position().xy();
+    m_view.halfTarget = {static_cast<float>(context.width) * 0.5f, static_cast<float>(context.height) * 0.5f};
+    Collect(scene);
+    for (const Item& item : m_items) {
+      switch (item.kind) {
+        case Item::Sprite: DrawSprite(static_cast<const SpriteRenderer&>(*item.component)); break;
+        case Item::Line: DrawLine(static_cast<const LineRenderer&>(*item.component)); break;
+        case Item::Particles: DrawParticles(static_cast<const ParticleSystem&>(*item.component)); break;
+      }
+    }
+  }
+  DrawCanvases(context, scene);
+  m_context = nullptr;
+}
+
+void SceneRenderer::Collect(Scene& scene) {
+  m_items.clear();
+  for (const auto& object : scene.Objects()) {
+    if (!object->IsAlive() || !object->ActiveInHierarchy()) continue;
+    for (const auto& component : object->Components()) {
+      if (!component->IsActiveAndEnabled()) continue;
+      const Component* c = component.get();
+      if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c))
+        m_items.push_back({sprite->layer, sprite->order, c, Item::Sprite});
+      else if (auto* line = dynamic_cast<const LineRenderer*>(c))
+        m_items.push_back({line->layer, line->order, c, Item::Line});
+      else if (auto* particles = dynamic_cast<const ParticleSystem*>(c); particles && !particles->Particles().empty())
+        m_items.push_back({particles->config.layer, particles->config.order, c, Item::Particles});
+    }
+  }
+  // Objects are visited in creation order, so a stable sort keeps it among equals.
+  std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  });
+}
+
+void SceneRenderer::DrawSprite(const SpriteRenderer& sprite) {
+  if (sprite.image.empty() || !m_context->textures) return;
+  Color color = sprite.FinalColor();
+  if (color.a <= 0) return;
+  float begin = 0, end = 1;
+  sprite.VisibleSpan(begin, end);
+  if (end <= begin) return;
+
+  const GameObject& object = sprite.gameObject();
+  Vec2 scale = object.LossyScale();
+  float fullWidth = std::abs(scale.x) * sprite.size.x * m_view.pixelsPerUnit;
+  float fullHeight = std::abs(scale.y) * sprite.size.y * m_view.pixelsPerUnit;
+  if (fullWidth < 0.25f || fullHeight < 0.25f) return;
+  SDL_Texture* texture = m_context->textures->Get(sprite.image, RoundedPixels(fullWidth), RoundedPixels(fullHeight));
+  if (!texture) return;
+  int textureWidth = 0, textureHeight = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
+  // A raster of (about) the drawn size is drawn pixel for pixel: sharper, and in software
+  // much faster than a scaled copy.
+  float w = static_cast<float>(textureWidth), h = static_cast<float>(textureHeight);
+  bool pixelForPixel = std::abs(w - fullWidth) <= 1 && std::abs(h - fullHeight) <= 1;
+  if (pixelForPixel) {
+    fullWidth = w;
+    fullHeight = h;
+  }
+
+  // The visible part of the picture in texture pixels (rows run down) ...
+  float spanBegin = sprite.cutout.alongX ? begin * w : (1 - end) * h;
+  float spanEnd = sprite.cutout.alongX ? end * w : (1 - begin) * h;
+  SDL_Rect source{0, 0, textureWidth, textureHeight};
+  int& sourceStart = sprite.cutout.alongX ? source.x : source.y;
+  int& sourceLength = sprite.cutout.alongX ? source.w : source.h;
+  sourceStart = static_cast<int>(std::lround(spanBegin));
+  sourceLength = static_cast<int>(std::lround(spanEnd)) - sourceStart;
+  if (sourceLength <= 0) return;
+
+  // ... and where it lies around the object's position, in pixels with y up; a mirror
+  // (negative scale or flipX) reflects it about the position.
+  float u0 = static_cast<float>(source.x) / w, u1 = static_cast<float>(source.x + source.w) / w;
+  float v0 = 1 - static_cast<float>(source.y + source.h) / h, v1 = 1 - static_cast<float>(source.y) / h;
+  bool mirrorX = (scale.x < 0) != sprite.flipX;
+  bool mirrorY = scale.y < 0;
+  float left = (u0 - sprite.pivot.x) * fullWidth, right = (u1 - sprite.pivot.x) * fullWidth;
+  float bottom = (v0 - sprite.pivot.y) * fullHeight, top = (v1 - sprite.pivot.y) * fullHeight;
+  if (mirrorX) std::tie(left, right) = std::pair(-right, -left);
+  if (mirrorY) std::tie(bottom, top) = std::pair(-top, -bottom);
+
+  Vec2 anchor = m_view.ToPixels(object.Position().xy());
+  SDL_FRect dest{anchor.x + left, anchor.y - top, right - left, top - bottom};
+  if (pixelForPixel) {
+    dest = {std::round(dest.x), std::round(dest.y), static_cast<float>(source.w), static_cast<float>(source.h)};
+  }
+  SDL_Color tint = ToSdl(color);
+  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+  SDL_SetTextureAlphaMod(texture, tint.a);
+
+  float rotation = std::remainder(object.Rotation(), 360.0f);
+  bool upright = std::abs(rotation) < 0.01f;
+  if (upright && !mirrorX && !mirrorY) {
+    CopyUpright(texture, source, dest, pixelForPixel && tint.a == 255);
+    return;
+  }
+  // An opaque picture drawn upright covers its rectangle: a copy without blending will do.
+  SDL_SetTextureBlendMode(texture, upright && tint.a == 255 && IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_FPoint centre{anchor.x - dest.x, anchor.y - dest.y};
+  int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+  // SDL turns clockwise on a screen whose y runs down; the scene turns counter-clockwise.
+  auto copy = [&] {
+    SDL_RenderCopyExF(m_context->renderer, texture, &source, &dest, -rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+  };
+  if (!m_software || std::remainder(rotation, 90.0f) == 0) {
+    copy();
+    return;
+  }
+  // A smooth turn costs software drawing several times a plain copy; turned pictures are
+  // sampled nearest there (the renderer reads the mode when it runs the copy, so it runs now).
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  copy();
+  SDL_RenderFlush(m_context->renderer);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+}
+
+void SceneRenderer::CopyUpright(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, bool mayCopyCore) {
+  SDL_Renderer* renderer = m_context->renderer;
+  PixelRect core = OpaqueCore(texture);
+  int left = source.x, top = source.y, right = source.x + source.w, bottom = source.y + source.h;
+  int coreLeft = std::max(core.x, left), coreTop = std::max(core.y, top);
+  int coreRight = std::min(core.x + core.w, right), coreBottom = std::min(core.y + core.h, bottom);
+  bool worthSplitting = coreRight > coreLeft && coreBottom > coreTop &&
+                        2 * (coreRight - coreLeft) * (coreBottom - coreTop) >= source.w * source.h;
+  if (!mayCopyCore || !worthSplitting) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(renderer, texture, &source, &dest);
+    return;
+  }
+  // Drawn pixel for pixel, the picture's opaque middle is copied as it is and only the rim
+  // around it is blended: in software that is the larger part of a sprite's cost saved.
+  auto part = [&](int x0, int y0, int x1, int y1, SDL_BlendMode blend) {
+    if (x1 <= x0 || y1 <= y0) return;
+    SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
+    SDL_FRect to{dest.x + static_cast<float>(x0 - left), dest.y + static_cast<float>(y0 - top),
+                 static_cast<float>(from.w), static_cast<float>(from.h)};
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_RenderCopyF(renderer, texture, &from, &to);
+  };
+  part(coreLeft, coreTop, coreRight, coreBottom, SDL_BLENDMODE_NONE);
+  part(left, top, right, coreTop, SDL_BLENDMODE_BLEND);
+  part(left, coreBottom, right, bottom, SDL_BLENDMODE_BLEND);
+  part(left, coreTop, coreLeft, coreBottom, SDL_BLENDMODE_BLEND);
+  part(coreRight, coreTop, right, coreBottom, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::DrawLine(const LineRenderer& line) {
+  float halfWidth = line.width * m_view.pixelsPerUnit * 0.5f;
+  if (halfWidth <= 0 || line.color.a <= 0) return;
+  SDL_Texture* texture = nullptr;
+  float tilePixels = 0;
+  m_points.clear();
+  for (Vec3 p : line.WorldPoints()) {
+    Vec2 pixel = m_view.ToPixels(p.xy());
+    if (m_points.empty() || Distance(pixel, m_points.back()) > 0.01f) m_points.push_back(pixel);
+  }
+  if (m_points.size() < 2) return;
+  if (!line.image.empty()) {
+    if (!m_context->textures) return;
+    tilePixels = line.tile * m_view.pixelsPerUnit;
+    texture = m_context->textures->Get(line.image, PixelsFor(tilePixels), PixelsFor(2 * halfWidth));
+    if (!texture) return;
+  }
+
+  // Each point's offset to the line's left edge: the segment normal at the ends, the mitred
+  // mean of the two normals at a joint.
+  size_t n = m_points.size();
+  m_offsets.assign(n, {});
+  auto normal = [&](size_t segment) {
+    Vec2 d = Normalised(m_points[segment + 1] - m_points[segment]);
+    return Vec2{-d.y, d.x};
+  };
+  m_offsets[0] = normal(0) * halfWidth;
+  m_offsets[n - 1] = normal(n - 2) * halfWidth;
+  for (size_t i = 1; i + 1 < n; ++i) {
+    Vec2 before = normal(i - 1), after = normal(i);
+    Vec2 mean = Normalised(before + after);
+    float cosine = Dot(mean, after);
+    m_offsets[i] = cosine > 1e-3f ? mean * (halfWidth / std::max(cosine, 1.0f / kMiterLimit)) : after * halfWidth;
+  }
+
+  // The texture repeats every tile along the line; each repeat is its own quad because
+  // texture coordinates cannot run past the picture's edge. Long stretches are cut into
+  // pieces a few widths long too: software drawing pays for each triangle's bounding box.
+  float longestPiecePixels = std::max(4 * halfWidth, 16.0f);
+  float offset = line.textureOffset;
+  float travelled = 0;
+  int pieces = 0;
+  for (size_t i = 0; i + 1 < n && pieces < kMaxLinePieces; ++i) {
+    Vec2 a = m_points[i], b = m_points[i + 1];
+    float length = Distance(a, b);
+    float uStart = texture && tilePixels > 0 ? travelled / tilePixels + offset : 0;
+    float uEnd = texture && tilePixels > 0 ? (travelled + length) / tilePixels + offset : 1;
+    travelled += length;
+    float longestPiece = (uEnd - uStart) * std::min(1.0f, longestPiecePixels / length);
+    float from = uStart;
+    while (from < uEnd && pieces < kMaxLinePieces) {
+      float repeat = std::floor(from);
+      float to = std::min(uEnd, from + longestPiece);
+      if (texture) to = std::min(to, repeat + 1);
+      float t0 = (from - uStart) / (uEnd - uStart), t1 = (to - uStart) / (uEnd - uStart);
+      Vec2 p0 = Lerp(a, b, t0), p1 = Lerp(a, b, t1);
+      Vec2 o0 = Lerp(m_offsets[i], m_offsets[i + 1], t0), o1 = Lerp(m_offsets[i], m_offsets[i + 1], t1);
+      float s0 = texture ? Clamp01(from - repeat) : 0.0f;
+      float s1 = texture ? Clamp01(to - repeat) : 1.0f;
+      const Vec2 corners[4] = {p0 + o0, p1 + o1, p1 - o1, p0 - o0};
+      const Vec2 uvs[4] = {{s0, 0}, {s1, 0}, {s1, 1}, {s0, 1}};
+      AddQuad(corners, uvs, line.color);
+      ++pieces;
+      from = to;
+    }
+  }
+  // Without blending, software drawing fills the strip several times faster.
+  FlushGeometry(texture, line.color.a >= 1 && (!texture || IsOpaque(texture)));
+}
+
+void SceneRenderer::DrawParticles(const ParticleSystem& system) {
+  const ParticleConfig& config = system.config;
+  const GameObject& object = system.gameObject();
+  float scale = std::abs(object.LossyScale().x);
+  float pixels = scale * m_view.pixelsPerUnit;
+  SDL_Texture* texture = nullptr;
+  if (!config.image.empty()) {
+    if (!m_context->textures) return;
+    float largest = config.size.y * std::max(1.0f, config.endSize) * pixels;
+    texture = m_context->textures->Get(config.image, PixelsFor(largest), PixelsFor(largest));
+    if (!texture) return;
+  }
+  Affine2 toWorld = object.LocalToWorld();
+  float turn = config.worldSpace ? 0.0f : object.Rotation();
+  static constexpr Vec2 kUvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  static constexpr Vec2 kCorners[4] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};  // pixel offsets, y down
+  for (const Particle& p : system.Particles()) {
+    float life = p.lifetime > 0 ? Clamp01(p.age / p.lifetime) : 1.0f;
+    Color color = Lerp(config.color, config.endColor, life);
+    float half = 0.5f * p.size * Lerp(1.0f, config.endSize, life) * pixels;
+    if (color.a <= 0 || half <= 0) continue;
+    Vec2 centre = m_view.ToPixels(config.worldSpace ? p.position : toWorld.Apply(p.position));
+    Vec2 corners[4];
+    for (int k = 0; k < 4; ++k) corners[k] = centre + TurnPixels(kCorners[k] * half, p.rotationDeg + turn);
+    AddQuad(corners, kUvs, color);
+  }
+  FlushGeometry(texture, false);
+}
+
+void SceneRenderer::AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color) {
+  int first = static_cast<int>(m_vertices.size());
+  SDL_Color c = ToSdl(color);
+  for (int k = 0; k < 4; ++k) m_vertices.push_back({{corners[k].x, corners[k].y}, c, {uvs[k].x, uvs[k].y}});
+  for (int k : {0, 1, 2, 0, 2, 3}) m_indices.push_back(first + k);
+}
+
+void SceneRenderer::FlushGeometry(SDL_Texture* texture, bool opaque) {
+  if (!m_vertices.empty()) {
+    SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture) {
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      SDL_SetTextureBlendMode(texture, blend);
+    }
+    SDL_SetRenderDrawBlendMode(m_context->renderer, blend);
+    SDL_RenderGeometry(m_context->renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+                       m_indices.data(), static_cast<int>(m_indices.size()));
+    SDL_SetRenderDrawBlendMode(m_context->renderer, SDL_BLENDMODE_BLEND);
+  }
+  m_vertices.clear();
+  m_indices.clear();
+}
+
+}  // namespace eng

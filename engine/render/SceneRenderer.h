@@ -1,0 +1,71 @@
+// Draws a scene through its main camera: the camera's background, then every active sprite,
+// line and particle effect back to front (by sorting layer, then order, then creation), then
+// the UI canvases over it. The same code draws into the window and into headless screenshots.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/RenderContext.h"
+
+struct SDL_Vertex;
+struct SDL_Rect;
+struct SDL_FRect;
+
+namespace eng {
+
+class Scene;
+class Component;
+class SpriteRenderer;
+class LineRenderer;
+class ParticleSystem;
+
+class SceneRenderer {
+ public:
+  SceneRenderer();
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  /// Draws the whole frame into the context's target (nothing is presented).
+  void Draw(RenderContext& context, Scene& scene);
+
+ private:
+  /// The camera's mapping from scene units to target pixels (y down).
+  struct View {
+    float pixelsPerUnit = 1;
+    Vec2 centre;
+    Vec2 halfTarget;
+    Vec2 ToPixels(Vec2 world) const {
+      return {(world.x - centre.x) * pixelsPerUnit + halfTarget.x, halfTarget.y - (world.y - centre.y) * pixelsPerUnit};
+    }
+  };
+  struct Item {
+    int layer;
+    int order;
+    const Component* component;
+    enum Kind { Sprite, Line, Particles } kind;
+  };
+
+  void Collect(Scene& scene);
+  void DrawSprite(const SpriteRenderer& sprite);
+  /// Copies part of a texture upright; mayCopyCore when it is drawn pixel for pixel at full opacity.
+  void CopyUpright(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, bool mayCopyCore);
+  void DrawLine(const LineRenderer& line);
+  void DrawParticles(const ParticleSystem& system);
+  /// Queues a quad (corners in pixels, in order around it) with its texture coordinates.
+  void AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color);
+  /// Draws the queued quads; opaque ones replace what is below instead of blending with it.
+  void FlushGeometry(SDL_Texture* texture, bool opaque);
+
+  RenderContext* m_context = nullptr;
+  bool m_software = false;  ///< drawing on the CPU: some smoothing is too slow there
+  View m_view;
+  std::vector<Item> m_items;
+  std::vector<Vec2> m_points;
+  std::vector<Vec2> m_offsets;
+  std::vector<SDL_Vertex> m_vertices;
+  std::vector<int> m_indices;
+};
+
+}  // namespace eng

@@ -1,0 +1,109 @@
+// The picture cache of one SDL renderer. An SVG is rasterised at the size it is drawn, rounded
+// up to a size bucket so that a sprite whose scale animates reuses a few rasters instead of
+// rasterising every frame; once a picture has been drawn at one size for a while it gets a
+// raster of exactly that size (sharper, and much faster to draw in software without scaling).
+// A PNG is loaded once and scaled when drawn. The cache keeps the
+// textures it made under a memory budget, dropping the least recently used first.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/RenderContext.h"
+
+namespace eng {
+
+/// The raster edge length used for a picture needed at `pixels`: the smallest bucket at
+/// least that large. Buckets run in quarter octaves (… 64, 80, 96, 112, 128 …), so a
+/// picture is never drawn from a raster more than a quarter larger than needed.
+int TextureSizeBucket(int pixels);
+
+/// A rectangle of texture pixels.
+struct PixelRect {
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+/// A rectangle of a cached texture whose pixels are all opaque (empty for other textures):
+/// that part may be copied without blending.
+PixelRect OpaqueCore(SDL_Texture* texture);
+/// True for a cached texture whose every pixel is opaque.
+bool IsOpaque(SDL_Texture* texture);
+
+class SvgTextureCache : public TextureCache {
+ public:
+  static constexpr size_t kDefaultBudgetBytes = 24u << 20;
+  /// The longest raster edge the cache makes (also bounded by the renderer's limit).
+  static constexpr int kMaxEdge = 4096;
+  /// Frames a picture must be drawn at one size before it gets a raster of exactly that size.
+  static constexpr uint64_t kSteadyFrames = 30;
+
+  SvgTextureCache(SDL_Renderer* renderer, const Resources& resources, size_t budgetBytes = kDefaultBudgetBytes);
+  ~SvgTextureCache() override;
+  SvgTextureCache(const SvgTextureCache&) = delete;
+  SvgTextureCache& operator=(const SvgTextureCache&) = delete;
+
+  SDL_Texture* Get(const std::string& imagePath, int pixelWidth, int pixelHeight) override;
+  void BeginFrame() override;
+
+  /// Destroys every texture (the renderer lost them, or memory is needed).
+  void Clear();
+  void SetBudget(size_t bytes) {
+    m_budget = bytes;
+    EvictOverBudget();
+  }
+  size_t BytesInUse() const { return m_bytes; }
+  size_t TextureCount() const { return m_lru.size(); }
+  /// How many times a picture file was read and rasterised so far.
+  uint64_t Loads() const { return m_loads; }
+
+ private:
+  /// What the cache knows about one picture path.
+  struct Picture {
+    std::string file;   ///< empty when the picture does not exist
+    bool svg = false;
+    float aspect = 0;   ///< width / height of the picture, 0 until it was first loaded
+  };
+  struct Entry {
+    std::string key;
+    SDL_Texture* texture = nullptr;
+    size_t bytes = 0;
+    uint64_t lastFrame = 0;
+    PixelRect opaqueCore;
+  };
+
+  Picture& Lookup(const std::string& imagePath);
+  /// Frames in a row a picture was wanted at one raster size.
+  struct Streak {
+    uint64_t since;
+    uint64_t last;
+  };
+
+  /// The raster width an SVG needs so that its raster covers width × height pixels, exact or
+  /// rounded up to its bucket.
+  int SvgRasterWidth(const Picture& picture, int pixelWidth, int pixelHeight, bool bucketed) const;
+  /// Notes that a raster is wanted this frame; true once it was wanted for kSteadyFrames in a row.
+  bool NoteSteadyRequest(const std::string& key);
+  /// The cached texture under key (now the most recently used), or null.
+  SDL_Texture* Find(const std::string& key);
+  SDL_Texture* Load(Picture& picture, const std::string& imagePath, int rasterWidth, PixelRect& opaqueCore);
+  SDL_Texture* Insert(std::string key, SDL_Texture* texture, PixelRect opaqueCore);
+  void EvictOverBudget();
+
+  SDL_Renderer* m_renderer;
+  const Resources& m_resources;
+  size_t m_budget;
+  size_t m_bytes = 0;
+  uint64_t m_frame = 0;
+  uint64_t m_loads = 0;
+  int m_maxEdge = kMaxEdge;
+  std::map<std::string, Picture> m_pictures;
+  std::list<Entry> m_lru;  ///< most recently used first
+  std::unordered_map<std::string, std::list<Entry>::iterator> m_byKey;
+  std::unordered_map<std::string, Streak> m_streaks;
+};
+
+}  // namespace eng

@@ -1,0 +1,139 @@
+// Drawing canvases: each element's image and text as textured quads through its transform.
+#include "engine/ui/CanvasDraw.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderContext.h"
+#include "engine/ui/ImageFill.h"
+#include "engine/ui/PictureAspect.h"
+#include "engine/ui/TextTextureCache.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiLayout.h"
+#include "engine/ui/UiText.h"
+
+namespace eng {
+
+namespace {
+
+/// Text textures per renderer. Never freed at exit: the renderers' own teardown frees them.
+std::map<SDL_Renderer*, std::unique_ptr<TextTextureCache>>& TextCaches() {
+  static auto* caches = new std::map<SDL_Renderer*, std::unique_ptr<TextTextureCache>>();
+  return *caches;
+}
+
+TextTextureCache& TextCacheFor(SDL_Renderer* renderer) {
+  auto& slot = TextCaches()[renderer];
+  if (!slot) slot = std::make_unique<TextTextureCache>(renderer);
+  return *slot;
+}
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+/// Draws a polygon (local units, its triangles fanning out from the first point) through
+/// `toScreen` (y up), textured with the picture that covers `rect`, or in plain colour.
+void DrawPolygon(const RenderContext& ctx, const Affine2& toScreen, const UiRect& rect, const std::vector<Vec2>& points,
+                 SDL_Texture* texture, Color color) {
+  SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+  if (c.a == 0 || points.size() < 3 || rect.size.x <= 0 || rect.size.y <= 0) return;
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(points.size());
+  for (Vec2 local : points) {
+    Vec2 p = toScreen.Apply(local);
+    SDL_FPoint uv{(local.x - rect.min.x) / rect.size.x, 1.0f - (local.y - rect.min.y) / rect.size.y};
+    vertices.push_back({{p.x, static_cast<float>(ctx.height) - p.y}, c, uv});
+  }
+  std::vector<int> indices;
+  for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+  SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(ctx.renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                     static_cast<int>(indices.size()));
+}
+
+UiRect FitAspect(const UiRect& r, float aspect) {
+  if (aspect <= 0 || r.size.x <= 0 || r.size.y <= 0) return r;
+  Vec2 size = r.size.x / r.size.y > aspect ? Vec2{r.size.y * aspect, r.size.y} : Vec2{r.size.x, r.size.x / aspect};
+  return {r.Center() - size * 0.5f, size};
+}
+
+int Pixels(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
+
+void DrawImage(const RenderContext& ctx, const UiImage& image, const UiElement& e) {
+  Color color = image.color;
+  if (auto* button = e.object->GetComponent<UiButton>(); button && !button->interactable)
+    color = color * button->disabledTint;
+  UiRect rect = e.placement.rect;
+  SDL_Texture* texture = nullptr;
+  if (!image.image.empty()) {
+    if (image.preserveAspect && ctx.resources) rect = FitAspect(rect, PictureAspect(*ctx.resources, image.image));
+    // Asked for at the canvas's scale only, so squashes and wobbles do not rasterise new sizes.
+    if (ctx.textures)
+      texture = ctx.textures->Get(image.image, Pixels(rect.size.x * e.canvasScale), Pixels(rect.size.y * e.canvasScale));
+    if (!texture) return;
+  }
+  DrawPolygon(ctx, e.drawToScreen, rect, FilledPolygon(rect, image.fill, image.fillAmount), texture, color);
+}
+
+void DrawText(const RenderContext& ctx, const UiText& text, const UiElement& e) {
+  if (text.text.empty() || text.color.a <= 0) return;
+  const UiRect& rect = e.placement.rect;
+  TextStyle style;
+  style.pixelSize = Pixels(text.fontSize * e.canvasScale);
+  style.color = text.color;
+  style.wrapWidth = text.wrap && rect.size.x > 0 ? Pixels(rect.size.x * e.canvasScale) : 0;
+  style.align = text.align;
+  style.richText = text.richText;
+  SDL_Texture* texture = TextCacheFor(ctx.renderer).Get(text.text, style);
+  if (!texture) return;
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  Vec2 size{static_cast<float>(w) / e.canvasScale, static_cast<float>(h) / e.canvasScale};
+  float x = text.align == TextAlign::Left    ? rect.min.x
+            : text.align == TextAlign::Right ? rect.Max().x - size.x
+                                             : rect.Center().x - size.x * 0.5f;
+  float y = text.valign == TextVAlign::Top      ? rect.Max().y - size.y
+            : text.valign == TextVAlign::Bottom ? rect.min.y
+                                                : rect.Center().y - size.y * 0.5f;
+  UiRect box{{x, y}, size};
+  DrawPolygon(ctx, e.drawToScreen, box, FilledPolygon(box, FillMethod::None, 1), texture, {1, 1, 1, text.color.a});
+}
+
+void SetClip(const RenderContext& ctx, const std::optional<UiRect>& clip) {
+  if (!clip) {
+    SDL_RenderSetClipRect(ctx.renderer, nullptr);
+    return;
+  }
+  int x0 = static_cast<int>(std::floor(clip->min.x));
+  int x1 = static_cast<int>(std::ceil(clip->Max().x));
+  int top = static_cast<int>(std::floor(static_cast<float>(ctx.height) - clip->Max().y));
+  int bottom = static_cast<int>(std::ceil(static_cast<float>(ctx.height) - clip->min.y));
+  SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
+  SDL_RenderSetClipRect(ctx.renderer, &r);
+}
+
+}  // namespace
+
+void DrawCanvases(RenderContext& ctx, Scene& scene) {
+  if (!ctx.renderer) return;
+  Vec2 screen{static_cast<float>(ctx.width), static_cast<float>(ctx.height)};
+  for (const UiElement& e : CollectUiElements(scene, screen)) {
+    auto* image = e.object->GetComponent<UiImage>();
+    auto* text = e.object->GetComponent<UiText>();
+    if (!(image && image->Enabled()) && !(text && text->Enabled())) continue;
+    SetClip(ctx, e.clip);
+    if (image && image->Enabled()) DrawImage(ctx, *image, e);
+    if (text && text->Enabled()) DrawText(ctx, *text, e);
+  }
+  SDL_RenderSetClipRect(ctx.renderer, nullptr);
+  TextCacheFor(ctx.renderer).Sweep();
+}
+
+void ReleaseUiTextures(SDL_Renderer* renderer) { TextCaches().erase(renderer); }
+
+}  // namespace eng

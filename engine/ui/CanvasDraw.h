@@ -1,0 +1,19 @@
+// Drawing the interface canvases over the scene.
+#pragma once
+
+struct SDL_Renderer;
+
+namespace eng {
+
+struct RenderContext;
+class Scene;
+
+/// Draws every active canvas of the scene (by sort order) onto the context's target: the
+/// active elements of each, in hierarchy order, images then texts of each element.
+void DrawCanvases(RenderContext& context, Scene& scene);
+
+/// Frees the text textures made for a renderer. Whoever destroys a renderer that
+/// DrawCanvases drew with calls this first.
+void ReleaseUiTextures(SDL_Renderer* renderer);
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+// Text texture cache.
+#include "engine/ui/TextTextureCache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace eng {
+
+namespace {
+uint32_t Byte(float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+TextKey MakeTextKey(std::string_view text, const TextStyle& style) {
+  uint32_t rgb = Byte(style.color.r) << 16 | Byte(style.color.g) << 8 | Byte(style.color.b);
+  return {std::string(text), style.pixelSize, rgb, style.wrapWidth, style.align, style.richText};
+}
+
+}  // namespace
+
+TextTextureCache::~TextTextureCache() {
+  for (auto& [key, entry] : m_entries)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* TextTextureCache::Get(std::string_view text, const TextStyle& style) {
+  TextKey key = MakeTextKey(text, style);
+  auto it = m_entries.find(key);
+  if (it == m_entries.end()) {
+    Entry entry;
+    if (SDL_Surface* surface = RenderTextSurface(text, style)) {
+      entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+      if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+      SDL_FreeSurface(surface);
+    }
+    it = m_entries.emplace(key, entry).first;
+  }
+  it->second.used = true;
+  return it->second.texture;
+}
+
+void TextTextureCache::Sweep() {
+  for (auto it = m_entries.begin(); it != m_entries.end();) {
+    if (!it->second.used) {
+      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      it = m_entries.erase(it);
+    } else {
+      it->second.used = false;
+      ++it;
+    }
+  }
+}
+
+}  // namespace eng

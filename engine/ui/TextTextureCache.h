@@ -1,0 +1,52 @@
+// Rendered interface texts kept as textures of one renderer, keyed by what they show.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include "engine/ui/TextRender.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+/// Everything that changes a text's pixels. Opacity is not part of it: it is applied when
+/// the texture is drawn, so fades do not render again.
+struct TextKey {
+  std::string text;
+  int pixelSize = 0;
+  uint32_t rgb = 0;
+  int wrapWidth = 0;
+  TextAlign align = TextAlign::Center;
+  bool richText = true;
+  auto Tie() const { return std::tie(text, pixelSize, rgb, wrapWidth, align, richText); }
+  bool operator<(const TextKey& o) const { return Tie() < o.Tie(); }
+};
+
+class TextTextureCache {
+ public:
+  explicit TextTextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+  ~TextTextureCache();
+  TextTextureCache(const TextTextureCache&) = delete;
+  TextTextureCache& operator=(const TextTextureCache&) = delete;
+
+  /// The texture of a text (rendered on first use), or null when it draws nothing.
+  SDL_Texture* Get(std::string_view text, const TextStyle& style);
+  /// Frees the textures no Get asked for since the previous sweep: a text that changed, or
+  /// that is no longer shown, does not keep its old pixels.
+  void Sweep();
+  size_t Size() const { return m_entries.size(); }
+
+ private:
+  struct Entry {
+    SDL_Texture* texture = nullptr;
+    bool used = true;
+  };
+  SDL_Renderer* m_renderer;
+  std::map<TextKey, Entry> m_entries;
+};
+
+}  // namespace eng

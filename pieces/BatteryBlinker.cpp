@@ -1,0 +1,30 @@
+#include "pieces/BatteryBlinker.h"
+
+#include "board/Game.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "pieces/Battery.h"
+
+namespace lk {
+
+void BatteryBlinker::Start() {
+  if (!m_gameScript) m_gameScript = scene().FindComponent<Game>("Game");
+  StartRoutine("BlinkBatteryRandomly", BlinkBatteryRandomly());
+}
+
+eng::Routine BatteryBlinker::BlinkBatteryRandomly() {
+  co_await eng::WaitSeconds(2.0f + random().Range(0.0f, 2.0f));
+  for (;;) {
+    if (!m_gameScript) co_return;
+    Game::GameState state = m_gameScript->m_gameState;
+    if (state == Game::GameState::LOST || state == Game::GameState::WON) co_return;
+    auto& batteries = m_gameScript->m_listBattery;
+    if (!batteries.empty()) {
+      int index = random().Range(0, static_cast<int>(batteries.size()));
+      if (Battery* battery = batteries[index].get()) battery->TryBlink();
+    }
+    co_await eng::WaitSeconds(0.5f + random().Range(0.0f, 1.0f));
+  }
+}
+
+}  // namespace lk

@@ -1,0 +1,20 @@
+// Makes a random battery blink now and then while the level is played, so the board feels alive.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace lk {
+
+class Game;
+
+class BatteryBlinker : public eng::Component {
+ public:
+  void Start() override;
+  Game* m_gameScript = nullptr;
+
+ private:
+  eng::Routine BlinkBatteryRandomly();
+};
+
+}  // namespace lk

@@ -1,0 +1,82 @@
+// A reset that the process does not survive leaves the old progress whole: the next start must
+// not find half a store (purchases wiped but "run_count" gone, so the first run would zero them).
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/prefs/PreferenceStore.h"
+#include "progress/GameProgress.h"
+#include "tests/progress/ProgressFixture.h"
+#include "tests/support/TestEngine.h"
+
+namespace lk {
+namespace {
+
+/// The real file store, but the process dies (no clean-up) on the nth write.
+class DiesOnWrite final : public eng::PreferenceStore {
+ public:
+  DiesOnWrite(eng::PreferenceStore& inner, int dieAt) : m_inner(inner), m_left(dieAt) {}
+  int32_t GetInt(const std::string& k, int32_t f) const override { return m_inner.GetInt(k, f); }
+  void SetInt(const std::string& k, int32_t v) override {
+    Tick();
+    m_inner.SetInt(k, v);
+  }
+  std::string GetString(const std::string& k, const std::string& f) const override { return m_inner.GetString(k, f); }
+  void SetString(const std::string& k, const std::string& v) override {
+    Tick();
+    m_inner.SetString(k, v);
+  }
+  bool HasKey(const std::string& k) const override { return m_inner.HasKey(k); }
+  void DeleteKey(const std::string& k) override { m_inner.DeleteKey(k); }
+  void DeleteAll() override { m_inner.DeleteAll(); }
+  void Save() override { m_inner.Save(); }
+  void BeginBatch() override { m_inner.BeginBatch(); }
+  void EndBatch() override { m_inner.EndBatch(); }
+
+ private:
+  void Tick() {
+    if (--m_left == 0) _exit(0);
+  }
+  eng::PreferenceStore& m_inner;
+  int m_left;
+};
+
+TEST(ResetCrash, DyingHalfwayThroughAResetKeepsTheOldProgress) {
+  test::TempDir dir;
+  std::string path = dir.path + "/prefs.sqlite3";
+  eng::FixedDeviceClock clock(test::June1st2018());
+  {
+    auto store = eng::OpenSqliteStore(path);
+    GameProgress progress(*store, clock);
+    progress.CheckFIrstRunOfGame();
+    progress.CheckFIrstRunOfGame();
+    progress.SetIAPNoAds(1);
+    progress.SetLevelsUnlocked(33);
+  }
+  for (int dieAt : {3, 200, 400}) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      auto* store = eng::OpenSqliteStore(path).release();
+      DiesOnWrite dying(*store, dieAt);
+      GameProgress(dying, clock).ResetGame();
+      _exit(3);  // the reset must have died before its end
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << dieAt;
+
+    auto store = eng::OpenSqliteStore(path);
+    GameProgress progress(*store, clock);
+    EXPECT_EQ(store->GetInt("run_count"), 2) << dieAt;
+    EXPECT_EQ(progress.GetLevelsUnlocked(), 33) << dieAt;
+    EXPECT_EQ(progress.GetIAPNoAds(), 1) << dieAt;
+    EXPECT_EQ(progress.GetLevelProgress(105), 1) << dieAt;
+  }
+}
+
+}  // namespace
+}  // namespace lk

@@ -1,0 +1,106 @@
+// The picture cache: size buckets, one raster per bucket, PNGs loaded once, the memory budget.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/render/SvgTextureCache.h"
+#include "tests/render/RenderScene.h"
+
+namespace lk::test {
+namespace {
+
+TEST(TextureSizeBucket, CoversTheSizeWithAtMostAQuarterToSpare) {
+  std::set<int> bucketsFrom40To80;
+  for (int n = 1; n <= 5000; ++n) {
+    int b = eng::TextureSizeBucket(n);
+    ASSERT_GE(b, n);
+    ASSERT_LE(b, std::max(4, n + n / 4)) << n;
+    ASSERT_EQ(eng::TextureSizeBucket(b), b) << "a bucket is its own bucket";
+    if (n >= 40 && n <= 80) bucketsFrom40To80.insert(b);
+  }
+  EXPECT_LE(bucketsFrom40To80.size(), 6u) << "doubling a size crosses only a few buckets";
+}
+
+TEST(TextureCache, SizesInOneBucketShareOneRaster) {
+  RenderScene s;
+  auto& cache = s.runner.Textures();
+  SDL_Texture* a = cache.Get("Sprites/square", 33, 33);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(cache.Get("Sprites/square", 38, 36), a);
+  EXPECT_EQ(cache.Loads(), 1u);
+  SDL_Texture* larger = cache.Get("Sprites/square", 47, 47);
+  EXPECT_NE(larger, a);
+  EXPECT_EQ(cache.Get("Sprites/square", 33, 33), a) << "the first raster is still cached";
+  EXPECT_EQ(cache.Loads(), 2u);
+}
+
+TEST(TextureCache, AnimatedScaleReusesAFewRasters) {
+  RenderScene s;
+  auto* sprite = s.Sprite("Sprites/square", {4, 4});
+  for (int frame = 0; frame <= 60; ++frame) {
+    sprite->gameObject().SetLocalScale(1.0f + 0.5f * static_cast<float>(frame) / 60.0f);  // 40 → 60 px
+    s.runner.Render();
+  }
+  EXPECT_LE(s.runner.Textures().Loads(), 4u);
+  EXPECT_TRUE(Near(s.runner.PixelAt(50 - 28, 100), kWhite)) << "drawn at its final 60 px";
+  EXPECT_TRUE(Near(s.runner.PixelAt(50 - 32, 100), kBlack));
+}
+
+TEST(TextureCache, PngIsLoadedOnceForEverySize) {
+  RenderScene s;
+  auto& cache = s.runner.Textures();
+  SDL_Texture* small = cache.Get("Sprites/green", 4, 4);
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(cache.Get("Sprites/green", 400, 100), small);
+  EXPECT_EQ(cache.Loads(), 1u);
+}
+
+TEST(TextureCache, RasterCoversTheDrawnSizeWhateverThePictureProportions) {
+  RenderScene s;
+  auto& cache = s.runner.Textures();
+  // wide.svg is twice as wide as tall: to be 40 px tall its raster must be 80 px wide.
+  ASSERT_NE(cache.Get("Sprites/wide", 40, 40), nullptr);
+  EXPECT_EQ(cache.TextureCount(), 1u);
+  EXPECT_EQ(cache.BytesInUse(), 80u * 40u * 4u);
+  ASSERT_NE(cache.Get("Sprites/wide", 40, 40), nullptr);
+  EXPECT_EQ(cache.Loads(), 2u) << "measured once, then cached";
+}
+
+TEST(TextureCache, OverBudgetTheLeastRecentlyUsedGoesFirst) {
+  RenderScene s;
+  auto& cache = s.runner.Textures();
+  cache.SetBudget(2 * 40 * 40 * 4);  // room for two 40 px rasters
+  auto frame = [&](const char* image) {
+    cache.BeginFrame();
+    ASSERT_NE(cache.Get(image, 40, 40), nullptr);
+  };
+  frame("Sprites/square");
+  frame("Sprites/quadrants");
+  frame("Sprites/square");  // square is now the more recently used
+  frame("Sprites/halves");  // quadrants goes
+  EXPECT_EQ(cache.TextureCount(), 2u);
+  EXPECT_LE(cache.BytesInUse(), 2u * 40 * 40 * 4);
+  frame("Sprites/square");
+  EXPECT_EQ(cache.Loads(), 3u) << "square stayed";
+  frame("Sprites/quadrants");
+  EXPECT_EQ(cache.Loads(), 4u) << "quadrants was dropped";
+}
+
+TEST(TextureCache, TexturesOfTheCurrentFrameStayEvenOverBudget) {
+  RenderScene s;
+  auto& cache = s.runner.Textures();
+  cache.SetBudget(1);
+  cache.BeginFrame();
+  SDL_Texture* square = cache.Get("Sprites/square", 40, 40);
+  cache.Get("Sprites/quadrants", 40, 40);
+  cache.Get("Sprites/halves", 40, 40);
+  EXPECT_EQ(cache.TextureCount(), 3u);
+  EXPECT_EQ(cache.Get("Sprites/square", 40, 40), square);
+  cache.BeginFrame();
+  cache.Get("Sprites/halves", 40, 40);
+  cache.Get("Sprites/wide", 40, 40);
+  EXPECT_EQ(cache.TextureCount(), 2u) << "a later frame drops what it has not used";
+}
+
+}  // namespace
+}  // namespace lk::test

@@ -1,0 +1,72 @@
+// The window backend on SDL's display-less "dummy" video driver, and without any display.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/sdl/Window.h"
+#include "tests/render/RenderScene.h"
+
+namespace lk::test {
+namespace {
+
+/// Sets an environment variable for the life of the object.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : m_name(name) {
+    if (const char* old = std::getenv(name)) m_old = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (m_old)
+      setenv(m_name, m_old->c_str(), 1);
+    else
+      unsetenv(m_name);
+  }
+
+ private:
+  const char* m_name;
+  std::optional<std::string> m_old;
+};
+
+/// Notes each frame's time step and asks the program to end after a few frames.
+class QuitAfterFrames : public eng::Component {
+ public:
+  void Update() override {
+    steps.push_back(DeltaTime());
+    if (steps.size() == 3) engine().Quit();
+  }
+  std::vector<float> steps;
+};
+
+TEST(Window, RunsFramesUntilTheGameQuits) {
+  ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+  RenderScene s;
+  s.Sprite("Sprites/square", {4, 4});
+  auto* quitter = s.engine.scene().CreateObject("quitter")->AddComponent<QuitAfterFrames>();
+  eng::WindowResult result = eng::RunWindow(*s.engine, {.width = 270, .height = 480});
+  ASSERT_TRUE(result.ok) << result.error;
+  ASSERT_EQ(quitter->steps.size(), 3u);
+  for (float dt : quitter->steps) {
+    EXPECT_GT(dt, 0.0f);
+    EXPECT_LE(dt, 1.0f / 15.0f);
+  }
+  EXPECT_EQ(s.engine->ScreenWidth(), 270) << "the engine takes the window's size";
+  EXPECT_EQ(s.engine->ScreenHeight(), 480);
+}
+
+TEST(Window, WithoutADisplayItSaysSoInsteadOfFailingHard) {
+  ScopedEnv video("SDL_VIDEODRIVER", "no-such-display");
+  RenderScene s;
+  eng::WindowResult result = eng::RunWindow(*s.engine);
+  EXPECT_FALSE(result.ok);
+  EXPECT_NE(result.error.find("No display"), std::string::npos) << result.error;
+  EXPECT_EQ(result.error.find('\n'), std::string::npos) << "one line";
+}
+
+}  // namespace
+}  // namespace lk::test
