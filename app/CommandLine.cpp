@@ -1,12 +1,12 @@
 #include "app/CommandLine.h"
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "app/LevelChoice.h"
 #include "app/Options.h"
 #include "app/SimCommand.h"
 #include "board/Game.h"
@@ -35,25 +35,6 @@ int Fail(const std::string& message) {
 uint64_t SeedFor(const Options& o) {
   if (o.seedGiven) return o.seed;
   return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) | 1u;
-}
-
-/// Sets what the menu would set before opening a level: its number, location and objective.
-void SetCurrentLevelFrom(const std::string& level) {
-  std::string base = std::filesystem::path(level).stem().string();
-  int number = 1, variant = 1;
-  if (base == "a_1") {
-    number = -1;
-    variant = 0;
-  } else if (base == "b_1") {
-    number = 0;
-    variant = 0;
-  } else if (sscanf(base.c_str(), "%d_%d", &number, &variant) != 2 || number < 1 || number > 105) {
-    number = 1;
-    variant = 1;
-  }
-  GameProgress::m_currentLevel = number;
-  GameProgress::m_currentLocation = number < 1 ? 1 : (number - 1) / 15 + 1;
-  GameProgress::m_currentObjective = variant == 0 ? 0 : (variant == 2 ? 2 : 1);
 }
 
 /// Checks that the level exists and reads well before any window opens.
@@ -92,7 +73,7 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, bool withDevices, int 
   return engine;
 }
 
-int OpenLevel(eng::Engine& engine, const std::string& level) {
+int OpenLevel(eng::Engine& engine, const Options& o, const std::string& level) {
   std::string error = CheckLevel(engine, level);
   if (error.empty()) {
     lk::LevelFile file = ParseLevelFile(LevelText(engine, level), level);
@@ -100,14 +81,20 @@ int OpenLevel(eng::Engine& engine, const std::string& level) {
   }
   if (!error.empty()) return Fail(error);
   Game::m_strLevelToPlay = level;
-  SetCurrentLevelFrom(level);
+  ApplyLevelChoice(o, level);
   engine.LoadSceneNow("game");
   return 0;
 }
 
+/// A language chosen on the command line is kept as the player's choice.
+void ApplyLanguage(const Options& o) {
+  if (o.lang >= 0 && GameProgress::Instance) GameProgress::Instance->SetLanguage(o.lang);
+}
+
 int RunPlay(const Options& o) {
   auto engine = MakeEngine(o, true, o.windowWidth, o.windowHeight);
-  if (int rc = OpenLevel(*engine, o.level.empty() ? "1_1" : o.level)) return rc;
+  if (int rc = OpenLevel(*engine, o, o.level.empty() ? "1_1" : o.level)) return rc;
+  ApplyLanguage(o);
   eng::WindowOptions window;
   window.width = o.windowWidth;
   window.height = o.windowHeight;
@@ -119,7 +106,8 @@ int RunPlay(const Options& o) {
 
 int RunShot(const Options& o) {
   auto engine = MakeEngine(o, false, o.shotWidth, o.shotHeight);
-  if (int rc = OpenLevel(*engine, o.level.empty() ? "1_1" : o.level)) return rc;
+  if (int rc = OpenLevel(*engine, o, o.level.empty() ? "1_1" : o.level)) return rc;
+  ApplyLanguage(o);
   eng::HeadlessRunner runner(*engine);
   runner.Step(o.frames);
   if (!runner.SavePng(o.out)) return Fail("could not write " + o.out);
@@ -134,7 +122,7 @@ int RunSimCommand(const Options& o) {
     quiet.seedGiven = true;
   }
   auto engine = MakeEngine(quiet, false, o.shotWidth, o.shotHeight);
-  if (int rc = OpenLevel(*engine, o.level)) return rc;
+  if (int rc = OpenLevel(*engine, o, o.level)) return rc;
   std::vector<SimToken> tokens;
   if (o.taps == "hints") {
     lk::LevelFile file = ParseLevelFile(LevelText(*engine, o.level), o.level);

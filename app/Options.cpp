@@ -33,7 +33,8 @@ const char* UsageText() {
          "       lumenknot shot --level NAME --out FILE.png [--frames N] [--size WxH] [flags]\n"
          "       lumenknot sim LEVEL --taps \"T T T ...\" [--json] [--hint-mode] [flags]\n"
          "         T: a battery slot 0-9, wS (wait S seconds), cN (charger onto slot N); or --taps hints\n"
-         "flags: --data-dir DIR  --seed S  --lang N  --window WxH  --fullscreen\n";
+         "flags: --data-dir DIR  --seed S  --lang N  --window WxH  --fullscreen\n"
+         "       --objective 1|2|3 (which objective a level plays)  --as NAME (a level file plays as that level)\n";
 }
 
 ParsedOptions ParseOptions(int argc, char** argv) {
@@ -75,12 +76,19 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     } else if (a == "--hint-mode") {
       o.hintMode = true;
     } else if (a == "--level" || a == "--data-dir" || a == "--seed" || a == "--window" || a == "--lang" || a == "--out" ||
-               a == "--frames" || a == "--size" || a == "--taps") {
+               a == "--frames" || a == "--size" || a == "--taps" || a == "--objective" || a == "--as") {
       if (!value(v)) return fail(a + " needs a value");
       if (a == "--level") o.level = v;
       else if (a == "--data-dir") o.dataDir = v;
       else if (a == "--out") o.out = v;
       else if (a == "--taps") o.taps = v;
+      else if (a == "--as") {
+        if (!IsLevelName(v)) return fail("--as needs a level name like 12_2");
+        o.as = v;
+      } else if (a == "--objective") {
+        if (!ParseNumber(v, o.objective) || o.objective < 1 || o.objective > 3)
+          return fail("--objective needs 1 (general), 2 (coloured) or 3 (timer)");
+      }
       else if (a == "--seed") {
         if (!ParseNumber(v, o.seed)) return fail("--seed needs a whole number, not '" + v + "'");
         o.seedGiven = true;

@@ -19,6 +19,10 @@ struct Options {
   int windowHeight = 960;
   bool fullscreen = false;
   int lang = -1;
+  /// The objective to play (1 general, 2 coloured, 3 timer); 0 = the one the level's file implies.
+  int objective = 0;
+  /// For a level given as a path: the shipped level it plays as ("12_2"); empty = level 1.
+  std::string as;
   // sim
   std::string taps;
   bool json = false;

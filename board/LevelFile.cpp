@@ -12,16 +12,16 @@ namespace {
 
 enum class FieldKind { Int, Float };
 
-struct RecordSpec {
+struct RecordShape {
   std::vector<FieldKind> fields;
   /// Indices of the (row, col) pair of the piece's own cell, checked against the board.
   int cellField = -1;
 };
 
-const std::map<std::string_view, RecordSpec>& Specs() {
+const std::map<std::string_view, RecordShape>& Shapes() {
   using F = FieldKind;
   auto ints = [](int n) { return std::vector<FieldKind>(n, F::Int); };
-  static const std::map<std::string_view, RecordSpec> specs = {
+  static const std::map<std::string_view, RecordShape> shapes = {
       {"GRID_TYPE", {ints(1)}},
       {"CHARGE", {ints(3), 1}},
       {"BULB", {ints(2), 0}},
@@ -46,7 +46,7 @@ const std::map<std::string_view, RecordSpec>& Specs() {
       {"SEMICONDUCTOR_TRANSLATOR", {ints(5), 0}},
       {"SEMICONDUCTOR_BODY", {{F::Float, F::Float, F::Float, F::Int}}},
   };
-  return specs;
+  return shapes;
 }
 
 std::string_view Trim(std::string_view s) {
@@ -116,8 +116,8 @@ bool ReadIntArray(const std::vector<std::string_view>& fields, int count, int li
 }  // namespace
 
 int RecordFieldCount(std::string_view keyword) {
-  auto it = Specs().find(keyword);
-  return it == Specs().end() ? -1 : static_cast<int>(it->second.fields.size());
+  auto it = Shapes().find(keyword);
+  return it == Shapes().end() ? -1 : static_cast<int>(it->second.fields.size());
 }
 
 LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
@@ -166,13 +166,13 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
                  file;
       continue;
     }
-    auto spec = Specs().find(keyword);
-    if (spec == Specs().end()) continue;  // not a record: skipped
+    auto shape = Shapes().find(keyword);
+    if (shape == Shapes().end()) continue;  // not a record: skipped
 
     LevelRecord record;
     record.keyword = std::string(keyword);
     record.line = lineNumber;
-    const auto& kinds = spec->second.fields;
+    const auto& kinds = shape->second.fields;
     if (fields.size() - 1 < kinds.size())
       return check.Fail(lineNumber, record.keyword + " needs " + std::to_string(kinds.size()) + " values, found " +
                                         std::to_string(fields.size() - 1)),
@@ -197,7 +197,7 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
     } else {
       if (file.gridType == -1) return check.Fail(lineNumber, record.keyword + " comes before GRID_TYPE"), file;
       int rows = file.gridType == 1 ? 6 : 9;
-      if (int c = spec->second.cellField; c >= 0) {
+      if (int c = shape->second.cellField; c >= 0) {
         int row = record.Int(c), col = record.Int(c + 1);
         if (row < 1 || row > rows || col < 1 || col > 6)
           return check.Fail(lineNumber, record.keyword + " cell (" + std::to_string(row) + ", " + std::to_string(col) +

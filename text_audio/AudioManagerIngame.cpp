@@ -54,7 +54,7 @@ void AudioManagerIngame::PlayOneShot(const std::string& clip) {
 
 void AudioManagerIngame::Remember(const std::string& clip) {
   ++m_playCount;
-  m_playedClips.push_back({Time(), clip});
+  m_playedClips.push_back(clip);
   if (m_playedClips.size() > PLAYED_CLIPS_KEPT) m_playedClips.pop_front();
 }
 

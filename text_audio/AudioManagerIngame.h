@@ -38,12 +38,6 @@ class AudioManagerIngame : public eng::Component {
   /// How many of the last clips that sounded are remembered.
   static constexpr std::size_t PLAYED_CLIPS_KEPT = 32;
 
-  /// A clip that sounded: the engine gave it a voice at this game time.
-  struct PlayedClip {
-    double time;
-    std::string clip;
-  };
-
   // Sources: child objects of the manager, made at creation.
   eng::Ref<eng::AudioSource> m_audioSource;
   eng::Ref<eng::AudioSource> m_audioSourceLooping_Charger;
@@ -159,8 +153,9 @@ class AudioManagerIngame : public eng::Component {
   /// Reads "sfx_status" and "music_status": effects off when 0; music started when on, else off.
   void ApplyStoredSwitches();
 
-  /// The last clips that sounded (at most PLAYED_CLIPS_KEPT), oldest first.
-  const std::deque<PlayedClip>& PlayedClips() const { return m_playedClips; }
+  /// The last clips that sounded, that is that the engine gave a voice (at most
+  /// PLAYED_CLIPS_KEPT, oldest first).
+  const std::deque<std::string>& PlayedClips() const { return m_playedClips; }
   /// How many clips have sounded since creation.
   std::size_t PlayCount() const { return m_playCount; }
 
@@ -176,7 +171,7 @@ class AudioManagerIngame : public eng::Component {
   eng::Routine ChargeExplodeAfter(float delay);
   eng::Routine FadeOutMusicRoutine();
 
-  std::deque<PlayedClip> m_playedClips;
+  std::deque<std::string> m_playedClips;
   std::size_t m_playCount = 0;
 };
 

@@ -41,7 +41,7 @@ Vec2 TurnPixels(Vec2 offset, float rotationDeg) {
   return {cs * offset.x + sn * offset.y, -sn * offset.x + cs * offset.y};
 }
 
-/// Lines wider than this many times their half width at a sharp joint get a cut corner.
+/// A joint's corner reaches at most this many half widths out; sharper joints are cut short.
 constexpr float kMiterLimit = 4.0f;
 /// A line does not cut its texture into more pieces than this.
 constexpr int kMaxLinePieces = 4096;
@@ -288,8 +288,8 @@ void SceneRenderer::DrawLine(const LineRenderer& line) {
 void SceneRenderer::DrawParticles(const ParticleSystem& system) {
   const ParticleConfig& config = system.config;
   const GameObject& object = system.gameObject();
-  float scale = std::abs(object.LossyScale().x);
-  float pixels = scale * m_view.pixelsPerUnit;
+  // Particle sizes follow the emitter's scale; positions are in its space only when local.
+  float pixels = std::abs(object.LossyScale().x) * m_view.pixelsPerUnit;
   SDL_Texture* texture = nullptr;
   if (!config.image.empty()) {
     if (!m_context->textures) return;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
@@ -56,6 +57,15 @@ class WindowSink : public FrameSink {
   RenderContext m_context;
 };
 
+/// SDL falls back to drivers without a screen when there is no display; those run only when
+/// asked for by name (SDL_VIDEODRIVER), as tests do.
+bool ShowsAnything(const char* driver) {
+  std::string_view name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy") return true;
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return asked && std::string_view(asked).find(name) != std::string_view::npos;
+}
+
 WindowResult Failure(const char* what) { return {false, std::string(what) + ": " + SDL_GetError()}; }
 
 }  // namespace
@@ -66,6 +76,9 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
   WindowSession session;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failure("No display is available");
   session.videoStarted = true;
+  if (!ShowsAnything(SDL_GetCurrentVideoDriver()))
+    return {false, std::string("No display is available (only SDL's '") + SDL_GetCurrentVideoDriver() +
+                       "' video driver, which shows nothing)"};
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -53,11 +53,11 @@ class SoundManager : public ::testing::Test {
   /// How many times the clip has sounded.
   int Count(const std::string& clip) const {
     int n = 0;
-    for (const auto& played : sounds->PlayedClips()) n += played.clip == clip;
+    for (const std::string& played : sounds->PlayedClips()) n += played == clip;
     return n;
   }
   std::size_t Plays() const { return sounds->PlayCount(); }
-  const std::string& Last() const { return sounds->PlayedClips().back().clip; }
+  const std::string& Last() const { return sounds->PlayedClips().back(); }
 
   /// Calls PlayChargeVoice every frame until a voice sounds; returns the seconds it took.
   float SecondsUntilChargeSpeaks(int color, float limit = 10.0f) {

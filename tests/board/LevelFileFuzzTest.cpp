@@ -2,6 +2,7 @@
 // refused with a message or load into a board that plays, never crash.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 
 #include "board/LevelFile.h"
@@ -30,7 +31,7 @@ std::string Mutate(const std::string& text, std::mt19937& rng) {
       case 1: s.erase(at, 1 + rng() % 8); break;
       case 2: s.insert(at, 1, alphabet[rng() % (sizeof alphabet - 1)]); break;
       case 3: s.insert(at, s.substr(rng() % s.size(), rng() % 40)); break;  // repeat a piece
-      case 4: s.insert(at, std::to_string(static_cast<int>(rng()) - (1 << 30))); break;
+      case 4: s.insert(at, std::to_string(static_cast<int64_t>(rng()) - (int64_t{1} << 31))); break;
       default: s.resize(at); break;
     }
   }
@@ -40,7 +41,7 @@ std::string Mutate(const std::string& text, std::mt19937& rng) {
 TEST(LevelFileFuzz, DamagedFilesAreRefusedOrSound) {
   std::mt19937 rng(20261222);
   int accepted = 0;
-  for (int i = 0; i < 20000; ++i) {
+  for (int i = 0; i < 200000; ++i) {
     std::string text = Mutate(kSeedLevel, rng);
     LevelFile f = ParseLevelFile(text, "fuzz");
     if (!f.error.empty()) {

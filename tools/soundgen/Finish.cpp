@@ -11,6 +11,21 @@ namespace soundgen {
 
 namespace {
 
+/// RMS of the loudest stretch of window seconds (0 = the whole track).
+float LoudestRms(const Track& track, float window) {
+  const std::vector<float>& s = track.Samples();
+  long n = track.Size();
+  long w = window > 0 ? std::min(n, std::max(1L, ToSamples(window))) : n;
+  if (w == 0) return 0;
+  double sum = 0, best = 0;
+  for (long i = 0; i < n; ++i) {
+    sum += static_cast<double>(s[static_cast<std::size_t>(i)]) * s[static_cast<std::size_t>(i)];
+    if (i >= w) sum -= static_cast<double>(s[static_cast<std::size_t>(i - w)]) * s[static_cast<std::size_t>(i - w)];
+    if (i >= w - 1) best = std::max(best, sum);
+  }
+  return static_cast<float>(std::sqrt(std::max(best, 0.0) / static_cast<double>(w)));
+}
+
 /// Cuts the tail once everything left is 66 dB below the peak (a little later, to let it settle).
 void TrimTail(Track& track) {
   std::vector<float>& s = track.Samples();
@@ -49,39 +64,25 @@ void RemoveOffsetInside(Track& track) {
   for (long i = 0; i < n; ++i) s[static_cast<std::size_t>(i)] -= scale * bell[static_cast<std::size_t>(i)];
 }
 
-/// Loudness as a small phone speaker and the ear weigh it: the lows barely count.
-float WeightedRms(const Track& track, float window) {
-  Track weighted = track;
-  FilterTrack(weighted, FilterKind::HighPass, 150.0f);
-  return LoudestRms(weighted, window);
-}
-
 float GainFor(const Track& track, Level level) {
-  float rms = WeightedRms(track, level.window), peak = PeakOf(track);
+  float rms = LoudnessOf(track, level.window), peak = PeakOf(track);
   if (rms <= 0 || peak <= 0) return 1.0f;
   return std::min(DbToGain(level.loudnessDb) / rms, DbToGain(level.peakDb) / peak);
 }
 
 }  // namespace
 
+float LoudnessOf(const Track& track, float window) {
+  // As a small phone speaker and the ear weigh it: the lows barely count.
+  Track weighted = track;
+  FilterTrack(weighted, FilterKind::HighPass, 150.0f);
+  return LoudestRms(weighted, window);
+}
+
 float PeakOf(const Track& track) {
   float peak = 0;
   for (float x : track.Samples()) peak = std::max(peak, std::fabs(x));
   return peak;
-}
-
-float LoudestRms(const Track& track, float window) {
-  const std::vector<float>& s = track.Samples();
-  long n = track.Size();
-  long w = window > 0 ? std::min(n, std::max(1L, ToSamples(window))) : n;
-  if (w == 0) return 0;
-  double sum = 0, best = 0;
-  for (long i = 0; i < n; ++i) {
-    sum += static_cast<double>(s[static_cast<std::size_t>(i)]) * s[static_cast<std::size_t>(i)];
-    if (i >= w) sum -= static_cast<double>(s[static_cast<std::size_t>(i - w)]) * s[static_cast<std::size_t>(i - w)];
-    if (i >= w - 1) best = std::max(best, sum);
-  }
-  return static_cast<float>(std::sqrt(std::max(best, 0.0) / static_cast<double>(w)));
 }
 
 void FinishEffect(Track& track, Level level) {
@@ -96,7 +97,7 @@ void FinishLoop(Track& track, Level level) {
   float mean = Mean(track);
   for (float& x : track.Samples()) x -= mean;
   // Loud enough by the average, with any peak over the ceiling rounded off instead of clipped.
-  float rms = WeightedRms(track, level.window);
+  float rms = LoudnessOf(track, level.window);
   if (rms <= 0) return;
   float ceiling = DbToGain(level.peakDb);
   float gain = DbToGain(level.loudnessDb) / rms;

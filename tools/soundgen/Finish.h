@@ -26,8 +26,9 @@ void FinishEffect(Track& track, Level level);
 /// A loop: removes DC without touching its seam, sets the level (rounding over-loud peaks softly).
 void FinishLoop(Track& track, Level level);
 
-/// Peak and loudest-window RMS of a clip, as plain amplitudes (1 = full scale).
+/// Peak of a clip, as a plain amplitude (1 = full scale).
 float PeakOf(const Track& track);
-float LoudestRms(const Track& track, float window);
+/// RMS of the loudest window (0 = the whole clip) with the lows filtered out, as the levels use it.
+float LoudnessOf(const Track& track, float window);
 
 }  // namespace soundgen

@@ -43,8 +43,8 @@ Track CollectableStar() {
   Track t(0.75f);
   const float notes[] = {84, 88, 91, 96};
   for (int i = 0; i < 4; ++i) AddChime(t, 0.05f * i, NoteHz(notes[i]), 0.34f, 0.45f);
-  AddTone(t, {.at = 0.15f, .freq = NoteHz(96), .amp = 0.16f, .env = {0.4f, 0.002f, 0.15f, 0.12f}, .fmRatio = 3.5f,
-              .fmIndex = 0.8f, .fmDecay = 0.1f});
+  AddTone(t, {.at = 0.15f, .freq = NoteHz(96), .amp = 0.16f, .env = {0.4f, 0.002f, 0.15f, 0.12f}, .fmRatio = 2.0f,
+              .fmIndex = 0.6f, .fmDecay = 0.1f});
   AddHiss(t, {.amp = 0.05f, .env = {0.4f, 0.02f, 0.12f, 0.1f}, .filter = FilterKind::HighPass, .cutoff = 6000, .q = 0.7f,
               .seed = 71});
   AddRoom(t, {.wet = 0.22f, .size = 0.75f, .damp = 0.35f});
@@ -162,9 +162,9 @@ Track SpinWheel() {
     if (position < click + 1) continue;
     ++click;
     float pitch = 1.0f + 0.04f * vary.Next();
-    AddTone(t, {.at = time, .freq = 2100 * pitch, .amp = 0.4f, .env = {0.03f, 0.0004f, 0.005f, 0.008f}});
-    AddTone(t, {.at = time, .freq = 1150 * pitch, .amp = 0.3f, .env = {0.04f, 0.0006f, 0.009f, 0.01f}});
-    AddHiss(t, {.at = time, .amp = 0.25f, .env = {0.012f, 0.0003f, 0.003f, 0.005f}, .filter = FilterKind::HighPass,
+    AddTone(t, {.at = time, .freq = 2100 * pitch, .amp = 0.35f, .env = {0.035f, 0.001f, 0.008f, 0.01f}});
+    AddTone(t, {.at = time, .freq = 1150 * pitch, .amp = 0.3f, .env = {0.045f, 0.001f, 0.012f, 0.012f}});
+    AddHiss(t, {.at = time, .amp = 0.15f, .env = {0.012f, 0.0005f, 0.003f, 0.005f}, .filter = FilterKind::HighPass,
                 .cutoff = 3000, .q = 0.7f, .seed = static_cast<uint32_t>(800 + click)});
   }
   AddRoom(t, {.wet = 0.1f, .size = 0.6f, .damp = 0.5f});

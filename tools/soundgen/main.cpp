@@ -18,7 +18,7 @@ int Usage(FILE* to) {
   std::fprintf(to,
                "usage: lk_soundgen OUT_DIR [--list]\n"
                "  writes the game's sound effects and music loops as 16-bit mono WAV files into OUT_DIR\n"
-               "  --list  also print each clip's length, peak and loudest RMS\n");
+               "  --list  also print each clip's length, peak and loudness (RMS without the lows)\n");
   return to == stdout ? 0 : 2;
 }
 
@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     }
     totalBytes += 44 + 2 * clip.Size();
     if (list)
-      std::printf("%-24s %6.2f s  peak %6.1f dB  loudest %6.1f dB\n", recipe.name, clip.Seconds(),
-                  Db(soundgen::PeakOf(clip)), Db(soundgen::LoudestRms(clip, recipe.kind == soundgen::ClipKind::Effect ? 0.05f : 0.0f)));
+      std::printf("%-24s %6.2f s  peak %6.1f dB  loudness %6.1f dB\n", recipe.name, clip.Seconds(),
+                  Db(soundgen::PeakOf(clip)), Db(soundgen::LoudnessOf(clip, recipe.kind == soundgen::ClipKind::Effect ? 0.05f : 0.0f)));
   }
   std::printf("lk_soundgen: %zu clips, %.2f MB in %s\n", soundgen::Catalogue().size(), totalBytes / 1048576.0, outDir.c_str());
   return 0;
