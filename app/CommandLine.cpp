@@ -38,18 +38,18 @@ uint64_t SeedFor(const Options& o) {
 }
 
 /// Checks that the level exists and reads well before any window opens.
-std::string CheckLevel(eng::Engine& engine, const std::string& level) {
+std::string CheckLevel(const eng::Resources& resources, const std::string& level) {
   if (level.ends_with(".txt")) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(level, ec)) return "level file '" + level + "' does not exist";
     return "";
   }
-  if (engine.GetResources().FileFor("Levels/" + level).empty()) return "level '" + level + "' does not exist";
+  if (resources.FileFor("Levels/" + level).empty()) return "level '" + level + "' does not exist";
   return "";
 }
 
-std::string LevelText(eng::Engine& engine, const std::string& level) {
-  if (!level.ends_with(".txt")) return engine.GetResources().LoadText("Levels/" + level).value_or("");
+std::string LevelText(const eng::Resources& resources, const std::string& level) {
+  if (!level.ends_with(".txt")) return resources.LoadText("Levels/" + level).value_or("");
   std::ifstream in(level, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
@@ -73,17 +73,18 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, bool withDevices, int 
   return engine;
 }
 
-int OpenLevel(eng::Engine& engine, const Options& o, const std::string& level) {
-  std::string error = CheckLevel(engine, level);
-  if (error.empty()) {
-    lk::LevelFile file = ParseLevelFile(LevelText(engine, level), level);
-    error = file.error;
-  }
-  if (!error.empty()) return Fail(error);
+/// One line saying what is wrong with a level argument, or "" when it can be played.
+std::string LevelError(const std::string& level) {
+  eng::Resources resources(LK_ASSETS_DIR, LK_GENERATED_DIR);
+  std::string error = CheckLevel(resources, level);
+  if (error.empty()) error = ParseLevelFile(LevelText(resources, level), level).error;
+  return error;
+}
+
+void OpenLevel(eng::Engine& engine, const Options& o, const std::string& level) {
   Game::m_strLevelToPlay = level;
   ApplyLevelChoice(o, level);
   engine.LoadSceneNow("game");
-  return 0;
 }
 
 /// A language chosen on the command line is kept as the player's choice.
@@ -92,8 +93,9 @@ void ApplyLanguage(const Options& o) {
 }
 
 int RunPlay(const Options& o) {
+  if (std::string error = LevelError(o.level.empty() ? "1_1" : o.level); !error.empty()) return Fail(error);
   auto engine = MakeEngine(o, true, o.windowWidth, o.windowHeight);
-  if (int rc = OpenLevel(*engine, o, o.level.empty() ? "1_1" : o.level)) return rc;
+  OpenLevel(*engine, o, o.level.empty() ? "1_1" : o.level);
   ApplyLanguage(o);
   eng::WindowOptions window;
   window.width = o.windowWidth;
@@ -105,8 +107,9 @@ int RunPlay(const Options& o) {
 }
 
 int RunShot(const Options& o) {
+  if (std::string error = LevelError(o.level.empty() ? "1_1" : o.level); !error.empty()) return Fail(error);
   auto engine = MakeEngine(o, false, o.shotWidth, o.shotHeight);
-  if (int rc = OpenLevel(*engine, o, o.level.empty() ? "1_1" : o.level)) return rc;
+  OpenLevel(*engine, o, o.level.empty() ? "1_1" : o.level);
   ApplyLanguage(o);
   eng::HeadlessRunner runner(*engine);
   runner.Step(o.frames);
@@ -121,11 +124,12 @@ int RunSimCommand(const Options& o) {
     quiet.seed = 1;  // a replay is the same every time unless asked otherwise
     quiet.seedGiven = true;
   }
+  if (std::string error = LevelError(o.level); !error.empty()) return Fail(error);
   auto engine = MakeEngine(quiet, false, o.shotWidth, o.shotHeight);
-  if (int rc = OpenLevel(*engine, o, o.level)) return rc;
+  OpenLevel(*engine, o, o.level);
   std::vector<SimToken> tokens;
   if (o.taps == "hints") {
-    lk::LevelFile file = ParseLevelFile(LevelText(*engine, o.level), o.level);
+    lk::LevelFile file = ParseLevelFile(LevelText(engine->GetResources(), o.level), o.level);
     tokens = HintTokens(file.hints);
   } else {
     std::string error;
