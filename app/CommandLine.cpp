@@ -112,7 +112,16 @@ int RunShot(const Options& o) {
   OpenLevel(*engine, o, o.level.empty() ? "1_1" : o.level);
   ApplyLanguage(o);
   eng::HeadlessRunner runner(*engine);
-  runner.Step(o.frames);
+  if (o.taps.empty()) {
+    runner.Step(o.frames);
+  } else {
+    // Taps first (each as soon as the board takes it), then the frames: a picture mid-move.
+    std::vector<SimToken> tokens;
+    std::string error;
+    if (!ParseSimTokens(o.taps, tokens, error)) return Fail(error);
+    RunSim(*engine, runner, o.level, tokens, false);
+    runner.Step(o.frames);
+  }
   if (!runner.SavePng(o.out)) return Fail("could not write " + o.out);
   std::cout << o.out << "\n";
   return 0;

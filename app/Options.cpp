@@ -30,7 +30,7 @@ bool IsLevelName(const std::string& level) {
 
 const char* UsageText() {
   return "usage: lumenknot [--level NAME] [flags]\n"
-         "       lumenknot shot --level NAME --out FILE.png [--frames N] [--size WxH] [flags]\n"
+         "       lumenknot shot --level NAME --out FILE.png [--frames N] [--size WxH] [--taps \"T ...\"] [flags]\n"
          "       lumenknot sim LEVEL --taps \"T T T ...\" [--json] [--hint-mode] [flags]\n"
          "         T: a battery slot 0-9, wS (wait S seconds), cN (charger onto slot N); or --taps hints\n"
          "flags: --data-dir DIR  --seed S  --lang N  --window WxH  --fullscreen\n"

@@ -111,7 +111,7 @@ std::string CellText(int row, int col) { return "(" + std::to_string(row) + "," 
 }  // namespace
 
 SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::string& level,
-                 const std::vector<SimToken>& tokens) {
+                 const std::vector<SimToken>& tokens, bool settle) {
   Replay replay(engine, runner);
   replay.m_startTime = engine.GetClock().Time();
   const int64_t startFrame = engine.GetClock().FrameCount();
@@ -170,8 +170,8 @@ SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::st
     }
   }
   // Let everything come to rest.
-  replay.StepUntil([](const Game& game) { return !AnyChargeMoving(game); });
-  if (Game* g = replay.game(); g && !Finished(*g)) {
+  if (settle) replay.StepUntil([](const Game& game) { return !AnyChargeMoving(game); });
+  if (Game* g = replay.game(); settle && g && !Finished(*g)) {
     replay.Step();
     replay.StepUntil([](const Game& game) { return !AnyChargeMoving(game); });
   }

@@ -50,9 +50,10 @@ struct SimResult {
   std::string ToText() const;
 };
 
-/// Plays the tokens on the running game scene of the engine.
+/// Plays the tokens on the running game scene of the engine; with settle, it then waits until
+/// nothing moves any more.
 SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::string& level,
-                 const std::vector<SimToken>& tokens);
+                 const std::vector<SimToken>& tokens, bool settle = true);
 
 /// Expands a level's hint list (battery, taps, ...) into single taps.
 std::vector<SimToken> HintTokens(const std::vector<int>& hints);
