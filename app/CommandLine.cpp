@@ -135,6 +135,8 @@ int RunSimCommand(const Options& o) {
   }
   if (std::string error = LevelError(o.level); !error.empty()) return Fail(error);
   auto engine = MakeEngine(quiet, false, o.shotWidth, o.shotHeight);
+  // As a level restarted for a hint: the run begins in hint mode and only the hinted taps count.
+  GameProgress::m_startWithHints = o.hintMode;
   OpenLevel(*engine, o, o.level);
   std::vector<SimToken> tokens;
   if (o.taps == "hints") {

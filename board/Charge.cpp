@@ -53,7 +53,7 @@ void Charge::Start() {
   SetImages();
   if (m_color == 1) {
     SetLines();
-    StartRoutine("FadeInChargeLines", FadeInChargeLines());
+    StartRoutine("FadeInChargeLines", FadeInLines(gameObject()));
   }
   Invoke("ShowFX", 0.4f, [this] {
     if (m_spawnFX_GO) {
@@ -351,21 +351,8 @@ void Charge::CheckStretch() {
   Game::GameState state = m_gameScript->m_gameState;
   if (state == Game::GameState::LOST || state == Game::GameState::WON || m_gameScript->m_videoContinueShown) return;
   eng::Vec3 a = gameObject().Position(), b = m_anchorGO->Position();
-  float d = std::hypot(a.x - b.x, a.y - b.y);
-  auto* sounds = AudioManagerIngame::Instance;
-  if (d > VIBRATION_BREAK_LENGTH) {
+  if (UpdateStretch(std::hypot(a.x - b.x, a.y - b.y), m_vibrating, m_chargeLineScript))
     m_gameScript->GameLost(1, Game::ScoreBoard_Enemy::STRING);
-  } else if (d > VIBRATION_BEGIN_LENGTH) {
-    if (!m_vibrating) {
-      m_vibrating = true;
-      SetLineSpeed(2.0f, true);
-      if (sounds) sounds->PlayCableLooping();
-    }
-  } else if (m_vibrating) {
-    m_vibrating = false;
-    SetLineSpeed(0.38f, false);
-    if (sounds) sounds->StopCableLooping();
-  }
 }
 
 void Charge::LateUpdate() {
@@ -396,25 +383,7 @@ void Charge::SetLines() {
   m_chargeLineScript = m_redLine_GO->GetComponentsInChildren<SegmentLine>();
 }
 
-void Charge::SetLineSpeed(float speed, bool fast) {
-  for (SegmentLine* line : m_chargeLineScript)
-    if (line->IsAlive()) {
-      line->m_scrollSpeed = speed;
-      line->ChangeVibrationSpeed(fast);
-    }
-}
-
-eng::Routine Charge::FadeInChargeLines() {
-  std::vector<eng::LineRenderer*> lines = gameObject().GetComponentsInChildren<eng::LineRenderer>();
-  for (auto* line : lines) StartFadedOut(*line);
-  co_await eng::WaitSeconds(2.0f);
-  float alpha = 0;
-  while (alpha < FINAL_ALPHA) {
-    alpha = std::min(FINAL_ALPHA, alpha + 0.8f * DeltaTime());
-    for (auto* line : gameObject().GetComponentsInChildren<eng::LineRenderer>()) line->color.a = alpha;
-    co_await eng::NextFrame();
-  }
-}
+void Charge::SetLineSpeed(float speed, bool fast) { SetLinesSpeed(m_chargeLineScript, speed, fast); }
 
 void Charge::DestroyLinesDelayed(float delay) { Invoke("DestroyLines", delay, [this] { DestroyLines(); }); }
 
@@ -422,32 +391,10 @@ void Charge::DestroyLines() {
   if (m_redLine_GO) scene().Destroy(m_redLine_GO.get());
 }
 
-void Charge::MoveLineBreakFX() { StartRoutine("MoveLineBreakFX", LineBreak()); }
-
-eng::Routine Charge::LineBreak() {
-  if (auto* sounds = AudioManagerIngame::Instance) {
-    sounds->StopCableLooping();
-    sounds->PlayCableBreak();
-  }
-  eng::GameObject* fx = resources().Instantiate(scene(), "Prefabs/Misc/LineBreakFX", {100, 100, 100});
-  eng::Ref<eng::GameObject> fxRef = fx ? fx->Self() : eng::Ref<eng::GameObject>();
-  eng::Vec3 from = m_anchorGO ? m_anchorGO->Position() : gameObject().Position();
+void Charge::MoveLineBreakFX() {
   eng::Vec3 to = gameObject().Position();
-  float elapsed = 0;
-  const float duration = 0.8f;
-  while (elapsed < duration) {
-    float t = elapsed / duration;
-    if (fxRef) {
-      eng::Vec3 p = from + (to - from) * t;
-      fxRef->SetPosition({p.x, p.y, -1});
-    }
-    if (m_redLine_GO)
-      for (auto* line : m_redLine_GO->GetComponentsInChildren<eng::LineRenderer>()) line->color.a = 1 - t;
-    co_await eng::NextFrame();
-    elapsed += DeltaTime();
-  }
-  DestroyLines();
-  if (fxRef) scene().Destroy(fxRef.get());
+  eng::Vec3 from = m_anchorGO ? m_anchorGO->Position() : to;
+  StartRoutine("MoveLineBreakFX", LineBreakEffect(gameObject(), from, to, [this] { DestroyLines(); }));
 }
 
 }  // namespace lk

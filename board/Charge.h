@@ -94,6 +94,12 @@ class Charge : public eng::Component {
   bool m_bInSemiconduction = false;
   bool m_chargeInPushPull = false;
   int m_semiconductionDir = 0;
+  // A semiconductor passage: signed half-cell steps to cover and covered, the scene offset of one
+  // step, and the exit cell (x = row, y = column).
+  int m_deltasToCover = 0;
+  int m_deltasCovered = 0;
+  eng::Vec2 m_deltaDistance{0, 0};
+  eng::Vec2 m_targetCell{0, 0};
   eng::Ref<eng::GameObject> m_anchorGO;
   Game* m_gameScript = nullptr;
   eng::Animator* m_anim = nullptr;
@@ -124,8 +130,6 @@ class Charge : public eng::Component {
   eng::Routine ScaleTo(float from, float to, float perSecond);
   eng::Routine GameEndAnim();
   eng::Routine BlinkEye();
-  eng::Routine FadeInChargeLines();
-  eng::Routine LineBreak();
   void EndOfMove();
   /// Trigger and tilt sign of a move in the current push direction (tilt 0 along columns).
   void StartMoveAnimation(bool checkConduction, float& tilt);

@@ -21,6 +21,7 @@
 #include "pieces/Cages.h"
 #include "pieces/Collectables.h"
 #include "pieces/Conductors.h"
+#include "pieces/GameRecorder.h"
 #include "pieces/Insulators.h"
 #include "pieces/LoneCharges.h"
 #include "pieces/Semiconductors.h"
@@ -85,13 +86,22 @@ void Game::Start() {
   CreateProps();
   SetBGPartsColor();
   CheckTimerLevel();
+  SetCageBorders();
   StartRoutine("SpawnBatteries", SpawnBatteries());
-  if (GameProgress::m_startWithHints) GameProgress::m_startWithHints = false;
+  if (GameProgress::m_startWithHints) {
+    GameProgress::m_startWithHints = false;
+    LaunchHints();
+  }
   StartRoutine("CheckLengthForFlicker", CheckLengthForFlicker());
   Invoke("StartGame", 1.8f, [this] { StartGame(); });
-  if (!EditorTool::instance) CheckReplayCountForHintsPrompt();
+  if (EditorTool::instance && EditorTool::instance->m_simulation) StartRoutine("SimulateHints", SimulateHints());
+  if (!EditorTool::instance) {
+    RemoveAlreadyCollectedCollectable();
+    CheckReplayCountForHintsPrompt();
+  }
   if (GameProgress::m_currentLevel > 5 && m_tilesColorParent_GO) scene().Destroy(m_tilesColorParent_GO.get());
   if (m_chargerLine) m_chargerLine->SetLayer("UI_2");
+  if (m_gameRecorder) m_gameRecorder->RecordGame();  // the first snapshot of the string
 }
 
 void Game::StartGame() { m_gameState = GameState::PLAYING; }
@@ -230,24 +240,27 @@ void Game::DestroyNodes() {
 }
 
 void Game::DestroyCollectables() {
-  for (auto it = m_listCollectables.rbegin(); it != m_listCollectables.rend(); ++it)
-    if ((*it)->m_color != 4) (*it)->DestroyObject();
+  // From the last to the first; each one takes itself out of the list. Invisible coins stay.
+  for (size_t i = m_listCollectables.size(); i-- > 0;)
+    if (m_listCollectables[i]->m_color != 4) m_listCollectables[i]->DestroyCollectable();
 }
 
 void Game::DestroyInsulators() {
-  for (auto it = m_listInsulators.rbegin(); it != m_listInsulators.rend(); ++it) (*it)->DestroyObject();
+  // Last to first: each one takes itself out of the list, leaving the earlier ones where they are.
+  for (size_t i = m_listInsulators.size(); i-- > 0;) m_listInsulators[i]->DestroyInsulator();
 }
 
 void Game::DestroyConductors() {
-  for (auto it = m_listConductors.rbegin(); it != m_listConductors.rend(); ++it) (*it)->DestroyObject();
+  // From the last to the first; each one takes itself out of the list.
+  for (size_t i = m_listConductors.size(); i-- > 0;) m_listConductors[i]->DestroyConductor();
 }
 
 void Game::DestroySemiconductors() {
-  for (auto it = m_listSemiconductors.rbegin(); it != m_listSemiconductors.rend(); ++it) (*it)->DestroyObject();
+  for (size_t i = m_listSemiconductors.size(); i-- > 0;) m_listSemiconductors[i]->DestroySemiconductor();
 }
 
 void Game::DestroyLoneCharges() {
-  for (auto it = m_listLoneCharges.rbegin(); it != m_listLoneCharges.rend(); ++it) (*it)->DestroyObject();
+  for (size_t i = m_listLoneCharges.size(); i-- > 0;) m_listLoneCharges[i]->DestroyLoneCharge();
 }
 
 void Game::DestroyCage() {

@@ -36,6 +36,8 @@ class SemiconductorBase;
 class BlockerBase;
 class ButtonCage;
 class CageOnly;
+class Hints;
+class GameRecorder;
 
 class Game : public eng::Component {
  public:
@@ -116,6 +118,24 @@ class Game : public eng::Component {
   /// Plays the pass of every conductor a riding charge is passing over (closer than one unit).
   void TryAnimateCloseConductors(const Charge& chargeScript);
 
+  // --- Conductor and semiconductor transport (board/GameTransport.cpp) ---
+  /// True when a conductor on the target cell takes the push over (a ride, or a bump on a filler).
+  bool CheckMoveToConductor(Charge& chargeScript, int targetRow, int targetCol);
+  /// True when a semiconductor on the target cell takes the push; dir is the battery's axis (1 or 2).
+  bool CheckMoveToSemiconductor(Charge& chargeScript, int targetRow, int targetCol, int dir);
+  /// One half-cell step, forwards or back, of a charge already inside a semiconductor.
+  void HandleSemiconductorChargeMovement(Charge& chargeScript, int push);
+  /// Starts a passage towards the exit cell (x = row, y = column).
+  void SetDeltasToCover(Charge& chargeScript, eng::Vec2 targetCell);
+  /// Counts one step of the passage and lets the charge out at either end.
+  void UpdateDeltasCovered(Charge& chargeScript);
+  /// The engaged semiconductor's direction animation (when there is one) and the charge's regrowth.
+  void AnimateSemiconductorSingle(Charge& chargeScript, SemiconductorBase* semiconductor);
+  /// Wobbles the semiconductor body nearest to the charge.
+  void WobbleClosestSemiBody(const Charge& chargeScript);
+  /// The single semiconductor most recently entered (null before the first, or once it is gone).
+  SemiconductorBase* m_semiconductorEngaged = nullptr;
+
   // --- Battery charger ---
   void OnChargerBtnClick();
   void HandleCharger();
@@ -134,6 +154,8 @@ class Game : public eng::Component {
   eng::GameObject* ElementAnchoredTo(const eng::GameObject* element) const;
 
   // --- Cages ---
+  /// Location 4 only: neighbouring cage cells lose the walls between them (board/GameCages.cpp).
+  void SetCageBorders();
   void CheckButtonCagePress(Charge& chargeScript, int row, int col);
 
   // --- Lifecycle ---
@@ -160,6 +182,21 @@ class Game : public eng::Component {
   void CheckUnlockTutorialAfterGameWon();
   /// The message of a level file that could not be loaded ("" when the level loaded).
   const std::string& LoadError() const { return m_loadError; }
+
+  // --- Collectables, hints and the string recorder (board/GameCollectables.cpp, board/GameHints.cpp) ---
+  /// Takes out the coins, volts and mementos already collected in this level (stars always stay).
+  void RemoveAlreadyCollectedCollectable();
+  /// The hint button: hint mode now, or, after a tap in this attempt, the level again in hint mode.
+  void OnHintsBtnClick();
+  void LaunchHints();
+  /// How close (scene units) a charge must come to a collectable to pick it up.
+  float COLLECTABLE_COLLISION_DIST = 0.8f;
+  /// Points of the collectables picked up in this attempt.
+  int m_points = 0;
+  /// The hint player (object "Hints"), found when first needed.
+  Hints* m_hintsScript = nullptr;
+  /// The string recorder, set up with the scene.
+  GameRecorder* m_gameRecorder = nullptr;
 
   // --- Grid fields ---
   int m_gridType = -1;
@@ -211,6 +248,11 @@ class Game : public eng::Component {
   ScoreBoard_Enemy m_scoreboardEnemy = ScoreBoard_Enemy::TIMER;
   bool m_bothChargesExplode = false;
   InsulatorBase* m_insulatorKiller = nullptr;
+  // --- Enemies (pieces/Insulators.cpp, pieces/LoneCharges.cpp) ---
+  /// An insulator catches a charge closer than this (just under one cell) and gets angry at one
+  /// closer than the anger distance (two cells). Scene units; a scene may set other values.
+  float INSULATOR_COLLISION_DIST = 1.96f;
+  float INSULATOR_ANGRY_DIST = 4.0f;
   eng::Ref<Node> m_nodeScriptBreaking;
   bool m_videoContinueShown = false;
   int m_starsCollected = 0;
@@ -257,6 +299,13 @@ class Game : public eng::Component {
                     const std::vector<int>& colors, const std::vector<int>& volts);
   eng::GameObject* CreateAt(const std::string& templatePath, eng::Vec3 position, float rotation = 0);
   AudioManagerIngame* Sounds() const;
+  // Hint mode (board/GameHints.cpp).
+  /// Step 3 of a tap in hint mode: false when the hint player expects another battery.
+  bool AcceptHintTap(eng::GameObject* batteryGO);
+  /// The hint player, looked up by name the first time.
+  Hints* HintsPlayer();
+  /// The editor's test play of the hints: the expected battery is tapped once a second.
+  eng::Routine SimulateHints();
 
   std::string m_loadError;
 };

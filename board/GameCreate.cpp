@@ -11,8 +11,10 @@
 #include "pieces/Cages.h"
 #include "pieces/Collectables.h"
 #include "pieces/Conductors.h"
+#include "pieces/Hints.h"
 #include "pieces/Insulators.h"
 #include "pieces/LoneCharges.h"
+#include "pieces/SemiconductorBody.h"
 #include "pieces/Semiconductors.h"
 
 namespace lk {
@@ -199,7 +201,12 @@ void Game::CreateSemiconductorTranslator(int row, int col, int targetRow, int ta
 void Game::CreateSemiconductorBody(float x, float y, float angle, int type) {
   static const char* const kBodies[] = {"Prefabs/semi_body_2", "Prefabs/semi_body_3", "Prefabs/semi_body_4"};
   if (type < 0 || type > 2) return;
-  if (eng::GameObject* body = CreateAt(kBodies[type], {x, y, 0}, angle)) m_listSemiBody.push_back(body->Self());
+  eng::GameObject* body = CreateAt(kBodies[type], {x, y, 0}, angle);
+  if (!body) return;
+  SemiconductorBody* script = body->GetComponent<SemiconductorBody>();
+  if (!script) script = body->AddComponent<SemiconductorBody>();
+  script->m_type = type;
+  m_listSemiBody.push_back(body->Self());
 }
 
 void Game::CreateCollectableColored(int row, int col, int color, int points) {
@@ -223,6 +230,7 @@ void Game::CreateBlocker4(int row, int col) {
 void Game::SetHints(std::vector<int> hints, int gridType) {
   m_listHints = std::move(hints);
   m_hintsGridType = gridType;
+  if (Hints* player = HintsPlayer()) player->SetHints(gridType, m_listHints);
 }
 
 }  // namespace lk

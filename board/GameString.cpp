@@ -70,12 +70,12 @@ void Game::CheckDisconnectToNode(Charge& charge, int targetRow, int targetCol) {
     if (!isTarget(found->m_blueRow, found->m_blueCol) &&
         !(found->m_isDiagonalNode && isTarget(found->m_blueRow_2, found->m_blueCol_2)))
       return;
+    m_nodeDisconnected = true;
+    RecordOncePerTap();  // the snapshot still holds the node being unhooked
     if (eng::GameObject* previous = ElementAnchoredTo(&found->gameObject())) {
       if (auto* c = previous->GetComponent<Charge>()) c->SetAnchor(&charge.gameObject());
       if (auto* n = previous->GetComponent<Node>()) n->SetAnchor(&charge.gameObject());
     }
-    m_nodeDisconnected = true;
-    RecordOncePerTap();
   }
   UnhookNode(*found);
 }
@@ -153,36 +153,37 @@ bool DisconnectCellBehindCharge(const Game& game, const Node& node, const Charge
 }
 }  // namespace
 
+namespace {
+/// Recomputes one side's disconnect cell(s) of a node from its neighbour on the string: towards the
+/// neighbouring node, or behind the charge when the neighbour is the charge itself.
+void RecomputeDisconnectCells(const Game& game, Node& node, const Node* neighbour, const Charge* charge, int& row,
+                              int& col, int& row2, int& col2) {
+  if (neighbour) {
+    int r1 = row, c1 = col, r2 = row2, c2 = col2;
+    bool diagonal = node.m_isDiagonalNode;
+    if (DisconnectCellsTowards(node, *neighbour, r1, c1, r2, c2, diagonal)) {
+      row = r1, col = c1;
+      node.m_isDiagonalNode = diagonal;
+      if (diagonal) row2 = r2, col2 = c2;
+    }
+  } else if (charge) {
+    DisconnectCellBehindCharge(game, node, *charge, row, col);
+  }
+}
+}  // namespace
+
 void Game::SetRedDisconnectCell(Node& node) {
   node.SetLine(true);
   eng::GameObject* next = node.m_anchorGO.get();
   if (!next) return;
-  if (Node* nextNode = next->GetComponent<Node>()) {
-    int r1 = node.m_redRow, c1 = node.m_redCol, r2 = node.m_redRow_2, c2 = node.m_redCol_2;
-    bool diagonal = node.m_isDiagonalNode;
-    if (DisconnectCellsTowards(node, *nextNode, r1, c1, r2, c2, diagonal)) {
-      node.m_redRow = r1, node.m_redCol = c1;
-      node.m_isDiagonalNode = diagonal;
-      if (diagonal) node.m_redRow_2 = r2, node.m_redCol_2 = c2;
-    }
-  } else if (m_redChargeScript) {
-    DisconnectCellBehindCharge(*this, node, *m_redChargeScript, node.m_redRow, node.m_redCol);
-  }
+  RecomputeDisconnectCells(*this, node, next->GetComponent<Node>(), m_redChargeScript, node.m_redRow, node.m_redCol,
+                           node.m_redRow_2, node.m_redCol_2);
 }
 
 void Game::SetBlueDisconnectCell(Node& node, Node* previous) {
   node.SetLine(false);
-  if (previous) {
-    int r1 = node.m_blueRow, c1 = node.m_blueCol, r2 = node.m_blueRow_2, c2 = node.m_blueCol_2;
-    bool diagonal = node.m_isDiagonalNode;
-    if (DisconnectCellsTowards(node, *previous, r1, c1, r2, c2, diagonal)) {
-      node.m_blueRow = r1, node.m_blueCol = c1;
-      node.m_isDiagonalNode = diagonal;
-      if (diagonal) node.m_blueRow_2 = r2, node.m_blueCol_2 = c2;
-    }
-  } else if (m_blueChargeScript) {
-    DisconnectCellBehindCharge(*this, node, *m_blueChargeScript, node.m_blueRow, node.m_blueCol);
-  }
+  RecomputeDisconnectCells(*this, node, previous, m_blueChargeScript, node.m_blueRow, node.m_blueCol, node.m_blueRow_2,
+                           node.m_blueCol_2);
 }
 
 void Game::ActivateFilament() {

@@ -13,7 +13,9 @@
 #include "pieces/Battery.h"
 #include "pieces/Blockers.h"
 #include "pieces/Cages.h"
+#include "pieces/Collectables.h"
 #include "pieces/Conductors.h"
+#include "pieces/GameRecorder.h"
 #include "pieces/LoneCharges.h"
 #include "progress/GameProgress.h"
 #include "screens/MenuIngame.h"
@@ -36,9 +38,14 @@ void Game::CheckTap() {
 void Game::TapAction(eng::GameObject* object) {
   if (!object) return;
   const std::string& name = object->Name();
-  if (name.find("memento") != std::string::npos || name.find("tut_btn_ok") != std::string::npos) {
-    // The memento card and the tutorial card come with their own screens; a tap on them is
-    // never a battery tap.
+  if (name.find("memento") != std::string::npos) {
+    // The memento card that popped up when it was picked up: a tap closes it.
+    if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayBtnClick();
+    if (m_memento) m_memento->RemoveMemento();
+    return;
+  }
+  if (name.find("tut_btn_ok") != std::string::npos) {
+    // The tutorial card comes with its own screen; a tap on it is never a battery tap.
     if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayBtnClick();
     return;
   }
@@ -63,7 +70,7 @@ bool Game::IsChargeBlocked(int targetRow, int targetCol) const {
 
 bool Game::IsLoneChargePresent(const Charge& charge, int row, int col) const {
   for (const auto& lone : m_listLoneCharges)
-    if (lone->m_color == charge.m_color && lone->m_row == row && lone->m_col == col) return true;
+    if (lone->IsSameColour(charge.m_color) && lone->m_row == row && lone->m_col == col) return true;
   return false;
 }
 
@@ -74,13 +81,9 @@ bool Game::IsChargeCageMoveAllowed(const Charge& charge, int row, int col) const
   return charge.m_color == m_buttonCage->m_chargeColor ? cageCell : !cageCell;
 }
 
-bool Game::IsAnyChargeSemiConducting() const {
-  return (m_redChargeScript && m_redChargeScript->m_bInSemiconduction) ||
-         (m_blueChargeScript && m_blueChargeScript->m_bInSemiconduction);
-}
-
 void Game::RecordOncePerTap() {
   if (m_gameJustRecorded || IsAnyChargeSemiConducting()) return;
+  if (m_gameRecorder) m_gameRecorder->RecordGame();
   m_gameJustRecorded = true;
 }
 
@@ -91,6 +94,7 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
       (m_blueChargeScript && m_blueChargeScript->IsAnimationTransition()))
     return;
   if (battery->m_batteryCharging) return;
+  if (m_hintsMode && !AcceptHintTap(batteryGO)) return;  // only the battery the hints expect
   if (battery->m_volts == 0) return;  // an empty battery does nothing
 
   battery->FlashBatteryMain();
@@ -104,12 +108,17 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
     Charge* charge = chargeRef ? chargeRef->GetComponent<Charge>() : nullptr;
     if (!charge) continue;
     const int row = charge->m_row, col = charge->m_col;
-    if (charge->m_bInSemiconduction) continue;  // moved only by its own axis; comes with semiconductors
+    // Inside a semiconductor a charge answers only to batteries of its passage's axis.
+    if (charge->m_bInSemiconduction && charge->m_semiconductionDir != battery->m_dir) continue;
     if (col < battery->m_left || col > battery->m_right || row < battery->m_top || row > battery->m_bottom) continue;
     const eng::Vec3 chargePos = charge->gameObject().Position();
     int away = battery->m_dir == 1 ? (batteryPos.x < chargePos.x ? 1 : -1) : (batteryPos.y > chargePos.y ? 1 : -1);
     int push = battery->m_color == charge->m_color ? away : -away;
     SetChargePushDirection(charge->m_color, battery->m_dir == 1 ? 1 : battery->m_dir, push);
+    if (charge->m_bInSemiconduction) {
+      HandleSemiconductorChargeMovement(*charge, push);
+      continue;
+    }
     int targetRow = battery->m_dir == 1 ? row : row + push;
     int targetCol = battery->m_dir == 1 ? col + push : col;
     bool offBoard = targetCol < 1 || targetCol > MAX_COLUMNS || targetRow < 1 || targetRow > MAX_ROWS;
@@ -120,6 +129,10 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
     }
     m_nodeDisconnected = false;
     CheckDisconnectToNode(*charge, targetRow, targetCol);
+    if (CheckMoveToConductor(*charge, targetRow, targetCol) ||
+        CheckMoveToSemiconductor(*charge, targetRow, targetCol, battery->m_dir == 1 ? 1 : battery->m_dir) ||
+        charge->m_bInSemiconduction)
+      continue;  // the transport has taken the move over
     if (!m_nodeDisconnected) RecordOncePerTap();
     charge->SetRowColParams({targetRow, targetCol, true});
   }
@@ -138,7 +151,7 @@ void Game::CheckButtonCagePress(Charge& charge, int row, int col) {
   (void)charge;
   if (!m_buttonCage || m_buttonCage->m_cageUnlocked) return;
   if (row != m_buttonCage->m_buttonRow || col != m_buttonCage->m_buttonCol) return;
-  m_buttonCage->UnlockCage(m_listCageOnly);
+  m_buttonCage->UnlockCage();
   Invoke("InvokeChargeSpinCageOpen", 0.3f, [this] {
     if (m_redChargeScript) m_redChargeScript->TriggerSpin();
     if (m_blueChargeScript) m_blueChargeScript->TriggerSpin();

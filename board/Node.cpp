@@ -7,8 +7,6 @@
 #include "board/SegmentLine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/resources/Resources.h"
-#include "text_audio/AudioManagerIngame.h"
 
 namespace lk {
 
@@ -26,18 +24,7 @@ void Node::EnsureLines() {
 
 void Node::Start() {
   EnsureLines();
-  StartRoutine("FadeInLines", FadeInLines());
-}
-
-eng::Routine Node::FadeInLines() {
-  for (auto* line : gameObject().GetComponentsInChildren<eng::LineRenderer>()) StartFadedOut(*line);
-  co_await eng::WaitSeconds(2.0f);
-  float alpha = 0;
-  while (alpha < FINAL_ALPHA) {
-    alpha = std::min(FINAL_ALPHA, alpha + 0.8f * DeltaTime());
-    for (auto* line : gameObject().GetComponentsInChildren<eng::LineRenderer>()) line->color.a = alpha;
-    co_await eng::NextFrame();
-  }
+  StartRoutine("FadeInLines", FadeInLines(gameObject()));
 }
 
 void Node::SetRowColParams(RowColParams param) {
@@ -68,13 +55,7 @@ void Node::HideLines() {
   if (m_blueLine_GO) m_blueLine_GO->SetActive(false);
 }
 
-void Node::SetLineSpeed(float speed, bool fast) {
-  for (SegmentLine* line : m_nodeLineScript)
-    if (line->IsAlive()) {
-      line->m_scrollSpeed = speed;
-      line->ChangeVibrationSpeed(fast);
-    }
-}
+void Node::SetLineSpeed(float speed, bool fast) { SetLinesSpeed(m_nodeLineScript, speed, fast); }
 
 void Node::Update() {
   // Only the last node's segment, the one to the blue charge, can stretch.
@@ -87,21 +68,9 @@ void Node::CheckStretch() {
   Game::GameState state = m_gameScript->m_gameState;
   if (state == Game::GameState::LOST || state == Game::GameState::WON || m_gameScript->m_videoContinueShown) return;
   eng::Vec3 a = gameObject().Position(), b = m_anchorGO->Position();
-  float d = std::hypot(a.x - b.x, a.y - b.y);
-  auto* sounds = AudioManagerIngame::Instance;
-  if (d > VIBRATION_BREAK_LENGTH) {
+  if (UpdateStretch(std::hypot(a.x - b.x, a.y - b.y), m_vibrating, m_nodeLineScript)) {
     m_gameScript->m_nodeScriptBreaking = RefTo<Node>();
     m_gameScript->GameLost(2, Game::ScoreBoard_Enemy::STRING);
-  } else if (d > VIBRATION_BEGIN_LENGTH) {
-    if (!m_vibrating) {
-      m_vibrating = true;
-      SetLineSpeed(2.0f, true);
-      if (sounds) sounds->PlayCableLooping();
-    }
-  } else if (m_vibrating) {
-    m_vibrating = false;
-    SetLineSpeed(0.38f, false);
-    if (sounds) sounds->StopCableLooping();
   }
 }
 
@@ -112,29 +81,10 @@ void Node::DestroyLines() {
   if (m_blueLine_GO) scene().Destroy(m_blueLine_GO.get());
 }
 
-void Node::MoveLineBreakFX() { StartRoutine("MoveLineBreakFX", LineBreak()); }
-
-eng::Routine Node::LineBreak() {
-  if (auto* sounds = AudioManagerIngame::Instance) {
-    sounds->StopCableLooping();
-    sounds->PlayCableBreak();
-  }
-  eng::GameObject* fx = resources().Instantiate(scene(), "Prefabs/Misc/LineBreakFX", {100, 100, 100});
-  eng::Ref<eng::GameObject> fxRef = fx ? fx->Self() : eng::Ref<eng::GameObject>();
+void Node::MoveLineBreakFX() {
   eng::Vec3 from = gameObject().Position();
   eng::Vec3 to = m_anchorGO ? m_anchorGO->Position() : from;
-  const float duration = 0.8f;
-  for (float elapsed = 0; elapsed < duration; elapsed += DeltaTime()) {
-    float t = elapsed / duration;
-    if (fxRef) {
-      eng::Vec3 p = from + (to - from) * t;
-      fxRef->SetPosition({p.x, p.y, -1});
-    }
-    for (auto* line : gameObject().GetComponentsInChildren<eng::LineRenderer>()) line->color.a = 1 - t;
-    co_await eng::NextFrame();
-  }
-  DestroyLines();
-  if (fxRef) scene().Destroy(fxRef.get());
+  StartRoutine("MoveLineBreakFX", LineBreakEffect(gameObject(), from, to, [this] { DestroyLines(); }));
 }
 
 void Node::DestroyNode() { scene().Destroy(&gameObject()); }

@@ -60,8 +60,6 @@ class Node : public eng::Component {
  private:
   void EnsureLines();
   void CheckStretch();
-  eng::Routine FadeInLines();
-  eng::Routine LineBreak();
 };
 
 }  // namespace lk

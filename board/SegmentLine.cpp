@@ -7,7 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Clock.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/resources/Resources.h"
+#include "text_audio/AudioManagerIngame.h"
 
 namespace lk {
 
@@ -59,6 +62,65 @@ void SegmentLine::Update() {
   m_rend->SetPosition(0, from);
   m_rend->SetPosition(1, {mid.x + 0.2f * x, mid.y + 0.2f * y, -0.5f});
   m_rend->SetPosition(2, to);
+}
+
+void SetLinesSpeed(const std::vector<SegmentLine*>& lines, float speed, bool fast) {
+  for (SegmentLine* line : lines)
+    if (line->IsAlive()) {
+      line->m_scrollSpeed = speed;
+      line->ChangeVibrationSpeed(fast);
+    }
+}
+
+bool UpdateStretch(float length, bool& vibrating, const std::vector<SegmentLine*>& lines) {
+  constexpr float kBeginLength = 8.0f, kBreakLength = 10.0f;
+  if (length > kBreakLength) return true;
+  auto* sounds = AudioManagerIngame::Instance;
+  if (length > kBeginLength && !vibrating) {
+    vibrating = true;
+    SetLinesSpeed(lines, 2.0f, true);
+    if (sounds) sounds->PlayCableLooping();
+  } else if (length <= kBeginLength && vibrating) {
+    vibrating = false;
+    SetLinesSpeed(lines, 0.38f, false);
+    if (sounds) sounds->StopCableLooping();
+  }
+  return false;
+}
+
+eng::Routine FadeInLines(eng::GameObject& owner) {
+  constexpr float kFinalAlpha = 0.59f;
+  const eng::Clock& clock = owner.GetEngine().GetClock();
+  for (auto* line : owner.GetComponentsInChildren<eng::LineRenderer>()) StartFadedOut(*line);
+  co_await eng::WaitSeconds(2.0f);
+  for (float alpha = 0; alpha < kFinalAlpha;) {
+    alpha = std::min(kFinalAlpha, alpha + 0.8f * clock.DeltaTime());
+    for (auto* line : owner.GetComponentsInChildren<eng::LineRenderer>()) line->color.a = alpha;
+    co_await eng::NextFrame();
+  }
+}
+
+eng::Routine LineBreakEffect(eng::GameObject& owner, eng::Vec3 from, eng::Vec3 to, std::function<void()> destroyLines) {
+  if (auto* sounds = AudioManagerIngame::Instance) {
+    sounds->StopCableLooping();
+    sounds->PlayCableBreak();
+  }
+  eng::Scene& scene = owner.GetScene();
+  eng::GameObject* fx = owner.GetEngine().GetResources().Instantiate(scene, "Prefabs/Misc/LineBreakFX", {100, 100, 100});
+  eng::Ref<eng::GameObject> fxRef = fx ? fx->Self() : eng::Ref<eng::GameObject>();
+  const eng::Clock& clock = owner.GetEngine().GetClock();
+  constexpr float kSeconds = 0.8f;
+  for (float elapsed = 0; elapsed < kSeconds; elapsed += clock.DeltaTime()) {
+    float t = elapsed / kSeconds;
+    if (fxRef) {
+      eng::Vec3 p = from + (to - from) * t;
+      fxRef->SetPosition({p.x, p.y, -1});
+    }
+    for (auto* line : owner.GetComponentsInChildren<eng::LineRenderer>()) line->color.a = 1 - t;
+    co_await eng::NextFrame();
+  }
+  destroyLines();
+  if (fxRef) scene.Destroy(fxRef.get());
 }
 
 void StartFadedOut(eng::LineRenderer& line) {

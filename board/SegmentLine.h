@@ -3,8 +3,12 @@
 // with a jittering middle point.
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Routine.h"
 
 namespace eng {
 class LineRenderer;
@@ -32,6 +36,20 @@ class SegmentLine : public eng::Component {
 
 /// Hides a line before its fade-in: textured drawings turn white (the texture has the colour).
 void StartFadedOut(eng::LineRenderer& line);
+
+/// Every drawn line of a segment owner gets this scroll speed and vibration.
+void SetLinesSpeed(const std::vector<SegmentLine*>& lines, float speed, bool fast);
+
+/// The stretch of an end segment of the string: it vibrates (faster lines, the cable loop) above
+/// 8 units and calms down at 8 or less. Returns true when it breaks, above 10 units.
+bool UpdateStretch(float length, bool& vibrating, const std::vector<SegmentLine*>& lines);
+
+/// The fade-in of a segment owner's lines at level start: hidden, then after 2 s up to 0.59.
+eng::Routine FadeInLines(eng::GameObject& owner);
+
+/// The break of a segment: the break effect runs from `from` to `to` for 0.8 s while the owner's
+/// lines fade out; then destroyLines removes the drawings.
+eng::Routine LineBreakEffect(eng::GameObject& owner, eng::Vec3 from, eng::Vec3 to, std::function<void()> destroyLines);
 
 /// Adds a drawn segment under an owner when its template brings none.
 SegmentLine* CreateSegmentLine(eng::GameObject& owner, const std::string& name, eng::Color color);

@@ -43,33 +43,34 @@ ButtonCage::ButtonCage(int buttonRow, int buttonCol, int cageRow, int cageCol, i
   FindWalls(m_cageGO, m_topGO, m_rightGO, m_bottomGO, m_leftGO);
 }
 
-ButtonCage::~ButtonCage() { DestroyCage(); }
-
-void ButtonCage::DestroyCage() {
+ButtonCage::~ButtonCage() {
   DestroyIfAlive(m_buttonGO);
   DestroyIfAlive(m_cageGO);
 }
 
-void ButtonCage::UnlockCage(std::vector<std::unique_ptr<CageOnly>>& cagesOnly) {
+void ButtonCage::DestroyCage() { DestroyIfAlive(m_buttonGO); }
+
+void ButtonCage::UnlockCage() {
   DestroyIfAlive(m_cageGO);
   m_cageUnlocked = true;
   if (m_buttonGO)
     if (auto* sprite = m_buttonGO->GetComponent<eng::SpriteRenderer>()) sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
   if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayCageOpen();
-  for (auto& cage : cagesOnly) {
-    if (!cage->m_cageGO || !m_gameScript) continue;
-    eng::Scene& scene = cage->m_cageGO->GetScene();
-    if (eng::GameObject* fx = m_gameScript->resources().Instantiate(scene, "CageGridFx", cage->m_cageGO->Position()))
+  if (!m_gameScript) return;
+  for (auto& cage : m_gameScript->m_listCageOnly) {
+    if (!cage->m_GO) continue;
+    eng::Scene& scene = cage->m_GO->GetScene();
+    if (eng::GameObject* fx = m_gameScript->resources().Instantiate(scene, "CageGridFx", cage->m_GO->Position()))
       scene.Destroy(fx, 2.0f);
-    DestroyIfAlive(cage->m_cageGO);
+    DestroyIfAlive(cage->m_GO);
   }
 }
 
 CageOnly::CageOnly(int row, int col, int color) : m_row(row), m_col(col), m_color(color), m_gameScript(Game::Instance()) {
-  m_cageGO = CreateOnCell(m_gameScript, "Prefabs/Cage/cage", row, col);
-  FindWalls(m_cageGO, m_topGO, m_rightGO, m_bottomGO, m_leftGO);
+  m_GO = CreateOnCell(m_gameScript, "Prefabs/Cage/cage", row, col);
+  FindWalls(m_GO, m_topGO, m_rightGO, m_bottomGO, m_leftGO);
 }
 
-CageOnly::~CageOnly() { DestroyIfAlive(m_cageGO); }
+CageOnly::~CageOnly() { DestroyIfAlive(m_GO); }
 
 }  // namespace lk

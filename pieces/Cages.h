@@ -2,9 +2,6 @@
 // out until a charge steps on its button) and the cages without a button.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -20,9 +17,10 @@ class ButtonCage {
   ButtonCage(const ButtonCage&) = delete;
   ButtonCage& operator=(const ButtonCage&) = delete;
 
+  /// After a win: the button goes (the cage goes with the scene).
   void DestroyCage();
   /// Opens the cage for good: the cage and every cage without button go, the button greys.
-  void UnlockCage(std::vector<std::unique_ptr<CageOnly>>& cagesOnly);
+  void UnlockCage();
 
   eng::Ref<eng::GameObject> m_buttonGO, m_cageGO;
   int m_buttonRow, m_buttonCol, m_cageRow, m_cageCol;
@@ -39,7 +37,7 @@ class CageOnly {
   CageOnly(const CageOnly&) = delete;
   CageOnly& operator=(const CageOnly&) = delete;
 
-  eng::Ref<eng::GameObject> m_cageGO;
+  eng::Ref<eng::GameObject> m_GO;
   int m_row, m_col, m_color;
   Game* m_gameScript = nullptr;
   eng::Ref<eng::GameObject> m_topGO, m_rightGO, m_bottomGO, m_leftGO;

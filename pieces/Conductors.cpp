@@ -1,47 +1,81 @@
 #include "pieces/Conductors.h"
 
+#include <algorithm>
+
+#include "board/Game.h"
 #include "engine/anim/Animator.h"
 
 namespace lk {
 
-ConductorBase::ConductorBase(ConductorType type, int row, int col, const std::string& templatePath)
-    : BoardPiece(static_cast<int>(type), row, col, templatePath) {}
+namespace {
+const char* TemplateOf(ConductorType type) {
+  switch (type) {
+    case ConductorType::SINGLE: return "Prefabs/Conductor/conductor_single";
+    case ConductorType::TRANSLATOR: return "Prefabs/Conductor/conductor_translator_1";
+    case ConductorType::BENDER: return "Prefabs/Conductor/conductor_bender_1";
+    case ConductorType::BLOCKER: break;
+  }
+  return "";
+}
 
-void ConductorBase::RotateTo(float angle) {
-  m_angle = static_cast<int>(angle);
-  if (m_GO) m_GO->SetRotation(angle);
+const char* FillerTemplate(int fillerType) {
+  return fillerType == 1 ? "Prefabs/Conductor/conductor_filler_line_1" : "Prefabs/Conductor/conductor_filler_angle";
+}
+}  // namespace
+
+ConductorBase::ConductorBase(ConductorType type, int row, int col, const std::string& templatePath)
+    : BoardPiece(static_cast<int>(type), row, col, templatePath) {
+  if (m_GO)
+    if (auto* animator = m_GO->GetComponentInChildren<eng::Animator>()) m_anim = animator->RefTo<eng::Animator>();
+  m_lastPassTimestamp = Now();
+}
+
+float ConductorBase::Now() const { return m_gameScript ? static_cast<float>(m_gameScript->Time()) : 0.0f; }
+
+void ConductorBase::RotateTo(int angle) {
+  if (m_GO) m_GO->SetRotation(static_cast<float>(angle));
 }
 
 void ConductorBase::TryAnimPass() {
-  if (!m_GO) return;
-  if (auto* animator = m_GO->GetComponentInChildren<eng::Animator>()) animator->SetTrigger("pass");
+  float now = Now();
+  if (now - m_lastPassTimestamp < PASS_INTERVAL || !m_anim) return;
+  m_anim->SetTrigger("pass");
+  m_lastPassTimestamp = now;
 }
 
-ConductorSingle::ConductorSingle(int row, int col)
-    : ConductorBase(ConductorType::SINGLE, row, col, "Prefabs/Conductor/conductor_single") {}
+void ConductorBase::TriggerIntroAnim() {
+  if (m_anim) m_anim->SetTrigger("intro");
+}
+
+void ConductorBase::DestroyConductor() {
+  DestroyObject();
+  if (!m_gameScript) return;
+  auto& list = m_gameScript->m_listConductors;
+  auto it = std::find_if(list.begin(), list.end(), [this](const auto& c) { return c.get() == this; });
+  if (it != list.end()) list.erase(it);  // deletes this conductor: nothing may follow
+}
+
+ConductorSingle::ConductorSingle(int row, int col) : ConductorBase(ConductorType::SINGLE, row, col, TemplateOf(ConductorType::SINGLE)) {}
 
 ConductorTranslator::ConductorTranslator(int row, int col, int targetRow, int targetCol, int angle)
-    : ConductorBase(ConductorType::TRANSLATOR, row, col, "Prefabs/Conductor/conductor_translator_1"),
+    : ConductorBase(ConductorType::TRANSLATOR, row, col, TemplateOf(ConductorType::TRANSLATOR)),
       m_targetRow(targetRow),
       m_targetCol(targetCol) {
-  RotateTo(static_cast<float>(angle));
+  RotateTo(angle);
 }
 
 ConductorBender::ConductorBender(int row, int col, int benderRow, int benderCol, int targetRow, int targetCol, int angle)
-    : ConductorBase(ConductorType::BENDER, row, col, "Prefabs/Conductor/conductor_bender_1"),
+    : ConductorBase(ConductorType::BENDER, row, col, TemplateOf(ConductorType::BENDER)),
       m_benderRow(benderRow),
       m_benderCol(benderCol),
       m_targetRow(targetRow),
       m_targetCol(targetCol) {
-  RotateTo(static_cast<float>(angle));
+  RotateTo(angle);
 }
 
 ConductorBlocker::ConductorBlocker(int row, int col, int angle, int fillerType)
-    : ConductorBase(ConductorType::BLOCKER, row, col,
-                    fillerType == 1 ? "Prefabs/Conductor/conductor_filler_line_1" : "Prefabs/Conductor/conductor_filler_angle"),
-      m_fillerType(fillerType) {
-  m_angle = angle;
-  if (fillerType == 1) RotateTo(static_cast<float>(angle));
+    : ConductorBase(ConductorType::BLOCKER, row, col, FillerTemplate(fillerType)), m_fillerType(fillerType) {
+  if (fillerType == 1) RotateTo(angle);
 }
 
 }  // namespace lk

@@ -1,8 +1,15 @@
-// Conductors: metal pieces that carry a charge to another cell. This file keeps what the level
-// file says about each one; the transport itself is driven by the board controller.
+// Conductors: metal pieces that carry a charge to another cell. A single conductor lets a charge
+// through to the next cell, a translator carries it to its target, a bender round a corner to its
+// target, and the filler pieces between them (conductor blockers) refuse it. The rides themselves
+// are the board controller's; a conductor owns its picture, its pass flash and its intro.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "pieces/BoardPiece.h"
+
+namespace eng {
+class Animator;
+}
 
 namespace lk {
 
@@ -10,11 +17,24 @@ enum class ConductorType { SINGLE = 0, TRANSLATOR = 1, BLOCKER = 2, BENDER = 3 }
 
 class ConductorBase : public BoardPiece {
  public:
+  /// A conductor plays its pass at most this often (seconds), and not this soon after it is made.
+  static constexpr float PASS_INTERVAL = 2.0f;
+
   ConductorBase(ConductorType type, int row, int col, const std::string& templatePath);
-  void RotateTo(float angle);
-  /// The pass animation of a charge riding through.
+  ConductorType Kind() const { return static_cast<ConductorType>(m_type); }
+  /// Turns the piece about the view axis to this many degrees.
+  void RotateTo(int angle);
+  /// The flash of a charge riding through, throttled per conductor.
   void TryAnimPass();
-  int m_angle = 0;
+  void TriggerIntroAnim();
+  /// Destroys the picture and takes the conductor out of the controller's list (deleting it).
+  void DestroyConductor();
+
+  eng::Ref<eng::Animator> m_anim;
+  float m_lastPassTimestamp = 0;
+
+ private:
+  float Now() const;
 };
 
 class ConductorSingle : public ConductorBase {
@@ -34,7 +54,8 @@ class ConductorBender : public ConductorBase {
   int m_benderRow, m_benderCol, m_targetRow, m_targetCol;
 };
 
-/// A piece of conductor that only fills space between others (a straight line or an angle).
+/// A piece of the conductor's body between the ends: a straight line (filler type 1, turned by its
+/// angle) or a joint (filler type 0, never turned). A charge pushed onto it bumps.
 class ConductorBlocker : public ConductorBase {
  public:
   ConductorBlocker(int row, int col, int angle, int fillerType);

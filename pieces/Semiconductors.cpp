@@ -1,9 +1,34 @@
 #include "pieces/Semiconductors.h"
 
+#include <algorithm>
+
+#include "board/Game.h"
+#include "engine/anim/Animator.h"
+
 namespace lk {
 
 SemiconductorBase::SemiconductorBase(SemiconductorType type, int row, int col, const std::string& templatePath)
-    : BoardPiece(static_cast<int>(type), row, col, templatePath) {}
+    : BoardPiece(static_cast<int>(type), row, col, templatePath) {
+  if (m_GO)
+    if (auto* animator = m_GO->GetComponentInChildren<eng::Animator>()) m_anim = animator->RefTo<eng::Animator>();
+}
+
+void SemiconductorBase::TryAnimateDirection(const std::string& strDir) {
+  if (m_anim) m_anim->SetTrigger(strDir);
+}
+
+void SemiconductorBase::TriggerIntroAnim() {
+  if (m_anim) m_anim->SetTrigger("intro");
+}
+
+void SemiconductorBase::DestroySemiconductor() {
+  DestroyObject();
+  if (!m_gameScript) return;
+  if (m_gameScript->m_semiconductorEngaged == this) m_gameScript->m_semiconductorEngaged = nullptr;
+  auto& list = m_gameScript->m_listSemiconductors;
+  auto it = std::find_if(list.begin(), list.end(), [this](const auto& s) { return s.get() == this; });
+  if (it != list.end()) list.erase(it);  // deletes this semiconductor: nothing may follow
+}
 
 SemiconductorSingle::SemiconductorSingle(int row, int col)
     : SemiconductorBase(SemiconductorType::SINGLE, row, col, "Prefabs/Semiconductor/semiconductor_single_1") {}

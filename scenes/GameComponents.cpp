@@ -4,8 +4,10 @@
 #include "board/Node.h"
 #include "board/SegmentLine.h"
 #include "engine/resources/Resources.h"
+#include "pieces/AmbientParticleLayer.h"
 #include "pieces/Battery.h"
 #include "pieces/Bulb.h"
+#include "pieces/SemiconductorBody.h"
 
 namespace lk {
 
@@ -15,6 +17,8 @@ void RegisterGameComponents() {
   registry.Register<Node>("Node");
   registry.Register<Battery>("Battery");
   registry.Register<Bulb>("Bulb");
+  registry.Register<ParticleSortLayer>("ParticleSortLayer");
+  registry.Register<SemiconductorBody>("SemiconductorBody");
   registry.Register<SegmentLine>("ChargeLine");
   registry.Register<SegmentLine>("NodeLine");
 }

@@ -5,7 +5,16 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "pieces/AmbientChargePulse.h"
+#include "pieces/AmbientInsect.h"
+#include "pieces/AmbientPulsar.h"
 #include "pieces/BatteryBlinker.h"
+#include "pieces/InsulatorCreator.h"
+#include "pieces/GameRecorder.h"
+#include "pieces/Hints.h"
+#include "pieces/StarAnimator.h"
+#include "pieces/ConductorCreator.h"
+#include "pieces/SemiconductorCreator.h"
 #include "engine/resources/Resources.h"
 #include "progress/GameProgress.h"
 #include "scenes/GameComponents.h"
@@ -48,6 +57,45 @@ void CreateCharger(eng::Scene& scene, Game& game) {
   game.m_chargerLine = plug->GetComponentInChildren<eng::LineRenderer>();
 }
 
+/// The hint player, the string recorder and the star animator that the board works with.
+void CreateHintsAndRecorder(eng::Scene& scene, Game& game) {
+  scene.CreateObject("Hints")->AddComponent<Hints>();
+  auto* recorder = scene.CreateObject("GameRecorder")->AddComponent<GameRecorder>();
+  recorder->m_gameScript = &game;
+  game.m_gameRecorder = recorder;
+  scene.CreateObject("StarAnimator")->AddComponent<StarAnimator>()->m_gameScript = &game;
+}
+
+/// An object from a template, or a bare one of the template's name when there is no art.
+eng::GameObject* CreateFromTemplate(eng::Scene& scene, const std::string& path, eng::GameObject* parent = nullptr) {
+  if (eng::GameObject* object = scene.GetEngine().GetResources().Instantiate(scene, path, {0, 0, 0}, 0, parent))
+    return object;
+  return scene.CreateObject(path.substr(path.rfind('/') + 1), parent);
+}
+
+/// The effects that keep the board alive: the random pulse of the string, each charge's pulses
+/// towards the bulb (arrows in the first levels, glows later; the one that does not fit the level
+/// removes itself) and the firefly.
+void CreateAmbientEffects(eng::Scene& scene, Game& game) {
+  CreateFromTemplate(scene, "Prefabs/Ambient/pulse")->AddComponent<Pulsar>()->m_gameScript = &game;
+  for (int color : {1, 2}) {
+    const bool red = color == 1;
+    eng::GameObject* holder = scene.CreateObject(red ? "PulsarRed" : "PulsarBlue");
+    (red ? game.m_pulsarRed_GO : game.m_pulsarBlue_GO) = holder->Self();
+    for (bool arrow : {true, false}) {
+      std::string path = std::string("Prefabs/Ambient/") + (arrow ? "pulse_arrow_" : "pulse_") + (red ? "red" : "blue");
+      auto* pulse = CreateFromTemplate(scene, path, holder)->AddComponent<Pulsar2>();
+      pulse->m_gameScript = &game;
+      pulse->m_color = color;
+      pulse->m_bArrow = arrow;
+    }
+  }
+  eng::GameObject* holder = scene.CreateObject("Insect");
+  auto* insect = holder->AddComponent<Insect>();
+  insect->m_gameScript = &game;
+  insect->m_insectGO = CreateFromTemplate(scene, "Prefabs/Ambient/insect", holder)->Self();
+}
+
 }  // namespace
 
 void BuildGameScene(eng::Scene& scene) {
@@ -60,6 +108,11 @@ void BuildGameScene(eng::Scene& scene) {
   CreateTilesGuide(scene, *game);
   CreateCharger(scene, *game);
   scene.CreateObject("BatteryBlinker")->AddComponent<BatteryBlinker>()->m_gameScript = game;
+  CreateHintsAndRecorder(scene, *game);
+  CreateAmbientEffects(scene, *game);
+  scene.CreateObject("ConductorCreator")->AddComponent<ConductorCreator>()->m_gameScript = game;
+  scene.CreateObject("SemiconductorCreator")->AddComponent<SemiconductorCreator>()->m_gameScript = game;
+  scene.CreateObject("InsulatorCreator")->AddComponent<InsulatorCreator>()->m_gameScript = game;
 }
 
 void RegisterScenes(eng::Engine& engine) {

@@ -75,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Push, BlockerAndSameColouredLoneChargeBumpInPlace) {
-  GameHarness h(Level("3,2", "2,2", kRedLeft, "-1,-1,-1,-1,-1,-1,-1,-1", "BLOCKER_2,3,3,4,3,\nLONE_CHARGE_STATIC,2,1,2,1.5,\n"),
+  GameHarness h(Level("3,2", "2,2", kRedLeft, "-1,-1,-1,-1,-1,-1,-1,-1", "BLOCKER_2,3,3,4,3,\nLONE_CHARGE_STATIC,2,1,2,0,\n"),
                 WithFixtures());
+  // A lone charge without a field: only its cell matters here.
   h.TapBattery(4);  // red pushed right into the blocker, blue pulled left onto the blue lone charge
   h.Settle();
   EXPECT_EQ(h.game().m_redChargeScript->m_col, 2);

@@ -1,0 +1,57 @@
+// The board controller's side of the hints: the hint button, hint mode, the taps it lets through,
+// and the editor's test play of a level's hints.
+#include "board/Game.h"
+#include "engine/core/Scene.h"
+#include "pieces/Hints.h"
+#include "progress/GameProgress.h"
+#include "screens/MenuIngame.h"
+#include "text_audio/AudioManagerIngame.h"
+
+namespace lk {
+
+Hints* Game::HintsPlayer() {
+  if (!m_hintsScript) m_hintsScript = scene().FindComponent<Hints>("Hints");
+  return m_hintsScript;
+}
+
+void Game::OnHintsBtnClick() {
+  if ((m_menuIngameScript && m_menuIngameScript->m_gamePaused) || m_hintsMode) return;
+  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayBtnClick();
+  if (!m_batteryClicked) {
+    LaunchHints();
+    return;
+  }
+  // The board has changed already: the level starts over, guided from its first tap.
+  GameProgress::m_startWithHints = true;
+  if (m_menuIngameScript) m_menuIngameScript->RestartGame();
+}
+
+void Game::LaunchHints() {
+  if (m_menuIngameScript) {
+    m_menuIngameScript->DisableHintsBtn();
+    m_menuIngameScript->AnimateHintsButton("idle");
+  }
+  m_hintsMode = true;
+  if (Hints* hints = HintsPlayer()) hints->StartHintMode();
+}
+
+bool Game::AcceptHintTap(eng::GameObject* batteryGO) {
+  Hints* hints = HintsPlayer();
+  if (!hints) return true;  // without a hint player every tap is the player's own
+  if (!hints->CheckTapExpectedBattery(batteryGO)) return false;
+  if (GameProgress::m_currentLevel <= 0) ++m_batteryTapCount;
+  hints->MoveHintsCharToNextPosition();
+  return true;
+}
+
+eng::Routine Game::SimulateHints() {
+  co_await eng::WaitSeconds(2.5f);
+  OnHintsBtnClick();
+  while (m_gameState == GameState::PLAYING) {
+    co_await eng::WaitSeconds(1.0f);
+    if (m_gameState != GameState::PLAYING) break;
+    if (Hints* hints = HintsPlayer()) OnClickBattery(hints->m_currentBatteryGO.get());
+  }
+}
+
+}  // namespace lk

@@ -1,0 +1,28 @@
+#include "pieces/InsulatorCreator.h"
+
+#include "board/Game.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "pieces/Insulators.h"
+
+namespace lk {
+
+void InsulatorCreator::Start() {
+  if (!m_gameScript || m_gameScript->m_listInsulators.empty()) {
+    scene().Destroy(&gameObject());
+    return;
+  }
+  m_listInsulators = &m_gameScript->m_listInsulators;
+  StartRoutine("CreateInsulatorsWithDelay", CreateInsulatorsWithDelay());
+}
+
+eng::Routine InsulatorCreator::CreateInsulatorsWithDelay() {
+  co_await eng::WaitSeconds(FIRST_DELAY);
+  for (size_t i = 0; i < m_listInsulators->size(); ++i) {
+    (*m_listInsulators)[i]->TriggerIntroAnim();
+    co_await eng::WaitSeconds(STAGGER + random().Range(0.0f, STAGGER_RANDOM));
+  }
+  scene().Destroy(&gameObject());
+}
+
+}  // namespace lk

@@ -1,0 +1,34 @@
+// The insulators' entrance: one second into the level they pop onto the board one after the
+// other, a little apart, in the order of the level file. The creator goes away when all are in.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace lk {
+
+class Game;
+class InsulatorBase;
+
+class InsulatorCreator : public eng::Component {
+ public:
+  static constexpr float FIRST_DELAY = 1.0f;
+  /// Seconds between two entrances: this much plus a random part of up to STAGGER_RANDOM.
+  static constexpr float STAGGER = 0.16f;
+  static constexpr float STAGGER_RANDOM = 0.2f;
+
+  /// Set by the scene; the controller has loaded its level by the time this starts.
+  Game* m_gameScript = nullptr;
+  /// The controller's own list, so that an insulator gone meanwhile is never reached.
+  const std::vector<std::unique_ptr<InsulatorBase>>* m_listInsulators = nullptr;
+
+  void Start() override;
+
+ private:
+  eng::Routine CreateInsulatorsWithDelay();
+};
+
+}  // namespace lk

@@ -1,0 +1,35 @@
+// The speech pictures of the insulators: a growl, a puzzled "huh" and a laugh. Each is an effect
+// template whose particles show a picture of the player's language; our pictures are wordless
+// pictograms, so one set serves every language, but a language folder may bring its own.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace lk {
+
+class Game;
+
+struct InsulatorExpression {
+  const char* effect;         ///< the effect template
+  const char* pictureSuffix;  ///< appended to the language folder
+};
+
+inline constexpr InsulatorExpression kExpressionGrr{"InsulatorGrr", "/Game/InsulatorExpression02Fx"};
+inline constexpr InsulatorExpression kExpressionHuh{"InsulatorHuh", "/Game/InsulatorExpression01Fx"};
+inline constexpr InsulatorExpression kExpressionHaha{"InsulatorHaha", "/Game/InsulatorExpression03Fx"};
+
+/// The folder of the language's pictures ("English", "German", ... "Chinese_Simplified"); any
+/// unknown language is English. French shares the English pictures.
+std::string ExpressionPictureFolder(int language);
+
+/// Creates the expression at a position with the picture of the stored language (when that
+/// language has one; otherwise the effect keeps its own). Null when the effect does not exist.
+eng::GameObject* ShowInsulatorExpression(Game& game, const InsulatorExpression& expression, eng::Vec3 position);
+
+}  // namespace lk

@@ -1,0 +1,18 @@
+#include "pieces/SemiconductorCreator.h"
+
+#include "board/Game.h"
+#include "pieces/Semiconductors.h"
+#include "pieces/StaggeredIntro.h"
+
+namespace lk {
+
+void SemiconductorCreator::Start() {
+  if (!m_gameScript) {
+    scene().Destroy(&gameObject());
+    return;
+  }
+  m_listSemiconductors = &m_gameScript->m_listSemiconductors;
+  StartRoutine("CreateSemiconductorsWithDelay", StaggerIntros(*this, *m_listSemiconductors, FIRST_INTRO_DELAY));
+}
+
+}  // namespace lk

@@ -1,0 +1,28 @@
+// Brings the level's stars in one after another a second after the scene opens, then keeps them
+// alive with a flourish of a random star every 3 to 6 s until the level ends.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace lk {
+
+class Game;
+class CollectableColored;
+
+class StarAnimator : public eng::Component {
+ public:
+  void Start() override;
+
+  Game* m_gameScript = nullptr;
+  /// The controller's collectables (picked-up stars leave it).
+  const std::vector<std::unique_ptr<CollectableColored>>* m_listCollectables = nullptr;
+
+ private:
+  eng::Routine AnimateStarRandomly();
+};
+
+}  // namespace lk

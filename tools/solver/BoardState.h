@@ -1,0 +1,75 @@
+// What changes on a board between two taps, and its packing into a few machine words: the two
+// charges (with a semiconductor passage in progress), the string's chain and how each node would
+// be unhooked, the batteries' volts, the stars picked up and the cage.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "tools/solver/LevelModel.h"
+
+namespace lk::solver {
+
+/// Anchors in the chain: a node index, the blue charge, or none (the node is unhooked).
+constexpr uint8_t kToBlue = 14;
+constexpr uint8_t kUnhooked = 15;
+
+struct ChargeState {
+  uint8_t cell = 0;        ///< the cell it stands on (inside a semiconductor: the cell it entered from)
+  bool inSemi = false;
+  uint8_t axis = 0;        ///< passage axis: 1 along a row, 2 along a column
+  int8_t covered = 0;      ///< signed half-cell steps covered
+  int8_t toCover = 0;      ///< signed half-cell steps from entry to exit
+  uint8_t exit = 0;        ///< the exit cell
+  constexpr bool operator==(const ChargeState&) const = default;
+};
+
+struct BoardState {
+  std::array<ChargeState, 2> charge{};  ///< 0 red, 1 blue
+  uint8_t first = kToBlue;              ///< the red charge's anchor
+  std::array<uint8_t, kMaxNodes> next{};
+  /// How a node on the string is unhooked: 0 by the level file's cells, k + 1 by the cells
+  /// towards node k, where it was last picked up from.
+  std::array<uint8_t, kMaxNodes> ref{};
+  std::array<int8_t, kMaxSlots> volts{};
+  uint32_t stars = 0;
+  bool cageOpen = false;
+  constexpr bool operator==(const BoardState&) const = default;
+};
+
+/// The board as the level starts: the string in file order, every node as the file unhooks it.
+BoardState InitialState(const LevelModel& model);
+
+/// The last node of the string (the one anchored to the blue charge), or kToBlue when none.
+uint8_t LastNode(const BoardState& s);
+
+/// Clears what no longer matters (a finished passage, the unhook cells of nodes off the string),
+/// so that boards that play alike pack alike.
+void Canonicalize(const LevelModel& model, BoardState& s);
+
+constexpr int kMaxWords = 4;
+using PackedState = std::array<uint64_t, kMaxWords>;
+
+/// The bit fields of one level's boards, only as wide as that level needs.
+class StateLayout {
+ public:
+  explicit StateLayout(const LevelModel& model);
+  int Words() const { return m_words; }
+  int Bits() const { return m_bits; }
+  bool Fits() const { return m_bits <= 64 * kMaxWords; }
+  PackedState Pack(const BoardState& s) const;
+  BoardState Unpack(const PackedState& p) const;
+
+ private:
+  int m_bits = 0, m_words = 1;
+  int m_cellBits = 6;
+  bool m_semi = false;
+  int m_nodeCount = 0;
+  std::array<int, kMaxSlots> m_limitedSlots{};
+  int m_limitedCount = 0;
+  int m_starCount = 0;
+  bool m_cage = false;
+  std::array<int8_t, kMaxSlots> m_fixedVolts{};
+};
+
+}  // namespace lk::solver

@@ -1,0 +1,135 @@
+#include "tools/solver/Solver.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "tools/solver/StateTable.h"
+
+namespace lk::solver {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+/// A tap that only spends a volt leaves a board no better than before: never worth a tap.
+bool OnlySpentAVolt(const BoardState& before, BoardState after, int slot) {
+  after.volts[slot] = before.volts[slot];
+  return after == before;
+}
+
+template <int W>
+SolveResult Search(const LevelModel& m, const StateLayout& layout, const BoardState& start, const SolveOptions& o) {
+  const Clock::time_point began = Clock::now();
+  SolveResult result;
+  StateTable<W> table;
+  std::vector<uint32_t> parent;
+  std::vector<uint8_t> via;
+  int slots[kMaxSlots], slotCount = 0;
+  for (int i = 0; i < m.slotCount; ++i)
+    if (m.slots[i].tappable && m.slots[i].volts != 0) slots[slotCount++] = i;
+
+  auto finish = [&](const char* failure) {
+    result.states = table.Size();
+    result.bytes = table.MemoryBytes() + parent.capacity() * sizeof(uint32_t) + via.capacity();
+    result.seconds = SecondsSince(began);
+    if (failure) result.failure = failure;
+    return result;
+  };
+
+  bool added;
+  table.Insert(layout.Pack(start).data(), added);
+  parent.push_back(StateTable<W>::kNone);
+  via.push_back(0);
+  for (size_t head = 0; head < table.Size(); ++head) {
+    PackedState key{};
+    std::copy_n(table.Key(static_cast<uint32_t>(head)), W, key.begin());
+    const BoardState board = layout.Unpack(key);
+    for (int i = 0; i < slotCount; ++i) {
+      BoardState next = board;
+      const TapResult r = ApplyTap(m, next, slots[i]);
+      ++result.tried;
+      if (r.outcome == TapOutcome::Uncertain) ++result.uncertain;
+      if (r.outcome == TapOutcome::Won && (next.stars & m.allStars) == m.allStars) {
+        result.solved = true;
+        result.taps.push_back(slots[i]);
+        for (uint32_t at = static_cast<uint32_t>(head); parent[at] != StateTable<W>::kNone; at = parent[at])
+          result.taps.push_back(via[at]);
+        std::reverse(result.taps.begin(), result.taps.end());
+        return finish(nullptr);
+      }
+      if (r.outcome != TapOutcome::Moved || OnlySpentAVolt(board, next, slots[i])) continue;
+      table.Insert(layout.Pack(next).data(), added);
+      if (added) {
+        parent.push_back(static_cast<uint32_t>(head));
+        via.push_back(static_cast<uint8_t>(slots[i]));
+      }
+    }
+    if ((head & 4095) == 0) {
+      if (table.Size() > o.maxStates) return finish("too many boards for the search's limit");
+      if (o.maxSeconds > 0 && SecondsSince(began) > o.maxSeconds) return finish("the search ran out of time");
+    }
+  }
+  return finish("no tap sequence wins with every star");
+}
+
+}  // namespace
+
+SolveResult Solve(const LevelModel& m, const SolveOptions& o) {
+  const StateLayout layout(m);
+  if (!layout.Fits()) {
+    SolveResult r;
+    r.failure = "the board needs more than " + std::to_string(64 * kMaxWords) + " bits";
+    return r;
+  }
+  BoardState start = InitialState(m);
+  Canonicalize(m, start);
+  if (!StringHolds(m, start)) {
+    SolveResult r;
+    r.failure = "the string is broken from the start";
+    return r;
+  }
+  switch (layout.Words()) {
+    case 1: return Search<1>(m, layout, start, o);
+    case 2: return Search<2>(m, layout, start, o);
+    case 3: return Search<3>(m, layout, start, o);
+    default: return Search<4>(m, layout, start, o);
+  }
+}
+
+Replay ReplayTaps(const LevelModel& m, const std::vector<int>& taps) {
+  Replay replay;
+  replay.state = InitialState(m);
+  Canonicalize(m, replay.state);
+  for (int slot : taps) {
+    if (slot < 0 || slot >= m.slotCount) break;
+    replay.last = ApplyTap(m, replay.state, slot);
+    replay.events |= replay.last.events;
+    ++replay.played;
+    replay.outcome = replay.last.outcome == TapOutcome::Ignored ? TapOutcome::Moved : replay.last.outcome;
+    if (replay.outcome != TapOutcome::Moved) break;
+  }
+  return replay;
+}
+
+std::vector<int> HintPairs(const std::vector<int>& taps) {
+  std::vector<int> pairs;
+  for (int slot : taps) {
+    if (!pairs.empty() && pairs[pairs.size() - 2] == slot) {
+      ++pairs.back();
+    } else {
+      pairs.push_back(slot);
+      pairs.push_back(1);
+    }
+  }
+  return pairs;
+}
+
+std::vector<int> TapsFromHints(const std::vector<int>& hints) {
+  std::vector<int> taps;
+  for (size_t i = 0; i + 1 < hints.size(); i += 2) taps.insert(taps.end(), std::max(0, hints[i + 1]), hints[i]);
+  return taps;
+}
+
+}  // namespace lk::solver
