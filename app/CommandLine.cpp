@@ -11,6 +11,7 @@
 #include "app/SimCommand.h"
 #include "board/Game.h"
 #include "board/LevelFile.h"
+#include "editor/EditorTool.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -30,6 +31,12 @@ namespace {
 int Fail(const std::string& message) {
   std::cerr << "lumenknot: " << message << "\n";
   return 2;
+}
+
+/// The folder of the player's own levels: the editor writes there, and levels are looked for there
+/// before the shipped ones.
+std::string LevelsDir(const Options& o) {
+  return o.levelsDir.empty() ? eng::LevelsDirPath(eng::DataDir(o.dataDir)) : o.levelsDir;
 }
 
 uint64_t SeedFor(const Options& o) {
@@ -69,13 +76,15 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, bool withDevices, int 
     store = eng::OpenMemoryStore();
   }
   auto engine = std::make_unique<eng::Engine>(config, std::move(store), eng::Audio::Create(withDevices, config.generatedDir));
+  engine->GetResources().SetLevelSearchDirs({LevelsDir(o)});
   RegisterScenes(*engine);
   return engine;
 }
 
 /// One line saying what is wrong with a level argument, or "" when it can be played.
-std::string LevelError(const std::string& level) {
+std::string LevelError(const Options& o, const std::string& level) {
   eng::Resources resources(LK_ASSETS_DIR, LK_GENERATED_DIR);
+  resources.SetLevelSearchDirs({LevelsDir(o)});
   std::string error = CheckLevel(resources, level);
   if (error.empty()) error = ParseLevelFile(LevelText(resources, level), level).error;
   return error;
@@ -87,29 +96,48 @@ void OpenLevel(eng::Engine& engine, const Options& o, const std::string& level) 
   engine.LoadSceneNow("game");
 }
 
+/// Opens the level editor, with the level named on the command line on its board.
+void OpenEditor(eng::Engine& engine, const Options& o) {
+  engine.LoadSceneNow("editor");
+  if (o.level.empty() || !EditorTool::instance) return;
+  EditorTool::instance->m_strLevelFileToLoad = o.level;
+  EditorTool::instance->LoadGameFromFile();
+}
+
 /// A language chosen on the command line is kept as the player's choice.
 void ApplyLanguage(const Options& o) {
   if (o.lang >= 0 && GameProgress::Instance) GameProgress::Instance->SetLanguage(o.lang);
 }
 
 int RunPlay(const Options& o) {
-  if (std::string error = LevelError(o.level.empty() ? "1_1" : o.level); !error.empty()) return Fail(error);
+  // The editor checks the level it is given itself, and says on screen what is wrong with it.
+  if (!o.editor)
+    if (std::string error = LevelError(o, o.level.empty() ? "1_1" : o.level); !error.empty()) return Fail(error);
   auto engine = MakeEngine(o, true, o.windowWidth, o.windowHeight);
-  OpenLevel(*engine, o, o.level.empty() ? "1_1" : o.level);
+  if (o.editor)
+    OpenEditor(*engine, o);
+  else
+    OpenLevel(*engine, o, o.level.empty() ? "1_1" : o.level);
   ApplyLanguage(o);
   eng::WindowOptions window;
   window.width = o.windowWidth;
   window.height = o.windowHeight;
   window.fullscreen = o.fullscreen;
+  if (o.editor) window.title = "Lumen Knot level editor";
   eng::WindowResult result = eng::RunWindow(*engine, window);
   if (!result.ok) return Fail(result.error);
   return 0;
 }
 
 int RunShot(const Options& o) {
-  if (std::string error = LevelError(o.level.empty() ? "1_1" : o.level); !error.empty()) return Fail(error);
+  if (!o.editor)
+    if (std::string error = LevelError(o, o.level.empty() ? "1_1" : o.level); !error.empty()) return Fail(error);
   auto engine = MakeEngine(o, false, o.shotWidth, o.shotHeight);
-  OpenLevel(*engine, o, o.level.empty() ? "1_1" : o.level);
+  GameProgress::m_startWithHints = o.hintMode;  // a picture of the hints at work
+  if (o.editor)
+    OpenEditor(*engine, o);
+  else
+    OpenLevel(*engine, o, o.level.empty() ? "1_1" : o.level);
   ApplyLanguage(o);
   eng::HeadlessRunner runner(*engine);
   if (o.taps.empty()) {
@@ -133,7 +161,7 @@ int RunSimCommand(const Options& o) {
     quiet.seed = 1;  // a replay is the same every time unless asked otherwise
     quiet.seedGiven = true;
   }
-  if (std::string error = LevelError(o.level); !error.empty()) return Fail(error);
+  if (std::string error = LevelError(o, o.level); !error.empty()) return Fail(error);
   auto engine = MakeEngine(quiet, false, o.shotWidth, o.shotHeight);
   // As a level restarted for a hint: the run begins in hint mode and only the hinted taps count.
   GameProgress::m_startWithHints = o.hintMode;

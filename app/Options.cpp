@@ -33,7 +33,8 @@ const char* UsageText() {
          "       lumenknot shot --level NAME --out FILE.png [--frames N] [--size WxH] [--taps \"T ...\"] [flags]\n"
          "       lumenknot sim LEVEL --taps \"T T T ...\" [--json] [--hint-mode] [flags]\n"
          "         T: a battery slot 0-9, wS (wait S seconds), cN (charger onto slot N); or --taps hints\n"
-         "flags: --data-dir DIR  --seed S  --lang N  --window WxH  --fullscreen\n"
+         "       lumenknot --editor [--level NAME] [--levels-dir DIR]   (also: shot --editor)\n"
+         "flags: --data-dir DIR  --levels-dir DIR  --seed S  --lang N  --window WxH  --fullscreen\n"
          "       --objective 1|2|3 (which objective a level plays)  --as NAME (a level file plays as that level)\n";
 }
 
@@ -42,6 +43,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   Options o;
   std::vector<std::string> args(argv + 1, argv + argc);
   size_t i = 0;
+  bool windowGiven = false;
   if (!args.empty() && args[0] == "shot") {
     o.command = Options::Command::Shot;
     i = 1;
@@ -71,15 +73,18 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       return result;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
+    } else if (a == "--editor") {
+      o.editor = true;
     } else if (a == "--json") {
       o.json = true;
     } else if (a == "--hint-mode") {
       o.hintMode = true;
-    } else if (a == "--level" || a == "--data-dir" || a == "--seed" || a == "--window" || a == "--lang" || a == "--out" ||
+    } else if (a == "--level" || a == "--data-dir" || a == "--levels-dir" || a == "--seed" || a == "--window" || a == "--lang" || a == "--out" ||
                a == "--frames" || a == "--size" || a == "--taps" || a == "--objective" || a == "--as") {
       if (!value(v)) return fail(a + " needs a value");
       if (a == "--level") o.level = v;
       else if (a == "--data-dir") o.dataDir = v;
+      else if (a == "--levels-dir") o.levelsDir = v;
       else if (a == "--out") o.out = v;
       else if (a == "--taps") o.taps = v;
       else if (a == "--as") {
@@ -98,6 +103,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         if (!ParseNumber(v, o.frames) || o.frames < 1 || o.frames > 100000) return fail("--frames needs a number of frames");
       } else if (a == "--window") {
         if (!ParseSize(v, o.windowWidth, o.windowHeight)) return fail("--window needs a size like 540x960");
+        windowGiven = true;
       } else if (!ParseSize(v, o.shotWidth, o.shotHeight)) {
         return fail("--size needs a size like 1080x1920");
       }
@@ -108,6 +114,14 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   if (!o.level.empty() && !IsLevelName(o.level) && !o.level.ends_with(".txt"))
     return fail("'" + o.level + "' is neither a level name nor a .txt level file");
   if (o.command == Options::Command::Shot && o.out.empty()) return fail("shot needs --out FILE.png");
+  if (o.editor && o.command == Options::Command::Sim) return fail("sim plays a level; --editor opens the editor");
+  if (o.editor && !o.level.empty() && !IsLevelName(o.level))
+    return fail("the editor loads levels by name (from the levels folder or the shipped levels)");
+  // The editor's tool bar and palette want a taller view than a phone's 9:16.
+  if (o.editor && !windowGiven) {
+    o.windowWidth = 500;
+    o.windowHeight = 1000;
+  }
   result.options = o;
   return result;
 }

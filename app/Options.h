@@ -13,6 +13,11 @@ struct Options {
   /// The level to open ("12_1", "a_1" or a path to a .txt file); empty = the game's own start.
   std::string level;
   std::string dataDir;
+  /// The player's own levels (the editor's files), looked in before the shipped ones; empty = the
+  /// "levels" folder of the data folder.
+  std::string levelsDir;
+  /// Open the level editor instead of a level (a --level given is loaded into it).
+  bool editor = false;
   uint64_t seed = 0;  ///< 0 = a fresh seed from the clock
   bool seedGiven = false;
   int windowWidth = 540;

@@ -95,6 +95,9 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
     return;
   if (battery->m_batteryCharging) return;
   if (m_hintsMode && !AcceptHintTap(batteryGO)) return;  // only the battery the hints expect
+  if (EditorTool* editor = EditorTool::instance; editor && editor->m_hintsRecording)
+    for (size_t i = 0; i < m_listBattery.size(); ++i)
+      if (m_listBattery[i].get() == battery) editor->HintUpdateTapCount(static_cast<int>(i));
   if (battery->m_volts == 0) return;  // an empty battery does nothing
 
   battery->FlashBatteryMain();

@@ -8,7 +8,6 @@
 
 #include "board/Charge.h"
 #include "board/Game.h"
-#include "engine/core/Scene.h"
 #include "pieces/Conductors.h"
 #include "pieces/SemiconductorBody.h"
 #include "pieces/Semiconductors.h"

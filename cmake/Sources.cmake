@@ -9,6 +9,15 @@ target_link_libraries(lk_engine PUBLIC nlohmann_json::nlohmann_json
 target_compile_definitions(lk_engine PUBLIC
   LK_ASSETS_DIR="${LK_ASSETS_DIR}" LK_GENERATED_DIR="${LK_GENERATED_DIR}")
 
+# Dear ImGui draws the level editor's controls (only engine/imgui includes it). Debian's
+# libimgui-dev ships a static library without a CMake package; its font rasteriser is the
+# system's stb library.
+find_path(IMGUI_INCLUDE_DIR imgui.h PATH_SUFFIXES imgui REQUIRED)
+find_library(IMGUI_LIBRARY imgui REQUIRED)
+find_library(STB_LIBRARY stb REQUIRED)
+target_include_directories(lk_engine SYSTEM PRIVATE ${IMGUI_INCLUDE_DIR})
+target_link_libraries(lk_engine PRIVATE ${IMGUI_LIBRARY} ${STB_LIBRARY})
+
 set(LK_GAME_DIRS board pieces progress screens rewards text_audio editor scenes app)
 set(LK_GAME_SOURCES)
 foreach(dir ${LK_GAME_DIRS})

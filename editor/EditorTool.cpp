@@ -1,7 +1,143 @@
 #include "editor/EditorTool.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "editor/ConductorEditors.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/imgui/DebugUi.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
+
 namespace lk {
 
 EditorTool* EditorTool::instance = nullptr;
+
+namespace {
+
+bool IsPaletteButton(const std::string& name) { return name.starts_with("btn_"); }
+
+/// Lone charges show their field by their size, so a selected one is tinted instead of pulsing.
+bool IsLoneCharge(const std::string& name) {
+  return name.find("lone_static") != std::string::npos || name.find("lone_vary") != std::string::npos;
+}
+
+/// Shades every picture of the object through its material, leaving the pictures' own tints alone.
+void TintAll(eng::GameObject& object, float shade) {
+  for (auto* sprite : object.GetComponentsInChildren<eng::SpriteRenderer>()) sprite->material.color = eng::Color::Grey(shade);
+}
+
+}  // namespace
+
+void EditorTool::Awake() {
+  if (instance && instance != this) {
+    // The editor scene opened again while the first controller lives on: it stays the only one.
+    scene().Destroy(&gameObject());
+    return;
+  }
+  instance = this;
+  scene().DontDestroyOnLoad(&gameObject());
+  const auto& levelDirs = resources().LevelSearchDirs();
+  m_strDirLevels = levelDirs.empty() ? "" : levelDirs.front();
+  m_collectableMemento.fill("Sprites/Collectable/memento_placeholder");
+}
+
+void EditorTool::OnDestroy() {
+  if (instance == this) instance = nullptr;
+}
+
+void EditorTool::Update() {
+  if (scene().Name() != "editor") return;  // the board is parked while a test play runs
+  SetGameScaleUnits();
+  eng::DebugUi ui(engine());
+  OnGUI(ui);
+  CheckInput(ui);
+  ScaleSelectedGO();
+}
+
+void EditorTool::CheckInput(const eng::DebugUi& ui) {
+  const eng::Input& in = input();
+  for (int i = 0; i < in.TouchCount(); ++i) {
+    const eng::Touch& touch = in.GetTouch(i);
+    if (touch.fingerId != 0 || touch.phase != eng::TouchPhase::Began || ui.WantsPointer()) continue;
+    eng::Camera* camera = engine().MainCamera();
+    if (!camera || !m_levelLoaded) continue;
+    eng::Collider2D* hit = eng::Physics2D::OverlapPoint(scene(), camera->ScreenToWorld(touch.position).xy());
+    DeselectSelectedGO();
+    if (!hit) continue;
+    eng::GameObject& object = hit->gameObject();
+    if (IsPaletteButton(object.Name())) {
+      m_newlyCreated_GO.reset();
+      CheckTapButtons(object);
+      SelectGO(m_newlyCreated_GO.get());
+    } else {
+      SelectGO(&object);
+    }
+  }
+
+  if (!m_selectedGO || ui.WantsKeyboard() || m_acceptingLevelNameForSave || m_acceptingLevelNameForLoad) return;
+  using eng::Key;
+  if (in.GetKeyDown(Key::W) || in.GetKeyDown(Key::Up)) MoveSelectedObject(0, -1);
+  if (in.GetKeyDown(Key::S) || in.GetKeyDown(Key::Down)) MoveSelectedObject(0, 1);
+  if (in.GetKeyDown(Key::A) || in.GetKeyDown(Key::Left)) MoveSelectedObject(-1, 0);
+  if (in.GetKeyDown(Key::D) || in.GetKeyDown(Key::Right)) MoveSelectedObject(1, 0);
+  if (in.GetKeyDown(Key::F1)) Handle_F1_Key();
+  if (in.GetKeyDown(Key::F2)) Handle_F2_Key();
+  if (in.GetKeyDown(Key::F3)) Handle_F3_Key();
+  if (in.GetKeyDown(Key::F4)) Handle_F4_Key();
+  if (in.GetKeyDown(Key::F5)) Handle_F5_Key();
+  if (in.GetKeyDown(Key::F6)) Handle_F6_Key();
+  if (in.GetKeyDown(Key::F7)) Handle_F7_Key();
+  if (in.GetKeyDown(Key::F8)) Handle_F8_Key();
+  if (in.GetKeyDown(Key::F11)) Handle_F11_Key();
+  if (in.GetKeyDown(Key::F12)) Handle_F12_Key();
+  if (in.GetKeyDown(Key::Delete)) Handle_Delete_Key();
+}
+
+void EditorTool::SelectGO(eng::GameObject* object) {
+  m_selectedGO = object ? object->Self() : eng::Ref<eng::GameObject>();
+  if (object && IsLoneCharge(object->Name())) TintAll(*object, 0.5f);
+}
+
+void EditorTool::ScaleSelectedGO() {
+  if (!m_selectedGO || IsLoneCharge(m_selectedGO->Name())) return;
+  float s = 1.0f + 0.2f * std::sin(4.0f * static_cast<float>(Time()));
+  m_selectedGO->SetLocalScale(eng::Vec2{s, s});
+}
+
+void EditorTool::DeselectSelectedGO() {
+  if (eng::GameObject* object = m_selectedGO.get()) {
+    if (IsLoneCharge(object->Name()))
+      TintAll(*object, 1.0f);
+    else
+      object->SetLocalScale(eng::Vec2{1, 1});
+  }
+  m_selectedGO.reset();
+}
+
+void EditorTool::DestroyPiece(eng::GameObject& object) {
+  if (auto* bender = object.GetComponent<CondBendEditor>())
+    for (auto* handle : {bender->m_point1_GO.get(), bender->m_point2_GO.get()})
+      if (handle) DestroyPiece(*handle);
+  for (ObjectList* list : {&m_listNode, &m_listBlockers2, &m_listBlockers4, &m_listCollectable, &m_listCageOnly,
+                           &m_listEmptyNode, &m_listLoneStatic, &m_listLoneVary, &m_listInsStatic, &m_listInsVary,
+                           &m_listCondSingle, &m_listCondFiller, &m_listCondTrans, &m_listCondBend,
+                           &m_listCondBendPoint, &m_listCondFace, &m_listSemiSingle, &m_listSemiFiller,
+                           &m_listSemiTrans, &m_listSemiBody})
+    std::erase_if(*list, [&](const eng::Ref<eng::GameObject>& entry) { return entry.get() == &object; });
+  if (m_selectedGO.get() == &object) m_selectedGO.reset();
+  if (m_newlyCreated_GO.get() == &object) m_newlyCreated_GO.reset();
+  scene().Destroy(&object);
+}
+
+void EditorTool::ShowMessage(std::string text, bool isError) {
+  m_strMessage = std::move(text);
+  m_messageIsError = isError;
+  m_messageUntil = Time() + 5.0;
+}
 
 }  // namespace lk

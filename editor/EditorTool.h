@@ -1,25 +1,216 @@
-// The level editor's controller. It survives scene changes; while it exists, the game scene
-// runs as the editor's test play.
+// The level editor's controller. It survives scene changes: while it exists, the game scene runs
+// as the editor's test play. It draws its own board (no half-cell shift), lays pieces out with the
+// mouse and keys, writes and reads level files, and records a level's hints in a test play.
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
+#include "editor/LevelWriter.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class DebugUi;
+}
 
 namespace lk {
 
+class Battery;
+struct LevelRecord;
+
 class EditorTool : public eng::Component {
  public:
+  /// One run of taps on one battery, as the HINTS record lists it.
+  struct Hints {
+    int batteryIndex;
+    int tapCount;
+  };
+
   /// The editor of this process, or null when the game runs without one.
   static EditorTool* instance;
+  /// The line written to the log when a level to load does not exist.
+  static constexpr const char* MISSING_FILE_LOG = "LEVEL EDITOR :  Could not load file !";
+  /// Longest level name that can be typed for save or load.
+  static constexpr int LEVEL_NAME_MAX_CHARS = 8;
 
-  void Awake() override { instance = this; }
-  void OnDestroy() override {
-    if (instance == this) instance = nullptr;
-  }
+  void Awake() override;
+  void Update() override;
+  void OnDestroy() override;
 
-  void HintsRecordingStop() { m_hintsRecording = false; }
+  // --- Board (editor/EditorBoard.cpp) ---
+  void CreateLevel_6x6();
+  void CreateLevel_9x6();
+  void CreateGrid(int gridType);
+  void SetGridParams();
+  eng::Vec3 GetPosFromRowCol(int row, int col) const;
+  bool IsValidCell(int row, int col) const;
+  void SetGameScaleUnits();
+  void DeleteAll();
+  void CreateBatteries(const std::vector<int>& colors, const std::vector<int>& volts);
+  void CreateBatteries_6x6(const std::vector<int>& colors, const std::vector<int>& volts);
+  void CreateBatteries_9x6(const std::vector<int>& colors, const std::vector<int>& volts);
+  eng::GameObject* GetBatteryByColor(int color, eng::Vec3 pos);
 
+  // --- Pieces (editor/EditorCreate.cpp) ---
+  void CreateCharge(int color, int row, int col);
+  void CreateCharges();
+  void CreateBulb(int row, int col);
+  void CreateNodeBlue(int row, int col, int redRow, int redCol, int blueRow, int blueCol);
+  void CreateNodeRed(int row, int col, int redRow, int redCol, int blueRow, int blueCol);
+  void CreateEmptyNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol);
+  void CreateBlocker2(int row, int col, int row2, int col2);
+  void CreateBlocker4(int row, int col);
+  void CreateCollectableColored(int row, int col, int color, int points);
+  void CreateButtonCage(int btnRow, int btnCol, int cageRow, int cageCol, int color);
+  void CreateCageOnly(int cageRow, int cageCol, int color);
+  void CreateLoneStatic(int row, int col, int color, float fieldStrength);
+  void CreateLoneVary(int row, int col, int color, float fieldStrengthStart, float fieldStrengthEnd);
+  void CreateInsulatorStatic(int row, int col);
+  void CreateInsulatorVary(int row, int col, int targetRow, int targetCol, float speed, float waitTime);
+  void CreateConductorSingle(int row, int col);
+  void CreateConductorFiller(int row, int col, int angle, int type);
+  void CreateConductorTranslator(int row, int col, int targetRow, int targetCol, int angle);
+  void CreateConductorBender(int row, int col, int benderRow, int benderCol, int targetRow, int targetCol, int angle);
+  void CreateConductorFace(float x, float y, float angle);
+  void CreateSemiconductorSingle(int row, int col);
+  void CreateSemiconductorFiller(int row, int col);
+  void CreateSemiconductorTranslator(int row, int col, int targetRow, int targetCol, int dir);
+  void CreateSemiconductorBody(float x, float y, float angle, int type);
+  /// Links the string: red charge, the nodes in chain order, blue charge.
+  void SetAnchors();
+  // Looks that follow a piece's values.
+  void SetCollectableSprite(eng::GameObject& collectable, int color);
+  void SetCageColor(eng::GameObject& cage, int color);
+  void SetLoneStaticSprite(eng::GameObject& lone, int color);
+  void SetLoneVarySprite(eng::GameObject& lone, int color);
+  void SetCondFillerSprite(eng::GameObject& filler, int type);
+  void SetSemiBodySprite(eng::GameObject& body, int type);
+  void SetBatterySprite(Battery& battery);
+
+  // --- Editing (editor/EditorTool.cpp, editor/EditorPalette.cpp, editor/EditorKeys.cpp) ---
+  void CheckInput(const eng::DebugUi& ui);
+  /// A palette button was clicked: creates its piece (recorded as m_newlyCreated_GO).
+  void CheckTapButtons(eng::GameObject& collider);
+  void MoveSelectedObject(int pushX, int pushY);
+  void Handle_F1_Key();
+  void Handle_F2_Key();
+  void Handle_F3_Key();
+  void Handle_F4_Key();
+  void Handle_F5_Key();
+  void Handle_F6_Key();
+  void Handle_F7_Key();
+  void Handle_F8_Key();
+  void Handle_F11_Key();
+  void Handle_F12_Key();
+  void Handle_Delete_Key();
+  /// The selection's pulse (or a lone charge's grey tint).
+  void ScaleSelectedGO();
+  void DeselectSelectedGO();
+  void SelectGO(eng::GameObject* object);
+
+  // --- Test play and hints (editor/EditorTestPlay.cpp) ---
+  void PlayLevel();
+  void ParentAllGOs();
+  void HIntsRecordingStart();
+  void HintsRecordingStop();
+  void HintAddToList(int batteryIndex, int tapCount);
+  /// One accepted battery tap of the test play, by the battery's index in the game's list.
+  void HintUpdateTapCount(int batteryIndex);
+
+  // --- Files (editor/EditorFiles.cpp) ---
+  /// Writes the board as the level named m_strLevelFile; false (with a message) when refused.
+  bool SaveGameToFile();
+  /// Reads the level named m_strLevelFileToLoad onto the board; false (with a message) when refused.
+  bool LoadGameFromFile();
+  /// The board as the records of its level file.
+  LevelDescription DescribeLevel() const;
+  /// The folder the editor reads and writes ("" when none is set).
+  const std::string& LevelsFolder() const { return m_strDirLevels; }
+
+  // --- On-screen controls (editor/EditorGui.cpp) ---
+  void OnGUI(eng::DebugUi& ui);
+  /// Shows a one-line message on screen (a refusal, a saved file).
+  void ShowMessage(std::string text, bool isError);
+
+  // --- Fields ---
+  std::string m_strDirLevels;
+  std::string m_batteryRed = "Sprites/Battery/battery_red";
+  std::string m_batteryBlue = "Sprites/Battery/battery_blue";
+  std::string m_batteryProp = "Sprites/Battery/battery_prop";
+  std::string m_collectableBlue = "Sprites/Collectable/star_blue";
+  std::string m_collectableRed = "Sprites/Collectable/star_red";
+  std::string m_collectableGeneral = "Sprites/Collectable/star_general";
+  std::string m_collectableCoin = "Sprites/Editor/coin";
+  std::string m_collectableVolt = "Sprites/Collectable/volts";
+  std::array<std::string, 10> m_collectableMemento;
+  int COLLECTABLE_COLORED_POINTS = 5;
+  std::string m_loneStaticRed = "Sprites/LoneCharge/lone_red";
+  std::string m_loneStaticBlue = "Sprites/LoneCharge/lone_blue";
+  std::string m_loneVaryRed = "Sprites/LoneCharge/lone_red";
+  std::string m_loneVaryBlue = "Sprites/LoneCharge/lone_blue";
+  std::string m_conductorAngle = "Sprites/Conductor/joint";
+  std::string m_conductorLine = "Sprites/Conductor/rail";
+  std::string m_semiBody_2 = "Sprites/Semiconductor/semi_body_2";
+  std::string m_semiBody_3 = "Sprites/Semiconductor/semi_body_3";
+  std::string m_semiBody_4 = "Sprites/Semiconductor/semi_body_4";
+
+  int m_gridType = 1;
+  int MAX_COLUMNS = 6;
+  int MAX_ROWS = 6;
+  float TOP_LEFT_X = -5;
+  float TOP_LEFT_Y = 5;
+  float CELL_SPACING = 2;
+
+  using ObjectList = std::vector<eng::Ref<eng::GameObject>>;
+  ObjectList m_listCells, m_listBatteries, m_listCharge;
+  eng::Ref<eng::GameObject> m_bulbGO;
+  ObjectList m_listNode;
+  ObjectList m_listBlockers2, m_listBlockers4, m_listCollectable;
+  eng::Ref<eng::GameObject> m_cageGO, m_buttonGO;
+  ObjectList m_listCageOnly, m_listEmptyNode;
+  ObjectList m_listLoneStatic, m_listLoneVary, m_listInsStatic, m_listInsVary;
+  ObjectList m_listCondSingle, m_listCondFiller, m_listCondTrans, m_listCondBend, m_listCondBendPoint, m_listCondFace;
+  ObjectList m_listSemiSingle, m_listSemiFiller, m_listSemiTrans, m_listSemiBody;
+  eng::Ref<eng::GameObject> m_gridGO;
+  eng::Ref<eng::GameObject> m_selectedGO;
+  bool m_levelLoaded = false;
+  std::string m_strLevelFile = "?";
+  bool m_acceptingLevelNameForSave = false;
+  bool m_acceptingLevelNameForLoad = false;
+  std::string m_strLevelFileToLoad = "?";
+  eng::Ref<eng::GameObject> m_newlyCreated_GO;
+  std::string m_strHIntsInFIle;
+  int m_hintsLastBatteryTappedIndex = -1;
+  int m_hintsTotalTapCount = 0;
+  int m_hintsCurrentTapCount = 0;
   bool m_hintsRecording = false;
   bool m_simulation = false;
+  std::vector<Hints> m_listHints;
+
+  /// The message on screen and whether it reports a refusal.
+  std::string m_strMessage;
+  bool m_messageIsError = false;
+  double m_messageUntil = 0;
+
+ private:
+  /// Creates a piece from its editor template (a bare object of that name when the template is
+  /// missing), records it as the newest piece and adds it to its list.
+  eng::GameObject* CreatePiece(const std::string& templatePath, ObjectList* list, bool isNewest = true);
+  /// The object's widget of a kind (from its template, or added now).
+  template <class Widget>
+  static Widget& WidgetOf(eng::GameObject& object) {
+    if (auto* widget = object.GetComponent<Widget>()) return *widget;
+    return *object.AddComponent<Widget>();
+  }
+  /// Removes the object from every list and destroys it (with the bender's handles).
+  void DestroyPiece(eng::GameObject& object);
+  void StartNameEntry(bool forSave);
+  void ConfirmNameEntry();
+  void ApplyRecord(const LevelRecord& record);
+  bool m_focusNameField = false;
 };
 
 }  // namespace lk

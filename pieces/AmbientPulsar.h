@@ -2,7 +2,6 @@
 // fading as it goes. The longer the string, the more often it runs.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"

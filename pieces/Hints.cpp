@@ -1,5 +1,6 @@
 #include "pieces/Hints.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/Game.h"

@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include "board/Game.h"
+#include "editor/EditorPlayControls.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -17,6 +18,7 @@
 #include "pieces/SemiconductorCreator.h"
 #include "engine/resources/Resources.h"
 #include "progress/GameProgress.h"
+#include "scenes/EditorScene.h"
 #include "scenes/GameComponents.h"
 #include "screens/MenuIngame.h"
 #include "text_audio/AudioManagerIngame.h"
@@ -113,11 +115,13 @@ void BuildGameScene(eng::Scene& scene) {
   scene.CreateObject("ConductorCreator")->AddComponent<ConductorCreator>()->m_gameScript = game;
   scene.CreateObject("SemiconductorCreator")->AddComponent<SemiconductorCreator>()->m_gameScript = game;
   scene.CreateObject("InsulatorCreator")->AddComponent<InsulatorCreator>()->m_gameScript = game;
+  AddEditorPlayControls(scene, *game);
 }
 
 void RegisterScenes(eng::Engine& engine) {
   RegisterGameComponents();
   engine.RegisterScene("game", BuildGameScene);
+  engine.RegisterScene("editor", BuildEditorScene);
 }
 
 }  // namespace lk

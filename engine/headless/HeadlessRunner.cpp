@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/imgui/DebugUiDraw.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderContext.h"
@@ -61,6 +62,7 @@ void HeadlessRunner::ReleaseTarget() {
   m_textures.reset();
   if (m_renderer) {
     ReleaseUiTextures(m_renderer);
+    ReleaseDebugUiTextures(m_renderer);
     SDL_DestroyRenderer(m_renderer);
   }
   if (m_surface) SDL_FreeSurface(m_surface);

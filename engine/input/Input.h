@@ -17,7 +17,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, Up, Down, Left, Right, Delete, Return, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Count };
+enum class Key { Back, Up, Down, Left, Right, Delete, Return, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, W, A, S, D, Count };
 
 class Input {
  public:

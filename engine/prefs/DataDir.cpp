@@ -30,4 +30,6 @@ std::string PreferenceFilePath(const std::string& dataDir) {
   return (std::filesystem::path(dataDir) / kPreferenceFileName).string();
 }
 
+std::string LevelsDirPath(const std::string& dataDir) { return (std::filesystem::path(dataDir) / "levels").string(); }
+
 }  // namespace eng

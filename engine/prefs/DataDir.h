@@ -12,5 +12,7 @@ std::string DefaultDataDir();
 std::string DataDir(const std::string& chosen);
 /// The preference store's file inside a data folder.
 std::string PreferenceFilePath(const std::string& dataDir);
+/// The folder of the player's own levels (the level editor's files) inside a data folder.
+std::string LevelsDirPath(const std::string& dataDir);
 
 }  // namespace eng

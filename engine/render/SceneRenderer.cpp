@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/SvgTextureCache.h"
+#include "engine/imgui/DebugUiDraw.h"
 #include "engine/ui/CanvasDraw.h"
 
 namespace eng {
@@ -79,6 +80,7 @@ void SceneRenderer::Draw(RenderContext& context, Scene& scene) {
     }
   }
   DrawCanvases(context, scene);
+  DrawDebugUi(context, scene);
   m_context = nullptr;
 }
 

@@ -47,6 +47,7 @@ class Resources {
 
   /// Folders searched first for level files (the player's own levels), in order.
   void SetLevelSearchDirs(std::vector<std::string> dirs) { m_levelDirs = std::move(dirs); }
+  const std::vector<std::string>& LevelSearchDirs() const { return m_levelDirs; }
 
   /// The file behind a resource path ("Levels/1_1", "Prefabs/Misc/bulb", "Sprites/x"), or "" when none exists.
   std::string FileFor(const std::string& resourcePath) const;

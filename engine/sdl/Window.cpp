@@ -7,6 +7,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/imgui/DebugUiDraw.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SceneRenderer.h"
@@ -29,6 +30,7 @@ struct WindowSession {
   ~WindowSession() {
     if (renderer) {
       ReleaseUiTextures(renderer);
+      ReleaseDebugUiTextures(renderer);
       SDL_DestroyRenderer(renderer);
     }
     if (window) SDL_DestroyWindow(window);
@@ -91,6 +93,7 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
 
   WindowSink sink(session.renderer, engine.GetResources());
   WindowInput input(engine.GetInput());
+  float pixelsPerPoint = 1;
   auto fitToWindow = [&] {
     int windowW = 0, windowH = 0, drawW = 0, drawH = 0;
     SDL_GetWindowSize(session.window, &windowW, &windowH);
@@ -98,6 +101,7 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
     engine.SetScreenSize(drawW, drawH);
     sink.SetSize(drawW, drawH);
     input.SetSizes(windowW, windowH, drawW, drawH);
+    pixelsPerPoint = windowW > 0 ? static_cast<float>(drawW) / static_cast<float>(windowW) : 1.0f;
   };
   fitToWindow();
   engine.SetFrameSink(&sink);
@@ -125,6 +129,7 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
         }
       }
       input.Handle(event);
+      FeedDebugUiEvent(event, pixelsPerPoint);
     }
     if (!running) break;
     if (hidden) {

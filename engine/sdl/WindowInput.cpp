@@ -19,6 +19,10 @@ bool ToKey(SDL_Keycode code, Key& key) {
     case SDLK_DELETE: key = Key::Delete; return true;
     case SDLK_RETURN:
     case SDLK_KP_ENTER: key = Key::Return; return true;
+    case SDLK_w: key = Key::W; return true;
+    case SDLK_a: key = Key::A; return true;
+    case SDLK_s: key = Key::S; return true;
+    case SDLK_d: key = Key::D; return true;
     default: break;
   }
   if (code >= SDLK_F1 && code <= SDLK_F12) {

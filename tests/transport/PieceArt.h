@@ -22,8 +22,9 @@ std::string BoardLevel(const std::string& red, const std::string& blue, const st
                        const std::string& extraRecords = "",
                        const std::string& volts = "-1,-1,-1,-1,-1,-1,-1,-1");
 
-/// Battery colours of the small board by slot (1 red, 2 blue): red at the left of rows 1-3
-/// (slot 4) and at the top of columns 1-3 (slot 0); the rest as named.
+/// Battery colours of the small board by slot (1 red, 2 blue): red at the top (slots 0, 1), at the
+/// bottom right (3) and at the left of rows 1-3 (4); blue at the bottom left (2), the left of rows
+/// 4-6 (5) and on the whole right side (6, 7).
 inline const std::string kRedLeftTop = "1,1,2,1,1,2,2,2";
 
 inline std::pair<int, int> Cell(const Charge& c) { return {c.m_row, c.m_col}; }

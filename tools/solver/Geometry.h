@@ -8,8 +8,9 @@
 
 namespace lk::solver {
 
+/// Plain data (no initialisers), so that arrays of moves cost nothing to set up.
 struct Point {
-  float x = 0, y = 0;
+  float x, y;
   constexpr bool operator==(const Point&) const = default;
 };
 
@@ -44,7 +45,9 @@ inline float SegmentSegmentDistance(Point a, Point b, Point c, Point d) {
                    SegmentPointDistance(c, d, b)});
 }
 
+/// Strictly inside or on a proper triangle; a flat one (three points on a line) has no inside.
 inline bool InsideTriangle(Point p, Point a, Point b, Point c) {
+  if (Cross(a, b, c) == 0) return false;
   float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
   bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
   return !(negative && positive);

@@ -23,7 +23,14 @@ constexpr uint8_t kNoCell = 255;
 constexpr int CellIndex(int row, int col) { return (row - 1) * kColumns + (col - 1); }
 constexpr int RowOf(int cell) { return cell / kColumns + 1; }
 constexpr int ColOf(int cell) { return cell % kColumns + 1; }
-inline Point CentreOf(int cell) { return CellCentre(RowOf(cell), ColOf(cell)); }
+inline Point CentreOf(int cell) {
+  static constexpr auto kCentres = [] {
+    std::array<Point, kMaxCells> centres{};
+    for (int i = 0; i < kMaxCells; ++i) centres[i] = CellCentre(RowOf(i), ColOf(i));
+    return centres;
+  }();
+  return kCentres[cell];
+}
 
 /// What stands on a cell that a push would carry a charge onto (the first piece of each list).
 enum class Conductor : uint8_t { None, Single, Translator, Bender, Blocker };

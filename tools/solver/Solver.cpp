@@ -47,6 +47,9 @@ SolveResult Search(const LevelModel& m, const StateLayout& layout, const BoardSt
     std::copy_n(table.Key(static_cast<uint32_t>(head)), W, key.begin());
     const BoardState board = layout.Unpack(key);
     for (int i = 0; i < slotCount; ++i) {
+      // A battery with neither charge in its lane only spends a volt.
+      const uint64_t lane = m.slots[slots[i]].lane;
+      if (!((lane >> board.charge[0].cell) & 1) && !((lane >> board.charge[1].cell) & 1)) continue;
       BoardState next = board;
       const TapResult r = ApplyTap(m, next, slots[i]);
       ++result.tried;

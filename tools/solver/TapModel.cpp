@@ -29,6 +29,7 @@ struct Leg {
   float t0, t1;
   bool eased;  ///< a move eased in and out (a push, a single conductor, a field's push)
   bool area;   ///< the field's push of a move cut short: the charge may be anywhere in (corner, a, b)
+  bool unit;   ///< an eased move between neighbouring cells
   Point corner;
 };
 
@@ -55,7 +56,9 @@ struct Plan {
   Stop stops[kMaxStops];
   int stopCount = 0;
   bool pushed = false;
-  void AddLeg(Point a, Point b, float t0, float t1, bool eased) { legs[legCount++] = {a, b, t0, t1, eased, false, {}}; }
+  void AddLeg(Point a, Point b, float t0, float t1, bool eased, bool unit = false) {
+    legs[legCount++] = {a, b, t0, t1, eased, false, unit, {}};
+  }
   void AddStop(float time, StopKind kind, uint8_t cell, int dr = 0, int dc = 0, bool loose = false) {
     stops[stopCount++] = {time, kind, cell, static_cast<int8_t>(dr), static_cast<int8_t>(dc), loose};
   }
@@ -183,7 +186,7 @@ class Tap {
     Plan& plan = m_plan[c];
     const uint8_t start = s.charge[c].cell;
     plan.endTime = kMoveEnd;
-    plan.AddLeg(CentreOf(start), CentreOf(t), 0, kMoveEnd, true);
+    plan.AddLeg(CentreOf(start), CentreOf(t), 0, kMoveEnd, true, true);
     m_stepDir[c] = dc == 1 ? 0 : dc == -1 ? 1 : dr == 1 ? 2 : 3;
     switch (m.rest[c][t]) {
       case kRestFree:
@@ -200,7 +203,8 @@ class Tap {
     float time = kMoveEnd;
     for (int i = 0; i < kMaxPushes; ++i) {
       uint8_t to = m.pushedTo[c][at];
-      Leg leg{CentreOf(at), CentreOf(to), time, time + kMoveEnd, true, i == 0, CentreOf(start)};
+      const bool unit = i > 0 && DistanceSq(CentreOf(at), CentreOf(to)) == kCellSpacing * kCellSpacing;
+      Leg leg{CentreOf(at), CentreOf(to), time, time + kMoveEnd, true, i == 0, unit, CentreOf(start)};
       plan.legs[plan.legCount++] = leg;
       time += kMoveEnd;
       plan.endTime = time;
@@ -308,6 +312,7 @@ class Tap {
     s.next[n] = kUnhooked;
     s.ref[n] = 0;
     r.events |= kEventUnhook;
+    ChainChanged();
   }
 
   /// A charge ending on an unhooked node's cell takes the node back on as its neighbour.
@@ -331,13 +336,20 @@ class Tap {
       s.next[n] = kToBlue;
     }
     r.events |= kEventPickUp;
+    ChainChanged();
   }
 
-  bool Stretched(int c, Point at) const {
-    const uint8_t anchor = c == 0 ? s.first : LastNode(s);
-    if (anchor >= kToBlue) return false;
-    return DistanceSq(at, CentreOf(m.nodes[anchor].cell)) > kStringBreak * kStringBreak;
+  /// The string's end on this charge's side is over-stretched with the charge at `at`.
+  bool Stretched(int c, Point at) {
+    if (m_anchorStale[c]) {
+      const uint8_t anchor = c == 0 ? s.first : LastNode(s);
+      m_hasAnchor[c] = anchor < kToBlue;
+      if (m_hasAnchor[c]) m_anchor[c] = CentreOf(m.nodes[anchor].cell);
+      m_anchorStale[c] = false;
+    }
+    return m_hasAnchor[c] && DistanceSq(at, m_anchor[c]) > kStringBreak * kStringBreak;
   }
+  void ChainChanged() { m_anchorStale[0] = m_anchorStale[1] = true; }
 
   // --- After the resolution: what the moves meet ---
   bool CheckCatches() {
@@ -469,6 +481,13 @@ class Tap {
             continue;
           }
           float from, to;
+          if (leg.unit) {
+            // A one-cell move comes near no star but the one on its end cell, and arrives there
+            // slowly enough to be seen (the start cell's star was picked up on arrival).
+            if (!(leg.b == star)) continue;
+            picked = true;
+            break;
+          }
           if (!StarInterval(leg, star, from, to)) continue;
           if (from > runTo + 1e-3f) runFrom = from;
           runTo = to;
@@ -490,6 +509,9 @@ class Tap {
   TapResult r;
   Plan m_plan[2];
   int m_stepDir[2] = {-1, -1};
+  bool m_anchorStale[2] = {true, true};
+  bool m_hasAnchor[2] = {false, false};
+  Point m_anchor[2];
 };
 
 }  // namespace

@@ -1,0 +1,73 @@
+// The solver's speed: whole searches over boards of growing size (boards per second), and single
+// taps of the model.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "board/LevelFile.h"
+#include "tools/solver/Solver.h"
+
+namespace {
+
+using namespace lk::solver;
+
+/// A tall board: a long string over four nodes, blockers, three stars off the direct way.
+const char* const kTallLevel =
+    "GRID_TYPE,2,\nCHARGE,1,2,1,\nCHARGE,2,8,6,\n"
+    "BATTERY_COLORS,1,2,2,1,1,2,1,2,1,2,\nBATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,\n"
+    "BULB,5,3,\nNODE,2,3,2,2,3,3,\nNODE,5,3,5,2,5,4,\nNODE,7,5,7,4,8,5,\n"
+    "BLOCKER_2,4,4,4,5,\nBLOCKER_4,6,1,\n"
+    "COLLECTABLE_COLORED,1,6,3,1,\nCOLLECTABLE_COLORED,9,1,3,1,\nCOLLECTABLE_COLORED,3,5,3,1,\n";
+
+/// The same board with limited batteries: the volts widen every board into many.
+const char* const kVoltsLevel =
+    "GRID_TYPE,2,\nCHARGE,1,2,1,\nCHARGE,2,8,6,\n"
+    "BATTERY_COLORS,1,2,2,1,1,2,1,2,1,2,\nBATTERY_VOLTS,6,5,-1,4,-1,6,5,-1,6,4,\n"
+    "BULB,5,3,\nNODE,2,3,2,2,3,3,\nNODE,5,3,5,2,5,4,\nNODE,7,5,7,4,8,5,\n"
+    "BLOCKER_2,4,4,4,5,\nBLOCKER_4,6,1,\n"
+    "COLLECTABLE_COLORED,1,6,3,1,\nCOLLECTABLE_COLORED,9,1,3,1,\nCOLLECTABLE_COLORED,3,5,3,1,\n";
+
+/// A small board with a cage, a single conductor and a semiconductor.
+const char* const kPiecesLevel =
+    "GRID_TYPE,1,\nCHARGE,1,1,1,\nCHARGE,2,6,6,\n"
+    "BATTERY_COLORS,1,2,1,2,2,1,1,2,\nBATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\n"
+    "BULB,3,4,\nNODE,3,4,3,3,3,5,\nBUTTON_CAGE,6,1,4,4,1,\nCAGE_ONLY,4,5,1,\n"
+    "CONDUCTOR_SINGLE,2,3,\nSEMICONDUCTOR_SINGLE,5,4,\n"
+    "COLLECTABLE_COLORED,1,4,3,1,\nCOLLECTABLE_COLORED,6,3,3,1,\nCOLLECTABLE_COLORED,2,6,3,1,\n";
+
+LevelModel Model(const char* text) {
+  CompileResult compiled = CompileLevel(lk::ParseLevelFile(text, "bench"), "bench");
+  if (!compiled.error.empty()) std::abort();
+  return compiled.model;
+}
+
+void BM_Solve(benchmark::State& state, const char* text) {
+  const LevelModel model = Model(text);
+  size_t boards = 0;
+  for (auto _ : state) {
+    SolveResult result = Solve(model);
+    benchmark::DoNotOptimize(result.taps.data());
+    boards += result.states;
+    state.counters["taps"] = static_cast<double>(result.taps.size());
+    state.counters["boards"] = static_cast<double>(result.states);
+  }
+  state.counters["boards/s"] = benchmark::Counter(static_cast<double>(boards), benchmark::Counter::kIsRate);
+}
+BENCHMARK_CAPTURE(BM_Solve, tall, kTallLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Solve, volts, kVoltsLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Solve, pieces, kPiecesLevel)->Unit(benchmark::kMillisecond);
+
+void BM_Tap(benchmark::State& state) {
+  const LevelModel model = Model(kTallLevel);
+  const BoardState start = InitialState(model);
+  int slot = 0;
+  for (auto _ : state) {
+    BoardState board = start;
+    benchmark::DoNotOptimize(ApplyTap(model, board, slot));
+    slot = (slot + 1) % model.slotCount;
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_Tap);
+
+}  // namespace

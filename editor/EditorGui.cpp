@@ -1,0 +1,106 @@
+// The editor's on-screen controls (immediate mode, only in the editor scene): new, load, save,
+// play, record and simulate; the name fields; each battery's volts; the level's name; messages;
+// what the selection is and which keys act on it; the palette buttons' names under the pointer.
+#include "editor/EditorSelectionInfo.h"
+#include "editor/EditorTool.h"
+#include "editor/PaletteDock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/imgui/DebugUi.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "pieces/Battery.h"
+
+namespace lk {
+
+namespace {
+
+const eng::Color kAmber{1.0f, 0.82f, 0.23f, 1};
+const eng::Color kRefusal{1.0f, 0.45f, 0.45f, 1};
+const eng::Color kDone{0.55f, 1.0f, 0.6f, 1};
+const eng::Color kQuiet{0.78f, 0.78f, 0.86f, 1};
+
+/// Reference pixels of a scene point.
+eng::Vec2 UiPoint(const eng::DebugUi& ui, const eng::Camera& camera, eng::Vec3 world) {
+  return ui.FromScreen(camera.WorldToScreen(world));
+}
+
+}  // namespace
+
+void EditorTool::StartNameEntry(bool forSave) {
+  m_acceptingLevelNameForSave = forSave;
+  m_acceptingLevelNameForLoad = !forSave;
+  std::string& name = forSave ? m_strLevelFile : m_strLevelFileToLoad;
+  if (name == "?") name.clear();
+  m_focusNameField = true;
+}
+
+void EditorTool::ConfirmNameEntry() {
+  // A refused name leaves the field open, with the reason on screen.
+  bool done = m_acceptingLevelNameForSave ? SaveGameToFile() : LoadGameFromFile();
+  if (done) m_acceptingLevelNameForSave = m_acceptingLevelNameForLoad = false;
+}
+
+void EditorTool::OnGUI(eng::DebugUi& ui) {
+  const bool naming = m_acceptingLevelNameForSave || m_acceptingLevelNameForLoad;
+  if (!naming) {
+    if (ui.Button("New 6x6", {20, 10, 80, 40})) CreateLevel_6x6();
+    if (ui.Button("New 9x6", {110, 10, 80, 40})) CreateLevel_9x6();
+    if (ui.Button("Load Level", {200, 10, 80, 40})) StartNameEntry(false);
+    if (ui.Button("Save Level", {290, 10, 80, 40}, m_levelLoaded)) StartNameEntry(true);
+    if (ui.Button("Play", {380, 10, 80, 40}, m_levelLoaded)) PlayLevel();
+    if (!m_hintsRecording && ui.Button("Record", {20, 60, 80, 30}, m_levelLoaded)) {
+      HIntsRecordingStart();
+      PlayLevel();
+    }
+    if (ui.Button("Simulate", {120, 60, 80, 30}, m_levelLoaded)) {
+      m_simulation = true;
+      PlayLevel();
+    }
+  } else {
+    const bool save = m_acceptingLevelNameForSave;
+    const float x = save ? 290.0f : 200.0f;
+    ui.Label(save ? "Save level as:" : "Load level:", {20, 33}, kAmber);
+    ui.TextField("level_name", save ? m_strLevelFile : m_strLevelFileToLoad, LEVEL_NAME_MAX_CHARS, {x, 30, 110, 24},
+                 m_focusNameField);
+    m_focusNameField = false;
+    bool confirm = ui.Button(save ? "Save" : "Load", {x + 116, 30, 56, 24}) || input().GetKeyDown(eng::Key::Return);
+    bool cancel = ui.Button("Cancel", {x + 178, 30, 62, 24}) || input().GetKeyDown(eng::Key::Back);
+    ui.Label("Letters, digits, _ and -, up to 8.  Return: OK   Esc: cancel", {20, 62}, kQuiet);
+    if (confirm)
+      ConfirmNameEntry();
+    else if (cancel)
+      m_acceptingLevelNameForSave = m_acceptingLevelNameForLoad = false;
+  }
+
+  ui.Label("Level : " + m_strLevelFile, {385, 56}, kAmber);
+  if (m_hintsRecording) ui.Label("Battery Taps  : " + std::to_string(m_hintsTotalTapCount), {215, 68}, kAmber);
+  if (!m_listHints.empty() && !naming)
+    ui.Label(std::to_string(m_listHints.size()) + " hint steps recorded (saved with the level)", {215, 74}, kQuiet);
+  if (!m_strMessage.empty() && Time() < m_messageUntil) ui.Badge(m_strMessage, {270, 108}, m_messageIsError ? kRefusal : kDone);
+
+  eng::Camera* camera = engine().MainCamera();
+  if (!camera) return;
+  for (const auto& object : m_listBatteries)
+    if (object)
+      if (const auto* battery = object->GetComponent<Battery>())
+        ui.Badge(std::to_string(battery->m_volts), UiPoint(ui, *camera, object->Position()));
+
+  const float paletteTop = PaletteDock::TopY(camera->OrthographicSize());
+  if (m_selectedGO) {
+    SelectionInfo info = DescribeSelection(*m_selectedGO);
+    eng::Vec2 above = UiPoint(ui, *camera, {0, paletteTop, 0});
+    ui.Badge(info.what, {270, above.y - 34}, eng::Color::White());
+    if (!info.keys.empty()) ui.Badge(info.keys, {270, above.y - 14}, kQuiet);
+  } else if (!m_levelLoaded) {
+    ui.Badge("Start with New 6x6, New 9x6 or Load Level", {270, UiPoint(ui, *camera, {0, 0, 0}).y}, kAmber);
+  }
+
+  eng::Vec2 pointer;
+  if (!ui.WantsPointer() && ui.PointerPosition(pointer))
+    if (eng::Collider2D* hit = eng::Physics2D::OverlapPoint(scene(), camera->ScreenToWorld(pointer).xy()))
+      if (std::string title = PaletteButtonTitle(hit->gameObject().Name()); !title.empty()) ui.Tooltip(title);
+}
+
+}  // namespace lk

@@ -1,0 +1,61 @@
+#include "editor/PieceEditor.h"
+
+#include "editor/EditorTool.h"
+#include "engine/core/Scene.h"
+#include "engine/render/LineRenderer.h"
+
+namespace lk {
+
+void PieceEditor::Awake() {
+  m_editorTool = scene().FindComponent<EditorTool>("EditorTool");
+  if (!m_editorTool) m_editorTool = EditorTool::instance;
+}
+
+EditorTool* PieceEditor::Editor() const { return m_editorTool ? m_editorTool : EditorTool::instance; }
+
+eng::Vec3 PieceEditor::CellPos(int row, int col) const {
+  EditorTool* editor = Editor();
+  return editor ? editor->GetPosFromRowCol(row, col) : eng::Vec3{};
+}
+
+bool PieceEditor::IsValidCell(int row, int col) const {
+  EditorTool* editor = Editor();
+  return editor && editor->IsValidCell(row, col);
+}
+
+eng::LineRenderer* PieceEditor::Line() {
+  if (auto* line = gameObject().GetComponentInChildren<eng::LineRenderer>()) return line;
+  auto* line = gameObject().AddComponent<eng::LineRenderer>();
+  line->width = 0.12f;
+  line->SetLayer("String");
+  return line;
+}
+
+void CellPieceEditor::Place() { gameObject().SetPosition(CellPos(m_row, m_col)); }
+
+bool CellPieceEditor::MoveBy(int pushX, int pushY) {
+  if (!IsValidCell(m_row + pushY, m_col + pushX)) return false;
+  m_row += pushY;
+  m_col += pushX;
+  Place();
+  return true;
+}
+
+void TargetPieceEditor::Place() {
+  CellPieceEditor::Place();
+  if (!m_lineRenderer) m_lineRenderer = Line();
+  m_lineRenderer->worldSpace = true;
+  m_lineRenderer->SetPositionCount(2);
+  m_lineRenderer->SetPosition(0, CellPos(m_row, m_col));
+  m_lineRenderer->SetPosition(1, CellPos(m_targetRow, m_targetCol));
+}
+
+bool TargetPieceEditor::MoveTargetBy(int pushX, int pushY) {
+  if (!IsValidCell(m_targetRow + pushY, m_targetCol + pushX)) return false;
+  m_targetRow += pushY;
+  m_targetCol += pushX;
+  Place();
+  return true;
+}
+
+}  // namespace lk

@@ -1,0 +1,59 @@
+// The common shape of the editor's piece widgets: each placed piece is an inert object carrying
+// one widget that holds exactly the values its level record needs and puts the object where
+// those values say.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace eng {
+class LineRenderer;
+}
+
+namespace lk {
+
+class EditorTool;
+
+class PieceEditor : public eng::Component {
+ public:
+  /// Finds the controller by its object name, "EditorTool".
+  void Awake() override;
+  /// Puts the object where its values say (cell, angle, lines); called after every change.
+  virtual void Place() {}
+
+ protected:
+  EditorTool* Editor() const;
+  eng::Vec3 CellPos(int row, int col) const;
+  bool IsValidCell(int row, int col) const;
+  /// The object's line (from its template, or a plain one made here).
+  eng::LineRenderer* Line();
+
+ private:
+  EditorTool* m_editorTool = nullptr;
+};
+
+/// A piece that stands on one cell.
+class CellPieceEditor : public PieceEditor {
+ public:
+  int m_row = 1;
+  int m_col = 1;
+
+  void Place() override;
+  /// Moves by (column delta, row delta) when the piece stays on the board; false when refused.
+  virtual bool MoveBy(int pushX, int pushY);
+};
+
+/// A cell piece with a target cell (two-point insulator, conductor and semiconductor translators),
+/// drawn with a line from itself to the target.
+class TargetPieceEditor : public CellPieceEditor {
+ public:
+  int m_targetRow = 1;
+  int m_targetCol = 1;
+  eng::LineRenderer* m_lineRenderer = nullptr;
+
+  void Place() override;
+  /// Moves the target cell; false when the new target lies off the board.
+  bool MoveTargetBy(int pushX, int pushY);
+};
+
+}  // namespace lk

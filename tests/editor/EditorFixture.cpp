@@ -1,0 +1,87 @@
+#include "tests/editor/EditorFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "board/Game.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/imgui/DebugUi.h"
+#include "engine/resources/Resources.h"
+#include "progress/GameProgress.h"
+#include "scenes/GameScene.h"
+
+namespace lk::test {
+
+EditorFixture::EditorFixture() : m_levelsDir(m_dir.path + "/levels") {
+  GameProgress::ResetSharedState();
+  m_engine->GetResources().SetLevelSearchDirs({m_levelsDir});
+  RegisterScenes(*m_engine);
+  m_engine->LoadSceneNow("editor");
+  m_runner = std::make_unique<eng::HeadlessRunner>(*m_engine);
+  Step();
+}
+
+EditorFixture::~EditorFixture() {
+  m_runner.reset();
+  Game::m_strLevelToPlay = "1_1";
+}
+
+void EditorFixture::Press(eng::Key key) {
+  m_engine->GetInput().KeyDown(key);
+  Step();
+  m_engine->GetInput().KeyUp(key);
+  Step();
+}
+
+void EditorFixture::Click(const eng::GameObject& object) {
+  ASSERT_TRUE(m_runner->TapAtWorld(object.Position()));
+  while (m_runner->GesturesPending()) Step();
+  Step();
+}
+
+void EditorFixture::ClickUi(float x, float y) {
+  const float scale = static_cast<float>(m_engine->ScreenWidth()) / eng::DebugUi::kReferenceWidth;
+  m_runner->TapAt(x * scale, y * scale);
+  while (m_runner->GesturesPending()) Step();
+  Step();
+}
+
+eng::GameObject& EditorFixture::Named(const std::string& name) {
+  eng::GameObject* object = m_engine->GetScene().FindAnywhere(name);
+  if (!object) ADD_FAILURE() << "no object named " << name;
+  return *object;
+}
+
+void EditorFixture::Select(const eng::GameObject& object) {
+  Click(object);
+  ASSERT_EQ(editor().m_selectedGO.get(), &object) << "the click on " << object.Name() << " did not select it";
+}
+
+void EditorFixture::WriteLevel(const std::string& name, const std::string& text) const {
+  std::filesystem::create_directories(m_levelsDir);
+  std::ofstream(m_levelsDir + "/" + name + ".txt", std::ios::binary) << text;
+}
+
+std::string EditorFixture::ReadLevel(const std::string& name) const {
+  std::ifstream in(m_levelsDir + "/" + name + ".txt", std::ios::binary);
+  if (!in) return "";
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool EditorFixture::Load(const std::string& name) {
+  editor().m_strLevelFileToLoad = name;
+  return editor().LoadGameFromFile();
+}
+
+bool EditorFixture::Save(const std::string& name) {
+  editor().m_strLevelFile = name;
+  return editor().SaveGameToFile();
+}
+
+}  // namespace lk::test

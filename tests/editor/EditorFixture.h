@@ -1,0 +1,51 @@
+// The level editor in a headless engine for tests: the game's own assets, a levels folder of its
+// own, real keys and real clicks (the mouse is finger 0).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "editor/EditorTool.h"
+#include "engine/headless/HeadlessRunner.h"
+#include "engine/input/Input.h"
+#include "tests/support/TestEngine.h"
+
+namespace lk::test {
+
+class EditorFixture {
+ public:
+  EditorFixture();
+  ~EditorFixture();
+
+  EditorTool& editor() { return *EditorTool::instance; }
+  eng::Engine& engine() { return *m_engine; }
+  eng::HeadlessRunner& runner() { return *m_runner; }
+  const std::string& LevelsDir() const { return m_levelsDir; }
+
+  void Step(int frames = 1) { m_runner->Step(frames); }
+  /// A key goes down in one frame and up in the next.
+  void Press(eng::Key key);
+  /// A click on a scene object's position, through the main camera.
+  void Click(const eng::GameObject& object);
+  /// A click at a point of the on-screen controls, in reference pixels.
+  void ClickUi(float x, float y);
+  /// The first object of the scene with this name (the palette's buttons).
+  eng::GameObject& Named(const std::string& name);
+  /// Selects an object by clicking it (a level must be on the board).
+  void Select(const eng::GameObject& object);
+
+  /// Writes a level file into the levels folder.
+  void WriteLevel(const std::string& name, const std::string& text) const;
+  /// The bytes of a level file in the levels folder ("" when missing).
+  std::string ReadLevel(const std::string& name) const;
+  bool Load(const std::string& name);
+  bool Save(const std::string& name);
+
+ private:
+  TempDir m_dir;
+  std::string m_levelsDir;
+  TestEngine m_engine;
+  std::unique_ptr<eng::HeadlessRunner> m_runner;
+};
+
+}  // namespace lk::test

@@ -1,0 +1,105 @@
+#include "tools/checker/Report.h"
+
+#include <cstdio>
+#include <map>
+#include <set>
+
+namespace lk::check {
+
+namespace {
+
+const char* const kLocationNames[] = {"Couch Potatoes", "Saucy Chefs",    "Dear Diners",  "Little Sprinklers",
+                                      "Pretty Minions", "Witty Scholars", "Sweet Dreamers"};
+
+std::string Format(const char* format, auto... values) {
+  char text[512];
+  std::snprintf(text, sizeof text, format, values...);
+  return text;
+}
+
+std::string Optimal(const LevelCheck& c) { return c.solve.solved ? std::to_string(c.solve.taps.size()) : "-"; }
+
+std::string GameCell(const LevelCheck& c) {
+  if (!c.played) return "-";
+  return c.gameState + " " + std::to_string(c.gameStars) + "/" + std::to_string(c.stars);
+}
+
+std::string TimerCell(const LevelCheck& c) {
+  if (c.timerAllowed == 0) return "-";
+  return Format("%.0f/%ds", c.timerNeeded, c.timerAllowed);
+}
+
+std::string GridName(int grid) { return grid == 0 ? "-" : grid == 1 ? "6x6" : "6x9"; }
+
+int Location(const LevelCheck& c) { return c.name.number < 1 ? 0 : (c.name.number - 1) / 15 + 1; }
+
+std::vector<std::string> Split(const std::string& names) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start < names.size()) {
+    size_t at = names.find(", ", start);
+    parts.push_back(names.substr(start, at == std::string::npos ? std::string::npos : at - start));
+    if (at == std::string::npos) break;
+    start = at + 2;
+  }
+  return parts;
+}
+
+}  // namespace
+
+std::string TableHeader() {
+  return Format("%-7s %-4s %5s %5s %5s %10s %8s %-11s %-9s %s\n", "level", "grid", "taps", "hints", "stars", "states",
+                "solve", "game", "timer", "pieces");
+}
+
+std::string TableRow(const LevelCheck& c) {
+  std::string row = Format("%-7s %-4s %5s %5s %5s %10zu %7.2fs %-11s %-9s %s\n", c.name.stem.c_str(),
+                           GridName(c.grid).c_str(), Optimal(c).c_str(),
+                           c.hintTaps < 0 ? "-" : std::to_string(c.hintTaps).c_str(), std::to_string(c.stars).c_str(),
+                           c.solve.states, c.solve.seconds, GameCell(c).c_str(), TimerCell(c).c_str(),
+                           c.pieces.c_str());
+  for (const auto* list : {&c.problems, &c.gameProblems})
+    for (const std::string& problem : *list) row += "  FAIL " + c.name.stem + ": " + problem + "\n";
+  return row;
+}
+
+std::string LevelsPage(const std::vector<LevelCheck>& checks) {
+  std::map<int, std::vector<const LevelCheck*>> byLocation;
+  for (const LevelCheck& c : checks)
+    if (c.name.valid) byLocation[Location(c)].push_back(&c);
+  std::string page =
+      "# Levels\n\n"
+      "Written by `lumenknot-check` from the level files in `assets/levels/`; run it again after changing a level.\n"
+      "*Taps* is the shortest solution the solver finds (every level's hints are one), *boards* the distinct boards\n"
+      "it explored to prove it; *new* marks the pieces a level is the first to use. The bar shows the taps of the\n"
+      "general variant.\n";
+  std::set<std::string> seen;
+  for (const auto& [location, levels] : byLocation) {
+    page += location == 0 ? "\n## Tutorial\n\n"
+                          : "\n## Location " + std::to_string(location) + ": " + kLocationNames[location - 1] + "\n\n";
+    page += "| level | board | taps | taps (coloured) | boards | pieces | new | |\n|---|---|---|---|---|---|---|---|\n";
+    std::map<int, std::pair<const LevelCheck*, const LevelCheck*>> byNumber;
+    for (const LevelCheck* c : levels) (c->name.variant == 2 ? byNumber[c->name.number].second : byNumber[c->name.number].first) = c;
+    for (const auto& [number, pair] : byNumber) {
+      const LevelCheck* general = pair.first ? pair.first : pair.second;
+      std::vector<std::string> fresh;
+      for (const LevelCheck* c : {pair.first, pair.second})
+        if (c)
+          for (const std::string& piece : Split(c->pieces))
+            if (seen.insert(piece).second) fresh.push_back(piece);
+      std::string newText;
+      for (const std::string& piece : fresh) newText += (newText.empty() ? "" : ", ") + ("**" + piece + "**");
+      size_t bar = general->solve.solved ? general->solve.taps.size() : 0;
+      std::string barText;
+      for (size_t i = 0; i < bar; ++i) barText += "▮";
+      page += Format("| %s | %s | %s | %s | %zu | %s | %s | %s |\n",
+                     number < 1 ? general->name.stem.c_str() : std::to_string(number).c_str(),
+                     GridName(general->grid).c_str(), pair.first ? Optimal(*pair.first).c_str() : "-",
+                     pair.second ? Optimal(*pair.second).c_str() : "-", general->solve.states, general->pieces.c_str(),
+                     newText.c_str(), barText.c_str());
+    }
+  }
+  return page;
+}
+
+}  // namespace lk::check
