@@ -63,10 +63,13 @@ bool AnyChargeMoving(const Game& g) {
          (g.m_blueChargeScript && g.m_blueChargeScript->m_moving);
 }
 
-/// The board reads taps and this battery takes them.
+/// The board reads taps and this battery takes them (no charge is blending between two
+/// animations either: the board refuses taps then, as it would a person's).
 bool ReadyForTap(const Game& g, const Battery* battery) {
-  return g.m_gameState == Game::GameState::PLAYING && !AnyChargeMoving(g) && battery && !battery->m_batteryCharging &&
-         !battery->m_charging;
+  bool blending = (g.m_redChargeScript && g.m_redChargeScript->IsAnimationTransition()) ||
+                  (g.m_blueChargeScript && g.m_blueChargeScript->IsAnimationTransition());
+  return g.m_gameState == Game::GameState::PLAYING && !AnyChargeMoving(g) && !blending && battery &&
+         !battery->m_batteryCharging && !battery->m_charging;
 }
 
 const char* StateName(Game::GameState s) {

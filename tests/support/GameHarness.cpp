@@ -43,7 +43,8 @@ void GameHarness::Settle() {
 void GameHarness::TapBattery(int slot) {
   for (int i = 0; i < 600; ++i) {
     Battery* b = m_game->m_listBattery.at(slot).get();
-    bool moving = m_game->m_bLerping || m_game->m_redChargeScript->m_moving || m_game->m_blueChargeScript->m_moving;
+    bool moving = m_game->m_bLerping || m_game->m_redChargeScript->m_moving || m_game->m_blueChargeScript->m_moving ||
+                  m_game->m_redChargeScript->IsAnimationTransition() || m_game->m_blueChargeScript->IsAnimationTransition();
     if (m_game->m_gameState == Game::GameState::PLAYING && !moving && b && !b->m_batteryCharging) break;
     Step();
   }
