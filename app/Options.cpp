@@ -114,7 +114,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   if (!o.level.empty() && !IsLevelName(o.level) && !o.level.ends_with(".txt"))
     return fail("'" + o.level + "' is neither a level name nor a .txt level file");
   if (o.command == Options::Command::Shot && o.out.empty()) return fail("shot needs --out FILE.png");
-  if (o.editor && o.command == Options::Command::Sim) return fail("sim plays a level; --editor opens the editor");
+  if (o.editor && (o.command == Options::Command::Sim || !o.taps.empty()))
+    return fail("--editor opens the level editor: it takes no taps (sim and --taps play a level)");
   if (o.editor && !o.level.empty() && !IsLevelName(o.level))
     return fail("the editor loads levels by name (from the levels folder or the shipped levels)");
   // The editor's tool bar and palette want a taller view than a phone's 9:16.

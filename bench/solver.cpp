@@ -43,15 +43,17 @@ LevelModel Model(const char* text) {
 
 void BM_Solve(benchmark::State& state, const char* text) {
   const LevelModel model = Model(text);
-  size_t boards = 0;
+  size_t boards = 0, taps = 0;
   for (auto _ : state) {
     SolveResult result = Solve(model);
     benchmark::DoNotOptimize(result.taps.data());
     boards += result.states;
+    taps += result.tried;
     state.counters["taps"] = static_cast<double>(result.taps.size());
     state.counters["boards"] = static_cast<double>(result.states);
   }
   state.counters["boards/s"] = benchmark::Counter(static_cast<double>(boards), benchmark::Counter::kIsRate);
+  state.counters["taps/s"] = benchmark::Counter(static_cast<double>(taps), benchmark::Counter::kIsRate);
 }
 BENCHMARK_CAPTURE(BM_Solve, tall, kTallLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Solve, volts, kVoltsLevel)->Unit(benchmark::kMillisecond);

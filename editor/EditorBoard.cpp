@@ -1,7 +1,5 @@
 // The editor's board: its grid and cell geometry (no half-cell shift), the view's scale, new
 // levels with their default batteries and charges, the battery slots, and clearing everything.
-#include <algorithm>
-
 #include "editor/EditorTool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -51,7 +49,7 @@ void NewLevel(EditorTool& editor, int gridType, const std::vector<int>& colors) 
   editor.CreateCharges();
   editor.CreateBulb(3, 3);
   editor.m_levelLoaded = true;
-  static const std::string kUnnamed = "?";  // (a std::string: GCC 12 warns wrongly on a literal here)
+  static const std::string kUnnamed = "?";  // a string, not a literal: GCC 12 -Wrestrict misfires on the literal
   editor.m_strLevelFile = kUnnamed;
   editor.m_strHIntsInFIle.clear();
   editor.m_listHints.clear();

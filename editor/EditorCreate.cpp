@@ -1,15 +1,12 @@
 // The editor's creation operations, one per kind of piece: each makes the piece from its editor
 // template, fills its widget, places it, gives it its look and adds it to its list. Also the
 // string's links and the looks that follow a piece's values.
-#include <algorithm>
-
 #include "editor/BoardPieceEditors.h"
 #include "editor/ConductorEditors.h"
 #include "editor/EditorTool.h"
 #include "editor/EnemyEditors.h"
 #include "editor/SemiconductorEditors.h"
 #include "editor/StringEditors.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"

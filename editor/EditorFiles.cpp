@@ -1,11 +1,11 @@
 // Saving the editor's board as a level file and loading a level file onto it. Names are checked
 // before they become paths; a save goes to a temporary file that then replaces the old one, so a
 // crash mid-save never leaves half a level behind.
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string_view>
 
 #include "board/LevelFile.h"
@@ -16,7 +16,6 @@
 #include "editor/LevelName.h"
 #include "editor/SemiconductorEditors.h"
 #include "editor/StringEditors.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "pieces/Battery.h"

@@ -1,6 +1,8 @@
 // The editor's on-screen controls (immediate mode, only in the editor scene): new, load, save,
 // play, record and simulate; the name fields; each battery's volts; the level's name; messages;
 // what the selection is and which keys act on it; the palette buttons' names under the pointer.
+#include <cmath>
+
 #include "editor/EditorSelectionInfo.h"
 #include "editor/EditorTool.h"
 #include "editor/PaletteDock.h"
@@ -32,8 +34,14 @@ void EditorTool::StartNameEntry(bool forSave) {
   m_acceptingLevelNameForSave = forSave;
   m_acceptingLevelNameForLoad = !forSave;
   std::string& name = forSave ? m_strLevelFile : m_strLevelFileToLoad;
+  m_strNameBeforeEntry = name;
   if (name == "?") name.clear();
   m_focusNameField = true;
+}
+
+void EditorTool::CancelNameEntry() {
+  (m_acceptingLevelNameForSave ? m_strLevelFile : m_strLevelFileToLoad) = m_strNameBeforeEntry;
+  m_acceptingLevelNameForSave = m_acceptingLevelNameForLoad = false;
 }
 
 void EditorTool::ConfirmNameEntry() {
@@ -71,7 +79,7 @@ void EditorTool::OnGUI(eng::DebugUi& ui) {
     if (confirm)
       ConfirmNameEntry();
     else if (cancel)
-      m_acceptingLevelNameForSave = m_acceptingLevelNameForLoad = false;
+      CancelNameEntry();
   }
 
   ui.Label("Level : " + m_strLevelFile, {385, 56}, kAmber);
@@ -87,20 +95,38 @@ void EditorTool::OnGUI(eng::DebugUi& ui) {
       if (const auto* battery = object->GetComponent<Battery>())
         ui.Badge(std::to_string(battery->m_volts), UiPoint(ui, *camera, object->Position()));
 
-  const float paletteTop = PaletteDock::TopY(camera->OrthographicSize());
+  // Just above the palette: the selection's values and keys, or how to start.
+  const float aboveThePalette = UiPoint(ui, *camera, {0, PaletteDock::TopY(camera->OrthographicSize()), 0}).y;
   if (m_selectedGO) {
     SelectionInfo info = DescribeSelection(*m_selectedGO);
-    eng::Vec2 above = UiPoint(ui, *camera, {0, paletteTop, 0});
-    ui.Badge(info.what, {270, above.y - 34}, eng::Color::White());
-    if (!info.keys.empty()) ui.Badge(info.keys, {270, above.y - 14}, kQuiet);
+    ui.Badge(info.what, {270, aboveThePalette - 34}, eng::Color::White());
+    if (!info.keys.empty()) ui.Badge(info.keys, {270, aboveThePalette - 14}, kQuiet);
   } else if (!m_levelLoaded) {
     ui.Badge("Start with New 6x6, New 9x6 or Load Level", {270, UiPoint(ui, *camera, {0, 0, 0}).y}, kAmber);
+  } else {
+    ui.Badge("Click a piece below to add it, or a piece on the board to select it", {270, aboveThePalette - 14}, kQuiet);
   }
+  ShowPointerTooltip(ui, *camera);
+}
 
+void EditorTool::ShowPointerTooltip(eng::DebugUi& ui, const eng::Camera& camera) {
   eng::Vec2 pointer;
-  if (!ui.WantsPointer() && ui.PointerPosition(pointer))
-    if (eng::Collider2D* hit = eng::Physics2D::OverlapPoint(scene(), camera->ScreenToWorld(pointer).xy()))
-      if (std::string title = PaletteButtonTitle(hit->gameObject().Name()); !title.empty()) ui.Tooltip(title);
+  if (ui.WantsPointer() || !ui.PointerPosition(pointer)) return;
+  const eng::Vec3 world = camera.ScreenToWorld(pointer);
+  eng::Collider2D* hit = eng::Physics2D::OverlapPoint(scene(), world.xy());
+  if (hit)
+    if (std::string title = PaletteButtonTitle(hit->gameObject().Name()); !title.empty()) {
+      ui.Tooltip(title);
+      return;
+    }
+  if (!m_levelLoaded) return;
+  // Over the board: the cell, in the row and column terms of the level file, and what stands there.
+  const int col = static_cast<int>(std::lround((world.x - TOP_LEFT_X) / CELL_SPACING)) + 1;
+  const int row = static_cast<int>(std::lround((TOP_LEFT_Y - world.y) / CELL_SPACING)) + 1;
+  if (!IsValidCell(row, col)) return;
+  std::string text = "Row " + std::to_string(row) + ", column " + std::to_string(col);
+  if (hit && hit->gameObject().Name().find("battery_") == std::string::npos) text += "\n" + DescribeSelection(hit->gameObject()).what;
+  ui.Tooltip(text);
 }
 
 }  // namespace lk

@@ -5,7 +5,6 @@
 #include "editor/EditorTool.h"
 #include "editor/LevelName.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 
 namespace lk {

@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 
 namespace eng {
+class Camera;
 class DebugUi;
 }
 
@@ -127,16 +128,18 @@ class EditorTool : public eng::Component {
   bool LoadGameFromFile();
   /// The board as the records of its level file.
   LevelDescription DescribeLevel() const;
-  /// The folder the editor reads and writes ("" when none is set).
-  const std::string& LevelsFolder() const { return m_strDirLevels; }
 
   // --- On-screen controls (editor/EditorGui.cpp) ---
   void OnGUI(eng::DebugUi& ui);
+  /// A palette button's piece, or the board cell and piece under the pointer.
+  void ShowPointerTooltip(eng::DebugUi& ui, const eng::Camera& camera);
   /// Shows a one-line message on screen (a refusal, a saved file).
   void ShowMessage(std::string text, bool isError);
 
   // --- Fields ---
+  /// The folder level files are written to: the first of the game's own level folders ("" for none).
   std::string m_strDirLevels;
+  // The pictures that show a piece's values.
   std::string m_batteryRed = "Sprites/Battery/battery_red";
   std::string m_batteryBlue = "Sprites/Battery/battery_blue";
   std::string m_batteryProp = "Sprites/Battery/battery_prop";
@@ -157,6 +160,7 @@ class EditorTool : public eng::Component {
   std::string m_semiBody_3 = "Sprites/Semiconductor/semi_body_3";
   std::string m_semiBody_4 = "Sprites/Semiconductor/semi_body_4";
 
+  /// The board: 1 = 6 rows by 6 columns, otherwise 9 rows by 6 columns.
   int m_gridType = 1;
   int MAX_COLUMNS = 6;
   int MAX_ROWS = 6;
@@ -164,6 +168,7 @@ class EditorTool : public eng::Component {
   float TOP_LEFT_Y = 5;
   float CELL_SPACING = 2;
 
+  /// The pieces by kind, each list in creation order (the nodes in chain order, red end first).
   using ObjectList = std::vector<eng::Ref<eng::GameObject>>;
   ObjectList m_listCells, m_listBatteries, m_listCharge;
   eng::Ref<eng::GameObject> m_bulbGO;
@@ -209,8 +214,11 @@ class EditorTool : public eng::Component {
   void DestroyPiece(eng::GameObject& object);
   void StartNameEntry(bool forSave);
   void ConfirmNameEntry();
+  /// Closes the name field; the name goes back to what it was before the field opened.
+  void CancelNameEntry();
   void ApplyRecord(const LevelRecord& record);
   bool m_focusNameField = false;
+  std::string m_strNameBeforeEntry;
 };
 
 }  // namespace lk

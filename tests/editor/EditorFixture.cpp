@@ -22,7 +22,7 @@ EditorFixture::EditorFixture() : m_levelsDir(m_dir.path + "/levels") {
   RegisterScenes(*m_engine);
   m_engine->LoadSceneNow("editor");
   m_runner = std::make_unique<eng::HeadlessRunner>(*m_engine);
-  Step();
+  Step(3);  // the on-screen controls measure themselves in their first frames
 }
 
 EditorFixture::~EditorFixture() {

@@ -5,6 +5,7 @@
 #include "board/Game.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -14,6 +15,7 @@
 namespace lk::check {
 
 GameRun PlayInGame(const std::string& path, const std::string& as, int objective, const std::vector<SimToken>& tokens) {
+  eng::LogCapture quiet;  // the game's debug lines; what matters comes back in the result
   GameProgress::ResetSharedState();
   eng::EngineConfig config;
   config.seed = 1;  // the same replay every time

@@ -71,13 +71,14 @@ std::string LevelsPage(const std::vector<LevelCheck>& checks) {
       "# Levels\n\n"
       "Written by `lumenknot-check` from the level files in `assets/levels/`; run it again after changing a level.\n"
       "*Taps* is the shortest solution the solver finds (every level's hints are one), *boards* the distinct boards\n"
-      "it explored to prove it; *new* marks the pieces a level is the first to use. The bar shows the taps of the\n"
-      "general variant.\n";
+      "it explored to prove it; *new* marks the pieces a level is the first to use; *the solution* lists what its\n"
+      "hints make the pieces do. The bar shows the taps of the general variant.\n";
   std::set<std::string> seen;
   for (const auto& [location, levels] : byLocation) {
     page += location == 0 ? "\n## Tutorial\n\n"
                           : "\n## Location " + std::to_string(location) + ": " + kLocationNames[location - 1] + "\n\n";
-    page += "| level | board | taps | taps (coloured) | boards | pieces | new | |\n|---|---|---|---|---|---|---|---|\n";
+    page += "| level | board | taps | taps (coloured) | boards | pieces | new | the solution | |\n"
+            "|---|---|---|---|---|---|---|---|---|\n";
     std::map<int, std::pair<const LevelCheck*, const LevelCheck*>> byNumber;
     for (const LevelCheck* c : levels) (c->name.variant == 2 ? byNumber[c->name.number].second : byNumber[c->name.number].first) = c;
     for (const auto& [number, pair] : byNumber) {
@@ -92,11 +93,11 @@ std::string LevelsPage(const std::vector<LevelCheck>& checks) {
       size_t bar = general->solve.solved ? general->solve.taps.size() : 0;
       std::string barText;
       for (size_t i = 0; i < bar; ++i) barText += "▮";
-      page += Format("| %s | %s | %s | %s | %zu | %s | %s | %s |\n",
+      page += Format("| %s | %s | %s | %s | %zu | %s | %s | %s | %s |\n",
                      number < 1 ? general->name.stem.c_str() : std::to_string(number).c_str(),
                      GridName(general->grid).c_str(), pair.first ? Optimal(*pair.first).c_str() : "-",
                      pair.second ? Optimal(*pair.second).c_str() : "-", general->solve.states, general->pieces.c_str(),
-                     newText.c_str(), barText.c_str());
+                     newText.c_str(), general->used.c_str(), barText.c_str());
     }
   }
   return page;

@@ -33,37 +33,43 @@ void Canonicalize(const LevelModel& m, BoardState& s) {
 
 namespace {
 
+/// Writes the fields one after the other, after a marker bit, so that no packed board is all zeros.
 class BitWriter {
  public:
   explicit BitWriter(PackedState& p) : m_p(p) { m_p.fill(0); }
   void Put(uint64_t value, int bits) {
-    if (bits == 0) return;
-    int word = m_at / 64, shift = m_at % 64;
-    m_p[word] |= value << shift;
-    if (shift + bits > 64) m_p[word + 1] |= value >> (64 - shift);
-    m_at += bits;
+    m_acc |= value << m_used;
+    m_used += bits;
+    if (m_used >= 64) {
+      m_p[m_word++] = m_acc;
+      m_used -= 64;
+      m_acc = m_used ? value >> (bits - m_used) : 0;
+    }
+  }
+  ~BitWriter() {
+    if (m_used) m_p[m_word] = m_acc;
   }
 
  private:
   PackedState& m_p;
-  int m_at = 0;
+  uint64_t m_acc = 1;
+  int m_used = 1, m_word = 0;
 };
 
 class BitReader {
  public:
   explicit BitReader(const PackedState& p) : m_p(p) {}
   uint64_t Get(int bits) {
-    if (bits == 0) return 0;
-    int word = m_at / 64, shift = m_at % 64;
-    uint64_t v = m_p[word] >> shift;
-    if (shift + bits > 64) v |= m_p[word + 1] << (64 - shift);
-    m_at += bits;
-    return v & ((bits == 64 ? 0 : (1ull << bits)) - 1);
+    uint64_t v = m_p[m_word] >> m_used;
+    if (m_used + bits > 64) v |= m_p[m_word + 1] << (64 - m_used);
+    m_used += bits;
+    if (m_used >= 64) m_used -= 64, ++m_word;
+    return v & ((1ull << bits) - 1);
   }
 
  private:
   const PackedState& m_p;
-  int m_at = 0;
+  int m_used = 1, m_word = 0;
 };
 
 constexpr int kSemiBits = 1 + 1 + 5 + 5 + 6;  // in, axis, covered, to cover, exit
@@ -73,19 +79,27 @@ constexpr int kSemiBits = 1 + 1 + 5 + 5 + 6;  // in, axis, covered, to cover, ex
 StateLayout::StateLayout(const LevelModel& m) {
   m_semi = m.hasSemiconductors;
   m_nodeCount = static_cast<int>(m.nodes.size());
+  m_bulbNode = m.bulbNode;
   for (int i = 0; i < m.slotCount; ++i) {
     m_fixedVolts[i] = m.slots[i].volts;
     if (m.slots[i].tappable && m.slots[i].volts > 0) m_limitedSlots[m_limitedCount++] = i;
   }
   m_starCount = static_cast<int>(m.stars.size());
   m_cage = m.hasCage;
-  m_bits = 2 * m_cellBits + (m_semi ? 2 * kSemiBits : 0) + 4 + 8 * m_nodeCount + 3 * m_limitedCount + m_starCount +
+  // Each node's anchor, and how it is unhooked (never asked of the bulb node).
+  const int nodeBits = 8 * m_nodeCount - (m_bulbNode >= 0 ? 4 : 0);
+  m_bits = 1 + 2 * m_cellBits + (m_semi ? 2 * kSemiBits : 0) + 4 + nodeBits + 3 * m_limitedCount + m_starCount +
            (m_cage ? 1 : 0);
   m_words = (m_bits + 63) / 64;
 }
 
 PackedState StateLayout::Pack(const BoardState& s) const {
   PackedState p;
+  Write(s, p);
+  return p;
+}
+
+void StateLayout::Write(const BoardState& s, PackedState& p) const {
   BitWriter w(p);
   for (const ChargeState& c : s.charge) {
     w.Put(c.cell, m_cellBits);
@@ -99,13 +113,12 @@ PackedState StateLayout::Pack(const BoardState& s) const {
   }
   w.Put(s.first, 4);
   for (int i = 0; i < m_nodeCount; ++i) {
-    w.Put(s.next[i], 4);
-    w.Put(s.ref[i], 4);
+    if (i == m_bulbNode) w.Put(s.next[i], 4);
+    else w.Put(s.next[i] | s.ref[i] << 4, 8);
   }
   for (int i = 0; i < m_limitedCount; ++i) w.Put(static_cast<uint64_t>(s.volts[m_limitedSlots[i]]), 3);
-  w.Put(s.stars, m_starCount);
+  if (m_starCount) w.Put(s.stars, m_starCount);
   if (m_cage) w.Put(s.cageOpen, 1);
-  return p;
 }
 
 BoardState StateLayout::Unpack(const PackedState& p) const {
@@ -126,12 +139,13 @@ BoardState StateLayout::Unpack(const PackedState& p) const {
   s.first = static_cast<uint8_t>(r.Get(4));
   s.next.fill(kUnhooked);
   for (int i = 0; i < m_nodeCount; ++i) {
-    s.next[i] = static_cast<uint8_t>(r.Get(4));
-    s.ref[i] = static_cast<uint8_t>(r.Get(4));
+    uint64_t v = r.Get(i == m_bulbNode ? 4 : 8);
+    s.next[i] = static_cast<uint8_t>(v & 15);
+    s.ref[i] = static_cast<uint8_t>(v >> 4);
   }
   s.volts = m_fixedVolts;
   for (int i = 0; i < m_limitedCount; ++i) s.volts[m_limitedSlots[i]] = static_cast<int8_t>(r.Get(3));
-  s.stars = static_cast<uint32_t>(r.Get(m_starCount));
+  if (m_starCount) s.stars = static_cast<uint32_t>(r.Get(m_starCount));
   if (m_cage) s.cageOpen = r.Get(1);
   return s;
 }

@@ -58,6 +58,7 @@ class StateLayout {
   int Bits() const { return m_bits; }
   bool Fits() const { return m_bits <= 64 * kMaxWords; }
   PackedState Pack(const BoardState& s) const;
+  void Write(const BoardState& s, PackedState& p) const;
   BoardState Unpack(const PackedState& p) const;
 
  private:
@@ -65,6 +66,7 @@ class StateLayout {
   int m_cellBits = 6;
   bool m_semi = false;
   int m_nodeCount = 0;
+  int m_bulbNode = -1;
   std::array<int, kMaxSlots> m_limitedSlots{};
   int m_limitedCount = 0;
   int m_starCount = 0;

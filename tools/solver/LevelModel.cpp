@@ -171,7 +171,12 @@ void BuildTables(LevelModel& m) {
   for (size_t i = 0; i < m.nodes.size(); ++i)
     for (size_t j = 0; j < m.nodes.size(); ++j)
       if (i != j) m.towards[i][j] = CellsTowards(m.nodes[i], m.nodes[j]);
-  for (size_t s = 0; s < m.stars.size(); ++s) m.allStars |= 1u << s;
+  for (size_t s = 0; s < m.stars.size(); ++s) {
+    m.allStars |= 1u << s;
+    m.starsAt[m.stars[s].cell] |= 1u << s;
+    for (int charge = 0; charge < 2; ++charge)
+      if (m.StarFor(static_cast<int>(s), charge)) m.starsFor[charge] |= 1u << s;
+  }
   static constexpr int kStep[4][2] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
   for (int charge = 0; charge < 2; ++charge) {
     for (int cell = 0; cell < m.cellCount; ++cell) {

@@ -113,6 +113,8 @@ struct LevelModel {
 
   std::vector<Star> stars;
   uint32_t allStars = 0;
+  std::array<uint32_t, 2> starsFor{};         ///< the stars each charge can pick up
+  std::array<uint32_t, kMaxCells> starsAt{};  ///< the stars lying on each cell
 
   /// Per charge (0 red, 1 blue) and cell: what a charge resting there meets (see RestRule).
   std::array<std::array<uint8_t, kMaxCells>, 2> rest{};

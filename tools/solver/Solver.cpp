@@ -11,6 +11,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+constexpr uint32_t kNoParent = 0xffffffffu;
+
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 /// A tap that only spends a volt leaves a board no better than before: never worth a tap.
@@ -23,7 +25,9 @@ template <int W>
 SolveResult Search(const LevelModel& m, const StateLayout& layout, const BoardState& start, const SolveOptions& o) {
   const Clock::time_point began = Clock::now();
   SolveResult result;
-  StateTable<W> table;
+  StateTable<W> seen;
+  // The boards in the order found: the breadth-first queue, and how each was reached.
+  std::vector<uint64_t> queue;
   std::vector<uint32_t> parent;
   std::vector<uint8_t> via;
   int slots[kMaxSlots], slotCount = 0;
@@ -31,21 +35,30 @@ SolveResult Search(const LevelModel& m, const StateLayout& layout, const BoardSt
     if (m.slots[i].tappable && m.slots[i].volts != 0) slots[slotCount++] = i;
 
   auto finish = [&](const char* failure) {
-    result.states = table.Size();
-    result.bytes = table.MemoryBytes() + parent.capacity() * sizeof(uint32_t) + via.capacity();
+    result.states = parent.size();
+    result.bytes = seen.MemoryBytes() + queue.capacity() * sizeof(uint64_t) + parent.capacity() * sizeof(uint32_t) +
+                   via.capacity();
     result.seconds = SecondsSince(began);
     if (failure) result.failure = failure;
     return result;
   };
+  auto add = [&](const PackedState& key, uint64_t hash, uint32_t from, int slot) {
+    if (!seen.Insert(key.data(), hash)) return;
+    queue.insert(queue.end(), key.begin(), key.begin() + W);
+    parent.push_back(from);
+    via.push_back(static_cast<uint8_t>(slot));
+  };
 
-  bool added;
-  table.Insert(layout.Pack(start).data(), added);
-  parent.push_back(StateTable<W>::kNone);
-  via.push_back(0);
-  for (size_t head = 0; head < table.Size(); ++head) {
+  const PackedState first = layout.Pack(start);
+  add(first, StateTable<W>::Hash(first.data()), kNoParent, 0);
+  PackedState children[kMaxSlots];
+  uint64_t hashes[kMaxSlots];
+  int childSlot[kMaxSlots];
+  for (size_t head = 0; head < parent.size(); ++head) {
     PackedState key{};
-    std::copy_n(table.Key(static_cast<uint32_t>(head)), W, key.begin());
+    std::copy_n(&queue[head * W], W, key.begin());
     const BoardState board = layout.Unpack(key);
+    int count = 0;
     for (int i = 0; i < slotCount; ++i) {
       // A battery with neither charge in its lane only spends a volt.
       const uint64_t lane = m.slots[slots[i]].lane;
@@ -57,20 +70,20 @@ SolveResult Search(const LevelModel& m, const StateLayout& layout, const BoardSt
       if (r.outcome == TapOutcome::Won && (next.stars & m.allStars) == m.allStars) {
         result.solved = true;
         result.taps.push_back(slots[i]);
-        for (uint32_t at = static_cast<uint32_t>(head); parent[at] != StateTable<W>::kNone; at = parent[at])
+        for (uint32_t at = static_cast<uint32_t>(head); parent[at] != kNoParent; at = parent[at])
           result.taps.push_back(via[at]);
         std::reverse(result.taps.begin(), result.taps.end());
         return finish(nullptr);
       }
       if (r.outcome != TapOutcome::Moved || OnlySpentAVolt(board, next, slots[i])) continue;
-      table.Insert(layout.Pack(next).data(), added);
-      if (added) {
-        parent.push_back(static_cast<uint32_t>(head));
-        via.push_back(static_cast<uint8_t>(slots[i]));
-      }
+      layout.Write(next, children[count]);
+      hashes[count] = StateTable<W>::Hash(children[count].data());
+      seen.Prefetch(hashes[count]);
+      childSlot[count++] = slots[i];
     }
+    for (int c = 0; c < count; ++c) add(children[c], hashes[c], static_cast<uint32_t>(head), childSlot[c]);
     if ((head & 4095) == 0) {
-      if (table.Size() > o.maxStates) return finish("too many boards for the search's limit");
+      if (parent.size() > o.maxStates) return finish("too many boards for the search's limit");
       if (o.maxSeconds > 0 && SecondsSince(began) > o.maxSeconds) return finish("the search ran out of time");
     }
   }

@@ -12,7 +12,7 @@
 namespace lk::solver {
 
 struct SolveOptions {
-  size_t maxStates = 40'000'000;
+  size_t maxStates = 20'000'000;
   /// Wall-clock limit of one search, in seconds (0: none).
   double maxSeconds = 0;
 };

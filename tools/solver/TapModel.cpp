@@ -30,6 +30,7 @@ struct Leg {
   bool eased;  ///< a move eased in and out (a push, a single conductor, a field's push)
   bool area;   ///< the field's push of a move cut short: the charge may be anywhere in (corner, a, b)
   bool unit;   ///< an eased move between neighbouring cells
+  uint8_t endCell;  ///< the cell it ends on (a unit move)
   Point corner;
 };
 
@@ -56,8 +57,8 @@ struct Plan {
   Stop stops[kMaxStops];
   int stopCount = 0;
   bool pushed = false;
-  void AddLeg(Point a, Point b, float t0, float t1, bool eased, bool unit = false) {
-    legs[legCount++] = {a, b, t0, t1, eased, false, unit, {}};
+  void AddLeg(Point a, Point b, float t0, float t1, bool eased, uint8_t unitEnd = kNoCell) {
+    legs[legCount++] = {a, b, t0, t1, eased, false, unitEnd != kNoCell, unitEnd, {}};
   }
   void AddStop(float time, StopKind kind, uint8_t cell, int dr = 0, int dc = 0, bool loose = false) {
     stops[stopCount++] = {time, kind, cell, static_cast<int8_t>(dr), static_cast<int8_t>(dc), loose};
@@ -102,7 +103,6 @@ class Tap {
     if (r.outcome != TapOutcome::Moved) return r;
     if (!CheckCatches() || !CheckLooseTiming()) return r;
     Play();
-    if (r.outcome == TapOutcome::Moved || r.outcome == TapOutcome::Won) Canonicalize(m, s);
     return r;
   }
 
@@ -186,7 +186,7 @@ class Tap {
     Plan& plan = m_plan[c];
     const uint8_t start = s.charge[c].cell;
     plan.endTime = kMoveEnd;
-    plan.AddLeg(CentreOf(start), CentreOf(t), 0, kMoveEnd, true, true);
+    plan.AddLeg(CentreOf(start), CentreOf(t), 0, kMoveEnd, true, t);
     m_stepDir[c] = dc == 1 ? 0 : dc == -1 ? 1 : dr == 1 ? 2 : 3;
     switch (m.rest[c][t]) {
       case kRestFree:
@@ -197,6 +197,7 @@ class Tap {
     // A like field catches the charge on its way in and pushes it on from the cell it was heading
     // for; whether the move got there first is a matter of frames, so that end must not matter.
     plan.pushed = true;
+    plan.legs[0].unit = false;  // it may never reach its end cell
     r.events |= kEventFieldPush;
     plan.AddStop(kMoveEnd, StopKind::CutShort, t);
     uint8_t at = t;
@@ -204,7 +205,7 @@ class Tap {
     for (int i = 0; i < kMaxPushes; ++i) {
       uint8_t to = m.pushedTo[c][at];
       const bool unit = i > 0 && DistanceSq(CentreOf(at), CentreOf(to)) == kCellSpacing * kCellSpacing;
-      Leg leg{CentreOf(at), CentreOf(to), time, time + kMoveEnd, true, i == 0, unit, CentreOf(start)};
+      Leg leg{CentreOf(at), CentreOf(to), time, time + kMoveEnd, true, i == 0, unit, to, CentreOf(start)};
       plan.legs[plan.legCount++] = leg;
       time += kMoveEnd;
       plan.endTime = time;
@@ -277,8 +278,8 @@ class Tap {
     plan.AddLeg(from, to, 0, kSemiStepEnd, false);
     r.events |= kEventSemiconductorStep;
     if (x.covered == x.toCover || x.covered == 0) {
-      x.inSemi = false;
       if (x.covered == x.toCover) x.cell = x.exit;
+      x = ChargeState{x.cell};  // out: nothing of the passage is left
       plan.AddStop(kSemiStepEnd, StopKind::End, x.cell);
     }
     RestAfterRide(c, to, plan);
@@ -297,9 +298,15 @@ class Tap {
     return (d.row1 == row && d.col1 == col) || (d.diagonal && d.row2 == row && d.col2 == col);
   }
 
+  /// The last node of the string, kept between changes of the chain.
+  uint8_t Last() {
+    if (m_lastStale) m_last = LastNode(s), m_lastStale = false;
+    return m_last;
+  }
+
   /// A charge standing on its own end node of the string steps off towards the target cell.
   void Disconnect(int c, uint8_t cell, int row, int col) {
-    const uint8_t n = c == 0 ? s.first : LastNode(s);
+    const uint8_t n = c == 0 ? s.first : Last();
     if (n >= kToBlue || n == m.bulbNode || m.nodes[n].cell != cell || !Unhooks(n, c == 0, row, col)) return;
     if (c == 0) {
       s.first = s.next[n];
@@ -325,7 +332,7 @@ class Tap {
       s.first = n;
       s.ref[n] = static_cast<uint8_t>(old < kToBlue ? old + 1 : 0);
     } else {
-      const uint8_t last = LastNode(s);
+      const uint8_t last = Last();
       if (last == kToBlue) {
         s.first = n;
         s.ref[n] = 0;
@@ -342,14 +349,14 @@ class Tap {
   /// The string's end on this charge's side is over-stretched with the charge at `at`.
   bool Stretched(int c, Point at) {
     if (m_anchorStale[c]) {
-      const uint8_t anchor = c == 0 ? s.first : LastNode(s);
+      const uint8_t anchor = c == 0 ? s.first : Last();
       m_hasAnchor[c] = anchor < kToBlue;
       if (m_hasAnchor[c]) m_anchor[c] = CentreOf(m.nodes[anchor].cell);
       m_anchorStale[c] = false;
     }
     return m_hasAnchor[c] && DistanceSq(at, m_anchor[c]) > kStringBreak * kStringBreak;
   }
-  void ChainChanged() { m_anchorStale[0] = m_anchorStale[1] = true; }
+  void ChainChanged() { m_anchorStale[0] = m_anchorStale[1] = m_lastStale = true; }
 
   // --- After the resolution: what the moves meet ---
   bool CheckCatches() {
@@ -463,17 +470,30 @@ class Tap {
   /// seen makes the tap uncertain.
   void PickStars(float winTime) {
     if (r.outcome != TapOutcome::Moved) return;
+    uint32_t waiting = m.allStars & ~s.stars, picked = 0;
+    if (waiting == 0) return;
+    // One-cell moves come near no star but the one on their end cell, and arrive there slowly
+    // enough to be seen (the start cell's star was picked up when the charge got there).
+    bool onlyUnitMoves = true;
+    for (int c = 0; c < 2; ++c)
+      for (int i = 0; i < m_plan[c].legCount; ++i) {
+        const Leg& leg = m_plan[c].legs[i];
+        if (leg.unit) picked |= m.starsAt[leg.endCell] & m.starsFor[c] & waiting;
+        onlyUnitMoves = onlyUnitMoves && leg.unit;
+      }
+    if (picked) s.stars |= picked, r.events |= kEventStar;
+    if (onlyUnitMoves) return;
     const float until = winTime >= 0 ? winTime : kForever;
     for (size_t k = 0; k < m.stars.size(); ++k) {
       if ((s.stars >> k) & 1) continue;
       const Point star = CentreOf(m.stars[k].cell);
-      bool picked = false;
-      for (int c = 0; c < 2 && !picked; ++c) {
+      bool sure = false;
+      for (int c = 0; c < 2 && !sure; ++c) {
         if (!m.StarFor(static_cast<int>(k), c)) continue;
         const Plan& plan = m_plan[c];
         float runFrom = 0, runTo = -1;  // the current stretch of time within reach
         bool grazed = false;
-        for (int i = 0; i < plan.legCount && !picked; ++i) {
+        for (int i = 0; i < plan.legCount && !sure; ++i) {
           const Leg& leg = plan.legs[i];
           if (leg.area) {
             if (SegmentTriangleDistance(star, star, leg.corner, leg.a, leg.b) < kStarPick)
@@ -481,26 +501,19 @@ class Tap {
             continue;
           }
           float from, to;
-          if (leg.unit) {
-            // A one-cell move comes near no star but the one on its end cell, and arrives there
-            // slowly enough to be seen (the start cell's star was picked up on arrival).
-            if (!(leg.b == star)) continue;
-            picked = true;
-            break;
-          }
-          if (!StarInterval(leg, star, from, to)) continue;
+          if (leg.unit || !StarInterval(leg, star, from, to)) continue;
           if (from > runTo + 1e-3f) runFrom = from;
           runTo = to;
           // Resting on the star after the last leg keeps the charge there.
           if (i == plan.legCount - 1 && to >= leg.t1 - 1e-3f && DistanceSq(leg.b, star) < kStarPick * kStarPick)
             runTo = kForever;
           float seen = std::min(runTo, until) - runFrom;
-          if (seen > kSureFrames) picked = true;
+          if (seen > kSureFrames) sure = true;
           else if (std::min(runTo, until) > runFrom) grazed = true;
         }
-        if (!picked && grazed) return Uncertain("a charge grazes a star too briefly to be sure");
+        if (!sure && grazed) return Uncertain("a charge grazes a star too briefly to be sure");
       }
-      if (picked) s.stars |= 1u << k, r.events |= kEventStar;
+      if (sure) s.stars |= 1u << k, r.events |= kEventStar;
     }
   }
 
@@ -510,6 +523,8 @@ class Tap {
   Plan m_plan[2];
   int m_stepDir[2] = {-1, -1};
   bool m_anchorStale[2] = {true, true};
+  bool m_lastStale = true;
+  uint8_t m_last = kToBlue;
   bool m_hasAnchor[2] = {false, false};
   Point m_anchor[2];
 };

@@ -1,0 +1,85 @@
+// A picture of the editor with a level on its board and a piece selected (written to the build
+// folder as editor_screenshot.png for a look), checked for the parts a designer relies on.
+#include <gtest/gtest.h>
+
+#include "board/Game.h"
+#include "engine/core/Engine.h"
+#include "engine/imgui/DebugUi.h"
+#include "engine/render/Camera.h"
+#include "tests/editor/EditorFixture.h"
+
+namespace lk::test {
+namespace {
+
+const char* const kShowcase =
+    "GRID_TYPE,2,\r\n"
+    "CHARGE,1,8,2,\r\n"
+    "CHARGE,2,2,5,\r\n"
+    "BATTERY_COLORS,2,1,2,1,1,2,1,1,2,3,\r\n"
+    "BATTERY_VOLTS,-1,3,-1,-1,2,-1,-1,-1,0,-1,\r\n"
+    "BULB,5,3,\r\n"
+    "NODE,7,2,7,1,7,3,\r\n"
+    "NODE,5,3,5,2,4,3,\r\n"
+    "BLOCKER_2,3,1,3,2,\r\n"
+    "BLOCKER_4,6,5,\r\n"
+    "COLLECTABLE_COLORED,4,4,1,1,\r\n"
+    "COLLECTABLE_COLORED,8,5,2,1,\r\n"
+    "COLLECTABLE_COLORED,2,2,3,1,\r\n"
+    "BUTTON_CAGE,9,6,1,6,2,\r\n"
+    "LONE_CHARGE_STATIC,9,1,1,0.8,\r\n"
+    "CONDUCTOR_TRANSLATOR,4,1,1,1,0,\r\n"
+    "SEMICONDUCTOR_TRANSLATOR,2,3,2,4,1,\r\n"
+    "INSULATOR_TWO_POINT,6,3,6,4,0.5,1,\r\n"
+    "HINTS,4,1,9,2";
+
+TEST(EditorScreenshot, ALevelOnTheBoardWithItsControlsAndASelection) {
+  EditorFixture f;
+  f.engine().SetScreenSize(1000, 2000);
+  f.WriteLevel("show", kShowcase);
+  ASSERT_TRUE(f.Load("show"));
+  f.Step(10);
+  f.Select(*f.editor().m_listNode[1]);
+  f.Step(5);
+  ASSERT_TRUE(f.runner().SavePng(std::string(LK_BINARY_DIR) + "/editor_screenshot.png"));
+
+  const float scale = 1000.0f / eng::DebugUi::kReferenceWidth;
+  auto at = [&](float x, float y) { return f.runner().PixelAt(static_cast<int>(x * scale), static_cast<int>(y * scale)); };
+  const eng::Pixel background = at(270, 200);
+  EXPECT_NE(at(30, 30), background) << "the tool bar's first button";
+  EXPECT_NE(at(440, 30), background) << "Play";
+  // Each battery carries its volts on a dark plate.
+  eng::Camera& camera = *f.engine().MainCamera();
+  eng::Vec2 battery = camera.WorldToScreen(f.editor().m_listBatteries[1]->Position());
+  // Beside the digit, inside the plate.
+  eng::Pixel plate = f.runner().PixelAt(static_cast<int>(battery.x - 7 * scale), 2000 - static_cast<int>(battery.y));
+  EXPECT_LT(plate.r + plate.g + plate.b, 150) << "the volts label's plate over a red battery";
+}
+
+}  // namespace
+}  // namespace lk::test
+
+namespace lk::test {
+namespace {
+
+TEST(EditorScreenshot, ATestPlayShowsTheWayBackAndTheRecordingDot) {
+  EditorFixture f;
+  f.engine().SetScreenSize(1000, 2000);
+  f.WriteLevel("show", kShowcase);
+  ASSERT_TRUE(f.Load("show"));
+  f.Step(3);
+  f.ClickUi(60, 75);  // Record
+  f.Step(150);
+  ASSERT_TRUE(f.runner().SavePng(std::string(LK_BINARY_DIR) + "/editor_testplay_screenshot.png"));
+  ASSERT_NE(Game::Instance(), nullptr);
+  ASSERT_TRUE(Game::Instance()->m_redDot_GO);
+  EXPECT_TRUE(Game::Instance()->m_redDot_GO->ActiveInHierarchy());
+  // "Back to Editor" is drawn in the controls' button colour (left of its label).
+  const float scale = 1000.0f / eng::DebugUi::kReferenceWidth;
+  eng::Pixel button = f.runner().PixelAt(static_cast<int>(18 * scale), static_cast<int>(29 * scale));
+  EXPECT_NEAR(button.r, 56, 14);
+  EXPECT_NEAR(button.g, 54, 14);
+  EXPECT_NEAR(button.b, 84, 14);
+}
+
+}  // namespace
+}  // namespace lk::test
