@@ -11,21 +11,21 @@ namespace {
 
 using namespace lk::solver;
 
-/// A tall board: a long string over four nodes, blockers, three stars off the direct way.
+/// A tall board: the bulb first on a string of four nodes, three stars far up the board
+/// (24 taps, some 200,000 boards).
 const char* const kTallLevel =
-    "GRID_TYPE,2,\nCHARGE,1,2,1,\nCHARGE,2,8,6,\n"
-    "BATTERY_COLORS,1,2,2,1,1,2,1,2,1,2,\nBATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,\n"
-    "BULB,5,3,\nNODE,2,3,2,2,3,3,\nNODE,5,3,5,2,5,4,\nNODE,7,5,7,4,8,5,\n"
-    "BLOCKER_2,4,4,4,5,\nBLOCKER_4,6,1,\n"
-    "COLLECTABLE_COLORED,1,6,3,1,\nCOLLECTABLE_COLORED,9,1,3,1,\nCOLLECTABLE_COLORED,3,5,3,1,\n";
+    "GRID_TYPE,2,\nCHARGE,1,6,2,\nCHARGE,2,7,6,\n"
+    "BATTERY_COLORS,1,1,1,1,2,1,2,1,1,1,\nBATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,\n"
+    "BULB,6,3,\nNODE,6,3,7,3,7,3,\nNODE,5,1,5,0,5,2,\nNODE,5,2,6,2,5,3,\nNODE,7,4,8,4,6,4,\n"
+    "COLLECTABLE_COLORED,2,2,3,1,\nCOLLECTABLE_COLORED,3,5,3,1,\nCOLLECTABLE_COLORED,4,5,3,1,\n";
 
-/// The same board with limited batteries: the volts widen every board into many.
+/// A tall board with limited batteries: the volts widen every board into many (14 taps, some
+/// 950,000 boards).
 const char* const kVoltsLevel =
-    "GRID_TYPE,2,\nCHARGE,1,2,1,\nCHARGE,2,8,6,\n"
-    "BATTERY_COLORS,1,2,2,1,1,2,1,2,1,2,\nBATTERY_VOLTS,6,5,-1,4,-1,6,5,-1,6,4,\n"
-    "BULB,5,3,\nNODE,2,3,2,2,3,3,\nNODE,5,3,5,2,5,4,\nNODE,7,5,7,4,8,5,\n"
-    "BLOCKER_2,4,4,4,5,\nBLOCKER_4,6,1,\n"
-    "COLLECTABLE_COLORED,1,6,3,1,\nCOLLECTABLE_COLORED,9,1,3,1,\nCOLLECTABLE_COLORED,3,5,3,1,\n";
+    "GRID_TYPE,2,\nCHARGE,1,6,6,\nCHARGE,2,1,5,\n"
+    "BATTERY_COLORS,2,1,2,1,2,2,1,2,2,2,\nBATTERY_VOLTS,4,4,-1,5,-1,-1,3,4,3,-1,\n"
+    "BULB,4,3,\nNODE,4,3,4,2,4,2,\nNODE,3,5,2,5,2,5,\n"
+    "COLLECTABLE_COLORED,4,4,3,1,\nCOLLECTABLE_COLORED,4,6,3,1,\nCOLLECTABLE_COLORED,1,2,3,1,\n";
 
 /// A small board with a cage, a single conductor and a semiconductor.
 const char* const kPiecesLevel =

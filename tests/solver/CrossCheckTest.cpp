@@ -122,5 +122,71 @@ INSTANTIATE_TEST_SUITE_P(OnePerPiece, SolutionInGame, testing::ValuesIn(kBoards)
   return name;
 });
 
+/// The shortest tap sequence (up to `depth` taps) that the model says loses in this way.
+std::vector<int> LosingTaps(const solver::LevelModel& model, solver::LossCause cause, int depth) {
+  std::vector<std::vector<int>> layer = {{}};
+  for (int d = 0; d < depth; ++d) {
+    std::vector<std::vector<int>> next;
+    for (const std::vector<int>& taps : layer)
+      for (int slot = 0; slot < model.slotCount; ++slot) {
+        std::vector<int> longer = taps;
+        longer.push_back(slot);
+        solver::Replay replay = solver::ReplayTaps(model, longer);
+        if (replay.outcome == solver::TapOutcome::Lost && replay.last.cause == cause) return longer;
+        if (replay.outcome == solver::TapOutcome::Moved) next.push_back(longer);
+      }
+    layer = std::move(next);
+  }
+  return {};
+}
+
+struct Loss {
+  const char* board;    ///< a board of the table above, or the name of its own records
+  solver::LossCause cause;
+  const char* records;  ///< its own board (tall), when not one of the table's
+};
+
+class LossInGame : public testing::TestWithParam<Loss> {};
+
+// Where the model calls a loss certain (a charge walked onto an insulator or into an unlike
+// field, a string pulled too long), the game loses the same way.
+TEST_P(LossInGame, LosesAsTheModelSays) {
+  eng::LogCapture quiet;
+  const Loss& loss = GetParam();
+  std::string level = loss.records ? std::string("GRID_TYPE,2,\n") + loss.records : "";
+  for (const Board& b : kBoards)
+    if (std::string(b.name) == loss.board) level = "GRID_TYPE," + std::to_string(b.grid) + ",\n" + b.records;
+  ASSERT_NE(level, "");
+  solver::LevelModel model = ModelOf(level);
+  std::vector<int> taps = LosingTaps(model, loss.cause, 4);
+  ASSERT_FALSE(taps.empty()) << "no short way to lose like that";
+  solver::Replay replay = solver::ReplayTaps(model, taps);
+  GameSession game(level);
+  SimResult real = game.Play(taps);
+  std::string played;
+  for (int slot : taps) played += std::to_string(slot) + " ";
+  EXPECT_EQ(Differences(model, replay.state, replay.outcome, replay.last, real), "") << "taps " << played;
+}
+
+INSTANTIATE_TEST_SUITE_P(OnePerEnemy, LossInGame,
+                         testing::Values(Loss{"insulator", solver::LossCause::Insulator, nullptr},
+                                         Loss{"lone charge", solver::LossCause::LoneCharge, nullptr},
+                                         Loss{"string pulled long", solver::LossCause::String,
+                                              "CHARGE,1,5,5,\nCHARGE,2,1,2,\nBATTERY_COLORS,1,1,1,1,1,1,1,2,2,2,\n"
+                                              "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,5,5,\n"
+                                              "NODE,5,5,5,4,5,6,\n"},
+                                         Loss{"string pulled long by a ride", solver::LossCause::String,
+                                              "CHARGE,1,1,2,\nCHARGE,2,5,2,\nBATTERY_COLORS,1,1,1,1,1,1,1,2,2,2,\n"
+                                              "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,5,2,\n"
+                                              "NODE,5,2,5,1,5,3,\nCONDUCTOR_TRANSLATOR,1,3,9,6,0,\n"}),
+                         [](const auto& info) {
+                           std::string name = std::string(info.param.board) + "_" + std::to_string(info.index);
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           return name;
+                         });
+
+void PrintTo(const Loss& loss, std::ostream* out) { *out << loss.board; }
+
 }  // namespace
 }  // namespace lk::test

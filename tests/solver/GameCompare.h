@@ -1,5 +1,5 @@
-// Shared by the solver's tests: the model of an inline level, the same level played in the real
-// game headless (pieces without art), and the comparison of the two boards.
+// Shared by the solver's tests: the model of an inline level, and the same level played in the
+// real game headless (pieces without art); the boards are compared as the level checker does.
 #pragma once
 
 #include <memory>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/SimCommand.h"
+#include "tools/checker/BoardCompare.h"
 #include "tools/solver/Solver.h"
 #include "tests/support/GameHarness.h"
 
@@ -29,9 +30,6 @@ class GameSession {
   std::unique_ptr<GameHarness> m_harness;
 };
 
-/// Where the model's board and outcome differ from the game's, or "" when they agree: the cells
-/// of both charges, the string's nodes from the red end, the volts, won or lost and why.
-std::string Differences(const solver::LevelModel& model, const solver::BoardState& board, solver::TapOutcome outcome,
-                        const solver::TapResult& last, const SimResult& game);
+using check::Differences;
 
 }  // namespace lk::test

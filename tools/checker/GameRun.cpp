@@ -5,7 +5,6 @@
 #include "board/Game.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -14,34 +13,43 @@
 
 namespace lk::check {
 
-GameRun PlayInGame(const std::string& path, const std::string& as, int objective, const std::vector<SimToken>& tokens) {
-  eng::LogCapture quiet;  // the game's debug lines; what matters comes back in the result
+GamePlay::GamePlay(const std::string& path, const std::string& as, int objective) : m_name(as) {
   GameProgress::ResetSharedState();
   eng::EngineConfig config;
   config.seed = 1;  // the same replay every time
-  eng::Engine engine(config, eng::OpenMemoryStore(), eng::Audio::Create(false, config.generatedDir));
-  RegisterScenes(engine);
+  m_engine = std::make_unique<eng::Engine>(config, eng::OpenMemoryStore(), eng::Audio::Create(false, config.generatedDir));
+  RegisterScenes(*m_engine);
   Options choice;
   choice.as = as;
   choice.objective = objective;
   ApplyLevelChoice(choice, path);
   Game::m_strLevelToPlay = path;
-  engine.LoadSceneNow("game");
-  eng::HeadlessRunner runner(engine);
-  GameRun run;
-  run.result = RunSim(engine, runner, as, tokens);
-  if (Game* game = engine.GetScene().FindComponent<Game>("Game")) run.loadError = game->LoadError();
-  Game::m_strLevelToPlay = "1_1";
-  return run;
+  m_start = m_engine->GetClock().Time();
+  m_engine->LoadSceneNow("game");
+  m_runner = std::make_unique<eng::HeadlessRunner>(*m_engine);
 }
 
-std::vector<SimToken> PacedTokens(const std::vector<int>& taps, float secondsPerTap) {
-  std::vector<SimToken> tokens;
-  for (int slot : taps) {
-    tokens.push_back({SimToken::Kind::Wait, 0, secondsPerTap});
-    tokens.push_back({SimToken::Kind::Tap, slot, 0});
-  }
-  return tokens;
+GamePlay::~GamePlay() {
+  m_runner.reset();
+  m_engine.reset();
+  Game::m_strLevelToPlay = "1_1";
 }
+
+SimResult GamePlay::Play(const std::vector<SimToken>& tokens) {
+  // The board notes every tap it takes; clear the note to see whether this one was.
+  Game* game = m_engine->GetScene().FindComponent<Game>("Game");
+  if (game) game->m_batteryClicked = false;
+  SimResult result = RunSim(*m_engine, *m_runner, m_name, tokens);
+  game = m_engine->GetScene().FindComponent<Game>("Game");
+  m_tapTaken = game && game->m_batteryClicked;
+  return result;
+}
+
+std::string GamePlay::LoadError() const {
+  Game* game = m_engine->GetScene().FindComponent<Game>("Game");
+  return game ? game->LoadError() : "the game scene has no board";
+}
+
+double GamePlay::Seconds() const { return m_engine->GetClock().Time() - m_start; }
 
 }  // namespace lk::check

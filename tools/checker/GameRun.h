@@ -1,24 +1,47 @@
-// Plays a level file in the real game, headless, from a fresh progress store: the same scene,
-// loader, taps and frames as `lumenknot sim`.
+// A level file open in the real game, headless, from a fresh progress store: the same scene,
+// loader, taps and frames as `lumenknot sim`, played a few tokens at a time.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/SimCommand.h"
+#include "engine/core/Log.h"
+
+namespace eng {
+class Engine;
+class HeadlessRunner;
+}  // namespace eng
 
 namespace lk::check {
 
-struct GameRun {
-  std::string loadError;  ///< what the game's loader said about the file ("" when it loaded)
-  SimResult result;
+class GamePlay {
+ public:
+  /// Opens the file at `path` as the shipped level `as` ("12_2", "a_1") under the objective
+  /// (1 general, 2 coloured, 3 timer; 0 for the tutorials).
+  GamePlay(const std::string& path, const std::string& as, int objective);
+  ~GamePlay();
+  GamePlay(const GamePlay&) = delete;
+  GamePlay& operator=(const GamePlay&) = delete;
+
+  /// Plays the tokens and waits until the board is at rest; the board then.
+  SimResult Play(const std::vector<SimToken>& tokens);
+  /// The board took a battery tap during the last Play (it ignores one while a charge's
+  /// animation blends, or on a battery without volts).
+  bool TapTaken() const { return m_tapTaken; }
+  /// What the game's loader said about the file ("" when it loaded).
+  std::string LoadError() const;
+  /// Game time since the level opened.
+  double Seconds() const;
+
+ private:
+  eng::LogCapture m_quiet;  // the game's debug lines; what matters comes back in the results
+  std::string m_name;
+  std::unique_ptr<eng::Engine> m_engine;
+  std::unique_ptr<eng::HeadlessRunner> m_runner;
+  double m_start = 0;
+  bool m_tapTaken = false;
 };
-
-/// Plays the tokens on the level file at `path` as the shipped level `as` ("12_2", "a_1") under
-/// the objective (1 general, 2 coloured, 3 timer; 0 for the tutorials).
-GameRun PlayInGame(const std::string& path, const std::string& as, int objective, const std::vector<SimToken>& tokens);
-
-/// The hint taps, each given by a person who takes a second before it.
-std::vector<SimToken> PacedTokens(const std::vector<int>& taps, float secondsPerTap);
 
 }  // namespace lk::check

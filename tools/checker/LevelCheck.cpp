@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "progress/TimerValues.h"
+#include "tools/checker/BoardCompare.h"
 #include "tools/checker/GameRun.h"
 #include "tools/solver/Mechanics.h"
 
@@ -16,8 +17,6 @@ namespace {
 
 constexpr int kLevelStars = 3;
 constexpr float kPersonSecondsPerTap = 1.0f;
-/// How long a single battery is tapped when the checker tries it alone.
-constexpr int kLoneBatteryTaps = 48;
 
 std::string ReadText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -27,12 +26,6 @@ std::string ReadText(const std::string& path) {
 }
 
 std::string CellText(const int cell[2]) { return "(" + std::to_string(cell[0]) + "," + std::to_string(cell[1]) + ")"; }
-
-std::string TapList(const std::vector<int>& taps) {
-  std::string text;
-  for (int slot : taps) text += (text.empty() ? "" : " ") + std::to_string(slot);
-  return text;
-}
 
 std::string HintText(const std::vector<int>& taps) {
   std::string text = "HINTS";
@@ -73,15 +66,8 @@ void CheckStarRules(LevelCheck& check, const solver::LevelModel& model) {
 /// A level that one battery wins by itself is no puzzle.
 void CheckNoLoneBattery(LevelCheck& check, const solver::LevelModel& model) {
   if (check.name.Tutorial()) return;
-  for (int slot = 0; slot < model.slotCount; ++slot) {
-    if (!model.slots[slot].tappable) continue;
-    solver::Replay replay = solver::ReplayTaps(model, std::vector<int>(kLoneBatteryTaps, slot));
-    if (replay.outcome == solver::TapOutcome::Won && (replay.state.stars & model.allStars) == model.allStars) {
-      check.problems.push_back("tapping battery " + std::to_string(slot) + " alone wins it (" +
-                               std::to_string(replay.played) + " taps)");
-      return;
-    }
-  }
+  const int slot = solver::SingleBatteryWin(model);
+  if (slot >= 0) check.problems.push_back("tapping battery " + std::to_string(slot) + " alone wins it");
 }
 
 std::string GameOutcome(const SimResult& r) {
@@ -182,32 +168,85 @@ void SolveLevel(LevelCheck& check, const solver::LevelModel& model, const solver
                              std::to_string(optimal) + ")");
 }
 
-void PlayLevel(LevelCheck& check) {
-  if (!check.file.error.empty() || !check.file.hasHints || !check.name.valid) return;
+namespace {
+
+struct HintPlay {
+  SimResult last;
+  double seconds = 0;
+  int refused = 0;        ///< taps the game ignored (a charge's animation was blending) and got again
+  std::string loadError;
+  std::string mismatch;   ///< the first tap where the game's board is not the model's
+};
+
+/// Plays the hint taps in the game, each after `pause` seconds, and after every tap holds the
+/// game's board against the model's. A tap the game ignored (a charge's animation was blending)
+/// is given again, as a player would.
+HintPlay PlayHints(const LevelCheck& check, const solver::LevelModel& model, int objective, float pause) {
+  HintPlay play;
+  GamePlay game(check.path, check.name.stem, objective);
+  SimResult before = game.Play({});
+  play.loadError = game.LoadError();
+  if (!play.loadError.empty()) return play;
+  solver::BoardState board = solver::InitialState(model);
+  solver::Canonicalize(model, board);
+  bool comparing = check.modelTaken;
   const std::vector<int> taps = solver::TapsFromHints(check.file.hints);
-  const int objective = check.name.variant;
-  GameRun run = PlayInGame(check.path, check.name.stem, objective, HintTokens(check.file.hints));
+  for (size_t i = 0; i < taps.size() && before.state != "WON" && before.state != "LOST"; ++i) {
+    solver::BoardState next = board;
+    const solver::TapResult r = solver::ApplyTap(model, next, taps[i]);
+    const solver::TapOutcome outcome = r.outcome == solver::TapOutcome::Ignored ? solver::TapOutcome::Moved : r.outcome;
+    comparing = comparing && outcome != solver::TapOutcome::Uncertain;
+    std::vector<SimToken> tokens;
+    if (pause > 0) tokens.push_back({SimToken::Kind::Wait, 0, pause});
+    tokens.push_back({SimToken::Kind::Tap, taps[i], 0});
+    SimResult after = game.Play(tokens);
+    for (int again = 0; again < 3 && r.outcome != solver::TapOutcome::Ignored && !game.TapTaken(); ++again) {
+      ++play.refused;
+      after = game.Play({{SimToken::Kind::Tap, taps[i], 0}});
+    }
+    if (comparing) {
+      std::string diff = Differences(model, next, outcome, r, after);
+      if (!diff.empty() && play.mismatch.empty())
+        play.mismatch = "after tap " + std::to_string(i + 1) + " (battery " + std::to_string(taps[i]) + ") " + diff;
+    }
+    before = after;
+    board = next;
+  }
+  play.last = before;
+  play.seconds = game.Seconds();
+  return play;
+}
+
+}  // namespace
+
+void PlayLevel(LevelCheck& check, const solver::LevelModel& model) {
+  if (!check.file.error.empty() || !check.file.hasHints || !check.name.valid) return;
+  const int taps = static_cast<int>(solver::TapsFromHints(check.file.hints).size());
+  HintPlay run = PlayHints(check, model, check.name.variant, 0);
   check.played = true;
-  check.gameState = run.result.state;
-  check.gameStars = run.result.stars;
-  check.gameSeconds = run.result.seconds;
+  check.gameState = run.last.state;
+  check.gameStars = run.last.stars;
+  check.gameSeconds = run.seconds;
+  check.refusedTaps = run.refused;
   if (!run.loadError.empty()) {
     check.gameProblems.push_back("the game's loader refuses it: " + run.loadError);
     return;
   }
-  if (run.result.state != "WON" || run.result.stars != check.stars)
-    check.gameProblems.push_back("in the game the hints end " + GameOutcome(run.result) + " (taps: " + TapList(taps) + ")");
+  if (run.last.state != "WON" || run.last.stars != check.stars)
+    check.gameProblems.push_back("in the game the hints end " + GameOutcome(run.last));
+  if (!run.mismatch.empty()) check.gameProblems.push_back("the game and the solver's model part: " + run.mismatch);
   if (check.name.variant != 2) return;
   check.timerAllowed = TimerValues::ForLevel(check.name.number);
-  check.timerNeeded = run.result.seconds + kPersonSecondsPerTap * static_cast<double>(taps.size());
+  check.timerNeeded = run.seconds + kPersonSecondsPerTap * taps;
   char needed[64];
   std::snprintf(needed, sizeof needed, "%.1f s", check.timerNeeded);
   if (check.timerNeeded > check.timerAllowed)
     check.gameProblems.push_back("at a tap a second the hints need " + std::string(needed) + ", the timer gives " +
-                             std::to_string(check.timerAllowed) + " s");
-  GameRun timed = PlayInGame(check.path, check.name.stem, 3, PacedTokens(taps, kPersonSecondsPerTap));
-  if (timed.result.state != "WON" || timed.result.stars != check.stars)
-    check.gameProblems.push_back("under the timer objective at a tap a second the hints end " + GameOutcome(timed.result));
+                                 std::to_string(check.timerAllowed) + " s");
+  HintPlay timed = PlayHints(check, model, 3, kPersonSecondsPerTap);
+  check.refusedTaps += timed.refused;
+  if (timed.last.state != "WON" || timed.last.stars != check.stars)
+    check.gameProblems.push_back("under the timer objective at a tap a second the hints end " + GameOutcome(timed.last));
 }
 
 void CheckLevelSet(std::vector<LevelCheck>& checks) {

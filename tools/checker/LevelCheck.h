@@ -40,6 +40,7 @@ struct LevelCheck {
   std::string gameState;
   int gameStars = 0;
   double gameSeconds = 0;
+  int refusedTaps = 0;  ///< taps the game ignored while a charge's animation blended (tapped again)
 
   int timerAllowed = 0;    ///< seconds of the timer objective, 0 when the level has none
   double timerNeeded = 0;  ///< a person's time: a second before each tap, plus the moves
@@ -56,8 +57,9 @@ LevelCheck PrepareLevel(const std::string& path, solver::LevelModel& model);
 /// rules that need the model (no single battery may win the level alone).
 void SolveLevel(LevelCheck& check, const solver::LevelModel& model, const solver::SolveOptions& options);
 
-/// The game's part: the hints played headless as a player would, and the timer objective.
-void PlayLevel(LevelCheck& check);
+/// The game's part: the hints played headless as a player would, tap by tap against the model,
+/// and the timer objective.
+void PlayLevel(LevelCheck& check, const solver::LevelModel& model);
 
 /// Rules across files: a coloured variant is its general level's board, no two boards alike.
 void CheckLevelSet(std::vector<LevelCheck>& checks);

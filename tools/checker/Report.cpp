@@ -58,6 +58,9 @@ std::string TableRow(const LevelCheck& c) {
                            c.hintTaps < 0 ? "-" : std::to_string(c.hintTaps).c_str(), std::to_string(c.stars).c_str(),
                            c.solve.states, c.solve.seconds, GameCell(c).c_str(), TimerCell(c).c_str(),
                            c.pieces.c_str());
+  if (c.refusedTaps > 0)
+    row += "  note " + c.name.stem + ": the game ignored " + std::to_string(c.refusedTaps) +
+           " tap(s) while a charge's animation blended; tapped again\n";
   for (const auto* list : {&c.problems, &c.gameProblems})
     for (const std::string& problem : *list) row += "  FAIL " + c.name.stem + ": " + problem + "\n";
   return row;

@@ -124,7 +124,7 @@ int main(int argc, char** argv) {
       }
     });
   for (size_t i : order) {
-    lk::check::PlayLevel(checks[i]);
+    lk::check::PlayLevel(checks[i], models[i]);
     std::unique_lock<std::mutex> lock(mutex);
     solvedOne.wait(lock, [&] { return solved[i] != 0; });
   }

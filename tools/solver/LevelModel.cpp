@@ -21,10 +21,9 @@ std::vector<SlotShape> SlotShapes(int gridType) {
           {1, 6, 4, 6, 1, 1}, {1, 6, 7, 9, 1, 1}, {1, 6, 1, 3, 1, -1}, {1, 6, 4, 6, 1, -1}, {1, 6, 7, 9, 1, -1}};
 }
 
-/// The cells that unhook a node, computed from a neighbouring node as the string does when the
-/// node is picked up again: a step towards the neighbour lets the string run straight past it.
-DisconnectCells CellsTowards(const NodeInfo& node, const NodeInfo& other) {
-  const int r = RowOf(node.cell), c = ColOf(node.cell), r2 = RowOf(other.cell), c2 = ColOf(other.cell);
+}  // namespace
+
+DisconnectCells CellsTowards(int r, int c, int r2, int c2) {
   const int sc = c < c2 ? 1 : -1, sr = Sign(r2 - r);
   DisconnectCells d;
   if (c != c2 && r != r2) {
@@ -36,6 +35,8 @@ DisconnectCells CellsTowards(const NodeInfo& node, const NodeInfo& other) {
   }
   return d;
 }
+
+namespace {
 
 /// Where a like field pushes a charge resting on (row, col): straight away from the lone charge,
 /// sideways along the edge when the board ends; kNoCell when it cannot be moved at all.
@@ -170,7 +171,9 @@ void BuildSlots(const LevelFile& file, LevelModel& m) {
 void BuildTables(LevelModel& m) {
   for (size_t i = 0; i < m.nodes.size(); ++i)
     for (size_t j = 0; j < m.nodes.size(); ++j)
-      if (i != j) m.towards[i][j] = CellsTowards(m.nodes[i], m.nodes[j]);
+      if (i != j)
+        m.towards[i][j] = CellsTowards(RowOf(m.nodes[i].cell), ColOf(m.nodes[i].cell), RowOf(m.nodes[j].cell),
+                                       ColOf(m.nodes[j].cell));
   for (size_t s = 0; s < m.stars.size(); ++s) {
     m.allStars |= 1u << s;
     m.starsAt[m.stars[s].cell] |= 1u << s;

@@ -77,6 +77,10 @@ struct DisconnectCells {
   bool diagonal = false;
 };
 
+/// The cells that unhook a node at (row, col) towards a neighbour at (row2, col2), as the string
+/// computes them when the node is picked up: the step that lets the string run straight past it.
+DisconnectCells CellsTowards(int row, int col, int row2, int col2);
+
 struct Star {
   uint8_t cell;
   uint8_t color;  ///< 1 red star, 2 blue star, 3 general star

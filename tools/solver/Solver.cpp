@@ -129,6 +129,15 @@ Replay ReplayTaps(const LevelModel& m, const std::vector<int>& taps) {
   return replay;
 }
 
+int SingleBatteryWin(const LevelModel& m, int maxTaps) {
+  for (int slot = 0; slot < m.slotCount; ++slot) {
+    if (!m.slots[slot].tappable) continue;
+    Replay replay = ReplayTaps(m, std::vector<int>(maxTaps, slot));
+    if (replay.outcome == TapOutcome::Won && (replay.state.stars & m.allStars) == m.allStars) return slot;
+  }
+  return -1;
+}
+
 std::vector<int> HintPairs(const std::vector<int>& taps) {
   std::vector<int> pairs;
   for (int slot : taps) {

@@ -41,6 +41,10 @@ struct Replay {
 
 Replay ReplayTaps(const LevelModel& model, const std::vector<int>& taps);
 
+/// The battery slot that wins the level with every star when tapped alone, again and again (up
+/// to `maxTaps` times), or -1 when none does: such a level is no puzzle.
+int SingleBatteryWin(const LevelModel& model, int maxTaps = 48);
+
 /// The taps as a level file's hint list: battery, count, battery, count, ...
 std::vector<int> HintPairs(const std::vector<int>& taps);
 /// A hint list expanded back into single taps.

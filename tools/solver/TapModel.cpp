@@ -44,7 +44,6 @@ struct Stop {
   StopKind kind;
   uint8_t cell;
   int8_t dr, dc;  ///< Mid: the step towards the ride's target, for the unhook test
-  bool loose;     ///< the time is only an estimate (a field's push)
 };
 
 constexpr int kMaxLegs = 4 + kMaxPushes;
@@ -60,8 +59,8 @@ struct Plan {
   void AddLeg(Point a, Point b, float t0, float t1, bool eased, uint8_t unitEnd = kNoCell) {
     legs[legCount++] = {a, b, t0, t1, eased, false, unitEnd != kNoCell, unitEnd, {}};
   }
-  void AddStop(float time, StopKind kind, uint8_t cell, int dr = 0, int dc = 0, bool loose = false) {
-    stops[stopCount++] = {time, kind, cell, static_cast<int8_t>(dr), static_cast<int8_t>(dc), loose};
+  void AddStop(float time, StopKind kind, uint8_t cell, int dr = 0, int dc = 0) {
+    stops[stopCount++] = {time, kind, cell, static_cast<int8_t>(dr), static_cast<int8_t>(dc)};
   }
 };
 
@@ -209,7 +208,7 @@ class Tap {
       plan.legs[plan.legCount++] = leg;
       time += kMoveEnd;
       plan.endTime = time;
-      plan.AddStop(time, StopKind::End, to, 0, 0, true);
+      plan.AddStop(time, StopKind::End, to);  // a field's push: its time is only an estimate
       at = to;
       if (m.rest[c][at] == kRestPushed) continue;
       if (m.rest[c][at] == kRestUncertain) Uncertain("a like field may or may not push the charge");

@@ -1,0 +1,174 @@
+#include "tools/levelgen/Judge.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "tools/solver/TapModel.h"
+
+namespace lk::levelgen {
+
+namespace {
+
+/// How long a single battery is tapped when trying it alone (the checker's own test).
+constexpr int kLoneBatteryTaps = 48;
+
+int Manhattan(int a, int b) {
+  return std::abs(solver::RowOf(a) - solver::RowOf(b)) + std::abs(solver::ColOf(a) - solver::ColOf(b));
+}
+
+solver::SolveResult SolveBoard(const LevelDescription& level, const JudgeLimits& limits) {
+  CompiledBoard board = Compile(level, "variant");
+  if (!board.error.empty()) return {};
+  solver::SolveOptions options;
+  options.maxStates = limits.maxStates;
+  return solver::Solve(board.model, options);
+}
+
+/// The board without its focus pieces (or with endless batteries), to see whether they matter.
+LevelDescription Without(Focus focus, LevelDescription level) {
+  switch (focus) {
+    case Focus::Insulator: level.insulatorStatics.clear(); break;
+    case Focus::Patrol: level.insulatorVaries.clear(); break;
+    case Focus::Limited:
+      for (int& v : level.batteryVolts) v = -1;
+      break;
+    case Focus::Lone: level.loneStatics.clear(); break;
+    case Focus::Swinging: level.loneVaries.clear(); break;
+    default: break;
+  }
+  return level;
+}
+
+/// The solution's events that show each kind of piece at work.
+uint32_t FocusEvents(Focus focus) {
+  switch (focus) {
+    case Focus::Conductor: return solver::kEventConductorSingle;
+    case Focus::Translator: return solver::kEventTranslator;
+    case Focus::Bender: return solver::kEventBender;
+    case Focus::Semiconductor:
+    case Focus::SemiRun: return solver::kEventSemiconductorStep;
+    case Focus::Cage: return solver::kEventCageOpen;
+    default: return 0;
+  }
+}
+
+/// The focus piece is needed: the solution uses it, or the board without it plays otherwise.
+std::string FocusProblem(const Recipe& recipe, const LevelDescription& level, const solver::SolveResult& solve,
+                         uint32_t events, const JudgeLimits& limits) {
+  const Focus focus = recipe.focus;
+  if (focus == Focus::None) return "";
+  if (const uint32_t wanted = FocusEvents(focus)) {
+    if (!(events & wanted)) return std::string("the solution does without the ") + FocusName(focus);
+    return "";
+  }
+  const solver::SolveResult without = SolveBoard(Without(focus, level), limits);
+  const size_t n = solve.taps.size();
+  const bool changes = !without.solved || without.taps.size() != n;
+  const bool shorter = without.solved && without.taps.size() < n;
+  switch (focus) {
+    case Focus::Insulator:
+    case Focus::Patrol:
+    case Focus::Limited:
+      // These only forbid: the level must be longer because of them.
+      return shorter ? "" : std::string("the ") + FocusName(focus) + " changes nothing";
+    case Focus::Lone:
+    case Focus::Swinging:
+      return changes || (events & solver::kEventFieldPush) ? "" : std::string("the ") + FocusName(focus) + " changes nothing";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+CompiledBoard Compile(const LevelDescription& level, const std::string& name) {
+  CompiledBoard board;
+  board.file = ParseLevelFile(WriteLevelFile(level), name);
+  if (!board.file.error.empty()) {
+    board.error = board.file.error;
+    return board;
+  }
+  solver::CompileResult compiled = solver::CompileLevel(board.file, name);
+  board.model = std::move(compiled.model);
+  board.error = compiled.error;
+  return board;
+}
+
+std::vector<Step> Trajectory(const solver::LevelModel& model, const std::vector<int>& taps) {
+  std::vector<Step> steps;
+  solver::BoardState state = solver::InitialState(model);
+  solver::Canonicalize(model, state);
+  for (int slot : taps) {
+    Step step;
+    step.slot = slot;
+    for (int c = 0; c < 2; ++c) step.before[c] = state.charge[c].cell;
+    const bool wasInSemi[2] = {state.charge[0].inSemi, state.charge[1].inSemi};
+    const solver::TapResult r = solver::ApplyTap(model, state, slot);
+    step.events = r.events;
+    for (int c = 0; c < 2; ++c) {
+      step.after[c] = state.charge[c].cell;
+      step.plainMove[c] = !wasInSemi[c] && !state.charge[c].inSemi && Manhattan(step.before[c], step.after[c]) == 1;
+    }
+    steps.push_back(step);
+    if (r.outcome != solver::TapOutcome::Moved) break;
+  }
+  return steps;
+}
+
+bool OneBatteryWins(const solver::LevelModel& model) {
+  for (int slot = 0; slot < model.slotCount; ++slot) {
+    if (!model.slots[slot].tappable) continue;
+    solver::Replay replay = solver::ReplayTaps(model, std::vector<int>(kLoneBatteryTaps, slot));
+    if (replay.outcome == solver::TapOutcome::Won && (replay.state.stars & model.allStars) == model.allStars) return true;
+  }
+  return false;
+}
+
+Verdict JudgeBoard(const Recipe& recipe, const LevelDescription& level, const JudgeLimits& limits) {
+  Verdict v;
+  const CompiledBoard board = Compile(level, std::to_string(recipe.level));
+  if (!board.error.empty()) {
+    v.why = board.error;
+    return v;
+  }
+  if (OneBatteryWins(board.model)) {
+    v.why = "one battery wins it";
+    return v;
+  }
+  solver::SolveOptions options;
+  options.maxStates = limits.maxStates;
+  v.solve = solver::Solve(board.model, options);
+  if (!v.solve.solved) {
+    v.why = v.solve.failure;
+    return v;
+  }
+  const int n = static_cast<int>(v.solve.taps.size());
+  if (n < recipe.taps.min || n > recipe.taps.max) {
+    v.why = "its shortest solution takes " + std::to_string(n) + " taps";
+    return v;
+  }
+  const std::vector<Step> steps = Trajectory(board.model, v.solve.taps);
+  uint32_t events = 0;
+  std::set<int> batteries;
+  int away = 0;
+  for (const Step& s : steps) {
+    events |= s.events;
+    batteries.insert(s.slot);
+    for (int c = 0; c < 2; ++c)
+      if (Manhattan(s.after[c], board.model.bulbCell) > Manhattan(s.before[c], board.model.bulbCell)) ++away;
+  }
+  const int switches = static_cast<int>(solver::HintPairs(v.solve.taps).size() / 2);
+  if (recipe.level >= 3 && batteries.size() < 3) {
+    v.why = "its solution taps only " + std::to_string(batteries.size()) + " batteries";
+    return v;
+  }
+  v.why = FocusProblem(recipe, level, v.solve, events, limits);
+  if (!v.why.empty()) return v;
+  const double target = (recipe.taps.min + recipe.taps.max) / 2.0;
+  v.score = 2.0 * switches + 1.5 * away + 2.0 * static_cast<double>(batteries.size()) +
+            std::log2(static_cast<double>(v.solve.states) + 1) - 3.0 * std::abs(n - target);
+  v.accepted = true;
+  return v;
+}
+
+}  // namespace lk::levelgen
