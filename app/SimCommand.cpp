@@ -137,16 +137,25 @@ SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::st
     }
     eng::Ref<Battery> battery = g->m_listBattery[token.slot];
     if (token.kind == SimToken::Kind::Tap) {
-      bool ready = replay.StepUntil([&](const Game& game) { return ReadyForTap(game, battery.get()); });
+      // A charge may start blending between animations while the finger is down, and the board
+      // then refuses the tap; a person would simply tap again, and so does the replay.
+      int voltsBefore = battery ? battery->m_volts : 0;
+      bool accepted = false, ready = true;
+      for (int attempt = 0; attempt < 20 && !accepted && ready; ++attempt) {
+        ready = replay.StepUntil([&](const Game& game) { return ReadyForTap(game, battery.get()); });
+        if (!ready) break;
+        int before = replay.game()->m_batteryTapsAccepted;
+        runner.TapAtWorld(battery->gameObject().Position());
+        while (runner.GesturesPending()) replay.Step();
+        Game* after = replay.game();
+        accepted = !after || after->m_batteryTapsAccepted > before || !battery || battery->m_volts == 0;
+      }
       if (!ready) {
         result.log.push_back(std::to_string(token.slot) + ": the board never took the tap");
         break;
       }
-      int voltsBefore = battery->m_volts;
-      runner.TapAtWorld(battery->gameObject().Position());
-      while (runner.GesturesPending()) replay.Step();
       ++result.taps;
-      std::string what = battery->m_volts == 0 && voltsBefore == 0 ? "empty battery" : "tapped";
+      std::string what = battery && battery->m_volts == 0 && voltsBefore == 0 ? "empty battery" : "tapped";
       g = replay.game();
       if (g) what += "; red " + CellText(g->m_redChargeScript->m_targetRow, g->m_redChargeScript->m_targetCol) +
                      " blue " + CellText(g->m_blueChargeScript->m_targetRow, g->m_blueChargeScript->m_targetCol);

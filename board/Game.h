@@ -258,6 +258,8 @@ class Game : public eng::Component {
   int m_starsCollected = 0;
   bool m_hintsMode = false;
   bool m_batteryClicked = false;
+  /// Battery taps the board has accepted in this attempt (replays use it to see a refused tap).
+  int m_batteryTapsAccepted = 0;
   eng::Ref<eng::GameObject> m_redDot_GO;
   eng::Ref<eng::GameObject> m_pulsarRed_GO, m_pulsarBlue_GO;
   bool m_bLerping = false;

@@ -103,6 +103,7 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
   battery->FlashBatteryMain();
   if (battery->m_volts != -1) battery->UpdateVolts(-1);
   m_batteryClicked = true;
+  ++m_batteryTapsAccepted;
   if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayBatteryTap();
   m_gameJustRecorded = false;
 

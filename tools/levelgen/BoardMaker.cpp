@@ -54,11 +54,11 @@ std::array<int, 6> NodeRecord(Cell node, Cell towardsNext, Cell towardsPrevious)
   return {node.first, node.second, red.row1, red.col1, blue.row1, blue.col1};
 }
 
-void LayString(LevelDescription& d, const BoardSpec& spec, Layout& l, Cell& red, Cell& blue) {
+void LayString(LevelDescription& d, const BoardRecipe& recipe, Layout& l, Cell& red, Cell& blue) {
   const Cell bulb = l.Take();
   d.bulb = {bulb.first, bulb.second};
   std::vector<Cell> chain;
-  const int extra = spec.pieces & kNodes ? 1 + l.Draw(3) : 0;
+  const int extra = recipe.pieces & kNodes ? 1 + l.Draw(3) : 0;
   for (int i = 0; i < extra; ++i) chain.push_back(l.Take());
   const int bulbAt = l.Draw(extra + 1);
   chain.insert(chain.begin() + bulbAt, bulb);
@@ -74,20 +74,20 @@ void LayString(LevelDescription& d, const BoardSpec& spec, Layout& l, Cell& red,
   }
 }
 
-void LayBatteries(LevelDescription& d, const BoardSpec& spec, Layout& l) {
-  const int slots = spec.grid == 1 ? 8 : 10;
+void LayBatteries(LevelDescription& d, const BoardRecipe& recipe, Layout& l) {
+  const int slots = recipe.grid == 1 ? 8 : 10;
   for (int i = 0; i < slots; ++i) {
     d.batteryColors.push_back(1 + l.Draw(2));
     d.batteryVolts.push_back(-1);
   }
-  if (spec.pieces & kProps)
+  if (recipe.pieces & kProps)
     for (int i = 1 + l.Draw(2); i > 0; --i) d.batteryColors[l.Draw(slots)] = 3;
-  if (spec.pieces & kVolts)
+  if (recipe.pieces & kVolts)
     for (int i = 2 + l.Draw(3); i > 0; --i) d.batteryVolts[l.Draw(slots)] = 1 + l.Draw(5);
 }
 
-void LayPieces(LevelDescription& d, const BoardSpec& spec, Layout& l, Cell red, Cell blue) {
-  const uint32_t p = spec.pieces;
+void LayPieces(LevelDescription& d, const BoardRecipe& recipe, Layout& l, Cell red, Cell blue) {
+  const uint32_t p = recipe.pieces;
   if (p & kBlockers) {
     for (int i = 1 + l.Draw(3); i > 0; --i) {
       Cell a = l.Take(), b;
@@ -199,15 +199,15 @@ bool ReadPieces(const std::string& list, uint32_t& pieces, std::string& error) {
   return true;
 }
 
-LevelDescription MakeBoard(const BoardSpec& spec, std::mt19937& rng) {
+LevelDescription MakeBoard(const BoardRecipe& recipe, std::mt19937& rng) {
   LevelDescription d;
-  d.gridType = spec.grid;
-  Layout layout(spec.grid, rng);
+  d.gridType = recipe.grid;
+  Layout layout(recipe.grid, rng);
   Cell red, blue;
-  LayString(d, spec, layout, red, blue);
+  LayString(d, recipe, layout, red, blue);
   d.charges = {{1, red.first, red.second}, {2, blue.first, blue.second}};
-  LayBatteries(d, spec, layout);
-  LayPieces(d, spec, layout, red, blue);
+  LayBatteries(d, recipe, layout);
+  LayPieces(d, recipe, layout, red, blue);
   return d;
 }
 

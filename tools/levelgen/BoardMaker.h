@@ -36,13 +36,13 @@ const std::vector<std::pair<Piece, const char*>>& PieceNames();
 /// Reads "nodes,blockers,insulator"; false with the unknown name in `error`.
 bool ReadPieces(const std::string& list, uint32_t& pieces, std::string& error);
 
-struct BoardSpec {
+struct BoardRecipe {
   int grid = 1;  ///< 1 the 6 x 6 board, 2 the 6 x 9 board
   uint32_t pieces = 0;
 };
 
-/// A random board with the spec's pieces; the string and every piece on distinct cells.
-LevelDescription MakeBoard(const BoardSpec& spec, std::mt19937& rng);
+/// A random board with the recipe's pieces; the string and every piece on distinct cells.
+LevelDescription MakeBoard(const BoardRecipe& recipe, std::mt19937& rng);
 
 /// The same board without the pieces of one kind (to see whether they matter).
 LevelDescription WithoutPieces(const LevelDescription& board, Piece piece);

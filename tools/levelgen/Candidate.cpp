@@ -44,10 +44,10 @@ uint32_t EventOf(Piece piece) {
 
 /// Every piece asked for takes part: the solution uses it, or the board without it plays
 /// differently (shorter, or not at all).
-bool PiecesMatter(const LevelDescription& board, const BoardSpec& spec, const Solved& base, const Limits& limits) {
+bool PiecesMatter(const LevelDescription& board, const BoardRecipe& recipe, const Solved& base, const Limits& limits) {
   const uint32_t events = solver::ReplayTaps(base.model, base.result.taps).events;
   for (const auto& [piece, name] : PieceNames()) {
-    if (!(spec.pieces & piece) || piece == kProps) continue;
+    if (!(recipe.pieces & piece) || piece == kProps) continue;
     const uint32_t event = EventOf(piece);
     if (event && (events & event)) continue;
     if (piece == kNodes) return false;
@@ -94,11 +94,11 @@ std::optional<Solved> WithStars(LevelDescription& board, const std::vector<std::
 
 }  // namespace
 
-std::optional<Proposal> Propose(const BoardSpec& spec, const Limits& limits, std::mt19937& rng) {
-  const LevelDescription board = MakeBoard(spec, rng);
+std::optional<Proposal> Propose(const BoardRecipe& recipe, const Limits& limits, std::mt19937& rng) {
+  const LevelDescription board = MakeBoard(recipe, rng);
   Solved base = SolveBoard(board, limits.solve);
   if (!base.taken || !base.result.solved || static_cast<int>(base.result.taps.size()) > limits.maxTaps) return std::nullopt;
-  if (!PiecesMatter(board, spec, base, limits)) return std::nullopt;
+  if (!PiecesMatter(board, recipe, base, limits)) return std::nullopt;
   auto resting = RestingCells(base.model, base.result.taps);
   std::vector<Cell> either = resting[0];
   either.insert(either.end(), resting[1].begin(), resting[1].end());

@@ -26,7 +26,7 @@ struct Proposal {
   std::string used;      ///< what its solution does
 };
 
-/// A level built on a random board of the spec, or nothing when this board does not make one.
-std::optional<Proposal> Propose(const BoardSpec& spec, const Limits& limits, std::mt19937& rng);
+/// A level built on a random board of the recipe, or nothing when this board does not make one.
+std::optional<Proposal> Propose(const BoardRecipe& recipe, const Limits& limits, std::mt19937& rng);
 
 }  // namespace lk::levelgen

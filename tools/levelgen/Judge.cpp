@@ -79,6 +79,47 @@ std::string FocusProblem(const Recipe& recipe, const LevelDescription& level, co
   }
 }
 
+/// Whether the piece at `index` of one of the board's lists earns its place: without it the
+/// solution no longer wins, or a shorter one appears.
+template <typename List>
+bool Matters(const LevelDescription& level, List LevelDescription::*list, size_t index, const std::vector<int>& taps,
+             const JudgeLimits& limits) {
+  LevelDescription without = level;
+  (without.*list).erase((without.*list).begin() + static_cast<std::ptrdiff_t>(index));
+  const CompiledBoard board = Compile(without, "without");
+  if (!board.error.empty()) return true;
+  const solver::Replay replay = solver::ReplayTaps(board.model, taps);
+  if (replay.outcome != solver::TapOutcome::Won) return true;
+  const solver::SolveResult shorter = SolveBoard(without, limits);
+  return shorter.solved && shorter.taps.size() < taps.size();
+}
+
+/// The first piece standing on the board for nothing, by name ("" when every one matters).
+std::string IdlePiece(const LevelDescription& level, const std::vector<int>& taps, const JudgeLimits& limits) {
+  auto check = [&](auto list, const char* name) -> std::string {
+    for (size_t i = 0; i < (level.*list).size(); ++i)
+      if (!Matters(level, list, i, taps, limits)) return std::string("a ") + name + " changes nothing";
+    return "";
+  };
+  for (const std::string& why :
+       {check(&LevelDescription::blockers2, "wall"), check(&LevelDescription::blockers4, "wall"),
+        check(&LevelDescription::insulatorStatics, "insulator"), check(&LevelDescription::insulatorVaries, "patrol"),
+        check(&LevelDescription::loneStatics, "lone charge"), check(&LevelDescription::loneVaries, "swinging field"),
+        check(&LevelDescription::conductorSingles, "conductor"),
+        check(&LevelDescription::semiconductorSingles, "semiconductor")})
+    if (!why.empty()) return why;
+  return "";
+}
+
+/// A ride the solution never takes: its rails stand on the board for nothing.
+std::string IdleRide(const LevelDescription& level, uint32_t events) {
+  if (!level.conductorTranslators.empty() && !(events & solver::kEventTranslator)) return "a translator changes nothing";
+  if (!level.conductorBenders.empty() && !(events & solver::kEventBender)) return "a bender changes nothing";
+  if (!level.semiconductorTranslators.empty() && !(events & solver::kEventSemiconductorStep))
+    return "a semiconductor run changes nothing";
+  return "";
+}
+
 }  // namespace
 
 CompiledBoard Compile(const LevelDescription& level, const std::string& name) {
@@ -163,6 +204,9 @@ Verdict JudgeBoard(const Recipe& recipe, const LevelDescription& level, const Ju
     return v;
   }
   v.why = FocusProblem(recipe, level, v.solve, events, limits);
+  if (!v.why.empty()) return v;
+  v.why = IdlePiece(level, v.solve.taps, limits);
+  if (v.why.empty()) v.why = IdleRide(level, events);
   if (!v.why.empty()) return v;
   const double target = (recipe.taps.min + recipe.taps.max) / 2.0;
   v.score = 2.0 * switches + 1.5 * away + 2.0 * static_cast<double>(batteries.size()) +

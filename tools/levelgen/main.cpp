@@ -32,7 +32,7 @@ int Usage(const std::string& error) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  lk::levelgen::BoardSpec spec;
+  lk::levelgen::BoardRecipe recipe;
   lk::levelgen::Limits limits;
   limits.solve.maxStates = 3'000'000;
   limits.solve.maxSeconds = 5;
@@ -50,11 +50,11 @@ int main(int argc, char** argv) {
     std::string v = argv[++i];
     if (a == "--pieces") {
       std::string unknown;
-      if (!lk::levelgen::ReadPieces(v, spec.pieces, unknown)) return Usage("no piece called '" + unknown + "'");
+      if (!lk::levelgen::ReadPieces(v, recipe.pieces, unknown)) return Usage("no piece called '" + unknown + "'");
       piecesGiven = true;
     } else if (a == "--grid") {
-      spec.grid = std::atoi(v.c_str());
-      if (spec.grid != 1 && spec.grid != 2) return Usage("--grid is 1 or 2");
+      recipe.grid = std::atoi(v.c_str());
+      if (recipe.grid != 1 && recipe.grid != 2) return Usage("--grid is 1 or 2");
     } else if (a == "--taps") {
       if (std::sscanf(v.c_str(), "%d-%d", &limits.minTaps, &limits.maxTaps) != 2 || limits.minTaps > limits.maxTaps)
         return Usage("--taps needs MIN-MAX");
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
           std::lock_guard<std::mutex> lock(mutex);
           if (static_cast<int>(found.size()) >= count) return;
         }
-        if (auto proposal = lk::levelgen::Propose(spec, limits, rng)) {
+        if (auto proposal = lk::levelgen::Propose(recipe, limits, rng)) {
           std::lock_guard<std::mutex> lock(mutex);
           if (static_cast<int>(found.size()) < count) found.push_back(std::move(*proposal));
         }
