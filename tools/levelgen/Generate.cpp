@@ -6,6 +6,7 @@
 
 #include "engine/core/Random.h"
 #include "tools/levelgen/Proposal.h"
+#include "tools/levelgen/Refine.h"
 #include "tools/levelgen/Stars.h"
 #include "tools/levelgen/Verify.h"
 
@@ -44,6 +45,12 @@ MadeLevel MakeLevel(const Recipe& recipe, const MakeOptions& options) {
     std::optional<LevelDescription> board = ProposeBoard(recipe, random);
     if (!board) {
       ++made.refusals["no room for the string"];
+      continue;
+    }
+    const Span limited = recipe.mix.limited;
+    const int limits = limited.max > limited.min ? random.Range(limited.min, limited.max + 1) : limited.min;
+    if (limits > 0 && !TightenVolts(recipe, limits, *board, options.limits)) {
+      ++made.refusals["the batteries' limits do not fit"];
       continue;
     }
     Verdict verdict = JudgeBoard(recipe, *board, options.limits);

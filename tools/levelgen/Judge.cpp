@@ -1,5 +1,6 @@
 #include "tools/levelgen/Judge.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -12,6 +13,8 @@ namespace {
 
 /// How long a single battery is tapped when trying it alone (the checker's own test).
 constexpr int kLoneBatteryTaps = 48;
+/// The focus piece's moments beyond this many add nothing to a board's score.
+constexpr int kMomentsCounted = 6;
 
 int Manhattan(int a, int b) {
   return std::abs(solver::RowOf(a) - solver::RowOf(b)) + std::abs(solver::ColOf(a) - solver::ColOf(b));
@@ -109,6 +112,52 @@ std::string IdlePiece(const LevelDescription& level, const std::vector<int>& tap
         check(&LevelDescription::semiconductorSingles, "semiconductor")})
     if (!why.empty()) return why;
   return "";
+}
+
+/// Whether a charge standing on `cell` is next to (or on) the cell (row, col).
+bool Beside(int cell, int row, int col) {
+  return std::abs(solver::RowOf(cell) - row) <= 1 && std::abs(solver::ColOf(cell) - col) <= 1;
+}
+
+/// How many taps of the solution bring the focus piece into play: a ride on it or a step through
+/// it, a tap on a battery that runs out, a charge coming to rest beside an insulator, a patrol's
+/// lane or a lone charge.
+int FocusMoments(Focus focus, const LevelDescription& level, const solver::LevelModel& model,
+                 const std::vector<Step>& steps) {
+  int moments = 0;
+  for (const Step& s : steps) {
+    bool counts = false;
+    if (const uint32_t wanted = FocusEvents(focus)) counts = (s.events & wanted) != 0;
+    auto besideAny = [&](const auto& list, auto cellOf) {
+      for (const auto& piece : list)
+        for (int c = 0; c < 2; ++c) {
+          const auto [row, col] = cellOf(piece);
+          if (Beside(s.after[c], row, col)) return true;
+        }
+      return false;
+    };
+    switch (focus) {
+      case Focus::Limited: counts = model.slots[s.slot].volts >= 0; break;
+      case Focus::Insulator:
+        counts = besideAny(level.insulatorStatics, [](const auto& i) { return std::pair{i[0], i[1]}; });
+        break;
+      case Focus::Patrol:
+        counts = besideAny(level.insulatorVaries, [](const auto& i) { return std::pair{i.row, i.col}; }) ||
+                 besideAny(level.insulatorVaries, [](const auto& i) { return std::pair{i.targetRow, i.targetCol}; });
+        break;
+      case Focus::Lone:
+        counts = (s.events & solver::kEventFieldPush) ||
+                 besideAny(level.loneStatics, [](const auto& l) { return std::pair{l.row, l.col}; });
+        break;
+      case Focus::Swinging:
+        counts = (s.events & solver::kEventFieldPush) ||
+                 besideAny(level.loneVaries, [](const auto& l) { return std::pair{l.row, l.col}; });
+        break;
+      default: break;
+    }
+    moments += counts ? 1 : 0;
+  }
+  return moments;
 }
 
 /// A ride the solution never takes: its rails stand on the board for nothing.
@@ -209,8 +258,11 @@ Verdict JudgeBoard(const Recipe& recipe, const LevelDescription& level, const Ju
   if (v.why.empty()) v.why = IdleRide(level, events);
   if (!v.why.empty()) return v;
   const double target = (recipe.taps.min + recipe.taps.max) / 2.0;
+  // A level that teaches a piece shows it at work as often as it can.
+  const int moments = std::min(kMomentsCounted, FocusMoments(recipe.focus, level, board.model, steps));
   v.score = 2.0 * switches + 1.5 * away + 2.0 * static_cast<double>(batteries.size()) +
-            std::log2(static_cast<double>(v.solve.states) + 1) - 3.0 * std::abs(n - target);
+            std::log2(static_cast<double>(v.solve.states) + 1) - 3.0 * std::abs(n - target) +
+            (recipe.teaches ? 3.0 : 1.5) * moments;
   v.accepted = true;
   return v;
 }

@@ -68,12 +68,18 @@ class Proposer {
   int Count(Span s) { return s.max > s.min ? rnd.Range(s.min, s.max + 1) : s.min; }
   bool Chance(float p) { return rnd.Value() < p; }
   Cell AnyCell() { return {rnd.Range(1, layout.Rows() + 1), rnd.Range(1, kColumns + 1)}; }
+  /// A cell for a piece: mostly where the string lies (a cell or two around it), where a piece
+  /// can get in the charges' way; now and then anywhere.
+  Cell PieceCell() {
+    if (Chance(0.25f)) return AnyCell();
+    return {rnd.Range(near[0].row, near[1].row + 1), rnd.Range(near[0].col, near[1].col + 1)};
+  }
 
   /// A free cell for which `fits` holds, or {0, 0} after enough tries.
   template <typename Fits>
-  Cell FreeCell(Fits fits, bool walls = false) {
+  Cell FreeCell(Fits fits, bool walls = false, bool piece = false) {
     for (int i = 0; i < 400; ++i) {
-      Cell c = AnyCell();
+      Cell c = piece ? PieceCell() : AnyCell();
       if ((walls ? layout.WallFree(c) : layout.Free(c)) && fits(c)) return c;
     }
     return {};
@@ -105,6 +111,14 @@ class Proposer {
       layout.KeepWallsOff(redCell);
       layout.KeepWallsOff(blueCell);
     }
+    near = {Cell{layout.Rows(), kColumns}, Cell{1, 1}};
+    auto widen = [&](Cell c) {
+      near[0] = {std::min(near[0].row, std::max(1, c.row - 1)), std::min(near[0].col, std::max(1, c.col - 1))};
+      near[1] = {std::max(near[1].row, std::min(layout.Rows(), c.row + 1)), std::max(near[1].col, std::min(kColumns, c.col + 1))};
+    };
+    for (Cell c : chain) widen(c);
+    widen(redStart);
+    widen(blueStart);
     return true;
   }
 
@@ -185,7 +199,7 @@ class Proposer {
     for (int i = Count(m.swinging); i > 0; --i) PlaceLone(true);
     for (int i = Count(m.patrols); i > 0; --i) PlacePatrol();
     for (int i = Count(m.insulators); i > 0; --i) {
-      Cell c = FreeCell([](Cell) { return true; });
+      Cell c = FreeCell([](Cell) { return true; }, false, true);
       if (c.row == 0) continue;
       layout.Take(c);
       d.insulatorStatics.push_back({c.row, c.col});
@@ -201,7 +215,7 @@ class Proposer {
       for (Cell s : kSteps)
         if (!layout.WallFree({x.row + s.row, x.col + s.col}) && !IsStart({x.row + s.row, x.col + s.col})) return false;
       return true;
-    });
+    }, false, true);
     if (c.row == 0) return;
     layout.Take(c);
     layout.KeepWallsOffAround(c);
@@ -229,7 +243,7 @@ class Proposer {
     for (int attempt = 0; attempt < 60; ++attempt) {
       const Cell step = kSteps[rnd.Range(0, 4)];
       const int length = rnd.Range(2, 5);
-      const Cell p = AnyCell(), q{p.row + step.row * length, p.col + step.col * length};
+      const Cell p = PieceCell(), q{p.row + step.row * length, p.col + step.col * length};
       if (!layout.On(q) || !RunFree(p, step, length)) continue;
       for (int i = 1; i < length; ++i) Filler({p.row + step.row * i, p.col + step.col * i}, step.row == 0 ? 0 : 90, 1);
       layout.Take(p);
@@ -253,7 +267,7 @@ class Proposer {
       Cell b = kSteps[rnd.Range(0, 4)];
       if (a.row == b.row || a.col == b.col) continue;  // the second leg turns a quarter
       const int la = rnd.Range(1, 4), lb = rnd.Range(1, 4);
-      const Cell p = AnyCell(), k{p.row + a.row * la, p.col + a.col * la}, q{k.row + b.row * lb, k.col + b.col * lb};
+      const Cell p = PieceCell(), k{p.row + a.row * la, p.col + a.col * la}, q{k.row + b.row * lb, k.col + b.col * lb};
       if (!layout.On(k) || !layout.On(q) || !RunFree(p, a, la) || !RunFree(k, b, lb)) continue;
       for (int i = 1; i < la; ++i) Filler({p.row + a.row * i, p.col + a.col * i}, a.row == 0 ? 0 : 90, 1);
       for (int i = 1; i < lb; ++i) Filler({k.row + b.row * i, k.col + b.col * i}, b.row == 0 ? 0 : 90, 1);
@@ -275,7 +289,7 @@ class Proposer {
       const bool alongRow = Chance(0.5f);
       const Cell step = alongRow ? Cell{0, 1} : Cell{1, 0};
       const int length = rnd.Range(2, 4);
-      const Cell before = AnyCell(), after{before.row + step.row * (length + 1), before.col + step.col * (length + 1)};
+      const Cell before = PieceCell(), after{before.row + step.row * (length + 1), before.col + step.col * (length + 1)};
       if (!layout.On(after) || !RunFree(before, step, length + 1)) continue;
       const int dir = alongRow ? 1 : 2;
       const Cell first{before.row + step.row, before.col + step.col};
@@ -294,7 +308,8 @@ class Proposer {
 
   void PlaceLone(bool swinging) {
     // Out of the way of the charges' starts: a field that reaches a start decides the level at once.
-    Cell c = FreeCell([&](Cell x) { return Distance(x, starts[0]) >= 2.5f && Distance(x, starts[1]) >= 2.5f && !(x == bulb); });
+    Cell c = FreeCell([&](Cell x) { return Distance(x, starts[0]) >= 2.5f && Distance(x, starts[1]) >= 2.5f && !(x == bulb); },
+                      false, true);
     if (c.row == 0) return;
     layout.Take(c);
     const int color = rnd.Range(1, 3);
@@ -311,7 +326,7 @@ class Proposer {
     for (int attempt = 0; attempt < 60; ++attempt) {
       const Cell step = kSteps[rnd.Range(0, 4)];
       const int length = rnd.Range(1, 3);
-      const Cell p = AnyCell();
+      const Cell p = PieceCell();
       bool free = true;
       for (int i = 0; i <= length && free; ++i) free = layout.Free({p.row + step.row * i, p.col + step.col * i});
       if (!free) continue;
@@ -324,7 +339,7 @@ class Proposer {
 
   void PlaceBlocker() {
     for (int attempt = 0; attempt < 60; ++attempt) {
-      const Cell a = AnyCell();
+      const Cell a = PieceCell();
       if (Chance(0.25f)) {
         const Cell cells[4] = {a, {a.row, a.col + 1}, {a.row + 1, a.col}, {a.row + 1, a.col + 1}};
         bool free = true;
@@ -353,8 +368,6 @@ class Proposer {
     for (int i = 0; i < slots; ++i) std::swap(order[i], order[rnd.Range(i, slots)]);
     const int props = std::min(Count(r.mix.props), slots - 4);
     for (int i = 0; i < slots; ++i) d.batteryColors[order[i]] = i < props ? 3 : rnd.Range(1, 3);
-    const int limited = Count(r.mix.limited);
-    for (int i = 0; i < limited; ++i) d.batteryVolts[order[props + i]] = Count(r.mix.volts);
   }
 
   const Recipe& r;
@@ -363,6 +376,7 @@ class Proposer {
   LevelDescription d;
   Cell bulb;
   std::array<Cell, 2> starts{};
+  std::array<Cell, 2> near{};  ///< the corners of the string's surroundings
 };
 
 }  // namespace

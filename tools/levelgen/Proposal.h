@@ -1,6 +1,6 @@
 // A random board after a recipe: the charges, the bulb, the string's nodes, walls, batteries and
-// the recipe's pieces, each on cells of its own. It has no stars and no hints yet; whether it is a
-// good level is for the judge to say.
+// the recipe's pieces, each on cells of its own. It has no stars, no hints and no battery limits
+// yet (those are set with the solver's help); whether it is a good level is for the judge to say.
 #pragma once
 
 #include <optional>
