@@ -12,7 +12,6 @@ namespace lk::levelgen {
 /// A closed range of whole numbers.
 struct Span {
   int min = 0, max = 0;
-  bool Any() const { return max > 0; }
 };
 
 /// The pieces a level's board is built from, each as a range of how many.

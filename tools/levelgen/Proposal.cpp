@@ -24,6 +24,17 @@ int Manhattan(Cell a, Cell b) { return std::abs(a.row - b.row) + std::abs(a.col 
 /// The four steps, right, left, down, up.
 constexpr Cell kSteps[4] = {{0, 1}, {0, -1}, {1, 0}, {-1, 0}};
 
+/// The scene point of a cell's centre in the level's own location, for the records that are
+/// placed by position (conductor faces, semiconductor bodies): the small board outside the
+/// first location sits half a cell lower.
+struct ScenePoint {
+  float x, y;
+};
+ScenePoint CellPoint(int level, int grid, float row, float col) {
+  const float top = grid == 1 ? 5.0f : 8.0f, shift = grid == 1 && LocationOf(level) > 1 ? 1.0f : 0.0f;
+  return {-5.0f + 2.0f * (col - 1), top - 2.0f * (row - 1) - shift};
+}
+
 /// Which cells are spoken for while the board is laid out: a piece stands there, or a wall must
 /// not go there (a node is unhooked by stepping onto it, a conductor's charge lands on it).
 class Layout {
@@ -383,11 +394,6 @@ class Proposer {
 
 std::optional<LevelDescription> ProposeBoard(const Recipe& recipe, eng::Random& random) {
   return Proposer(recipe, random).Build();
-}
-
-ScenePoint CellPoint(int level, int grid, float row, float col) {
-  const float top = grid == 1 ? 5.0f : 8.0f, shift = grid == 1 && LocationOf(level) > 1 ? 1.0f : 0.0f;
-  return {-5.0f + 2.0f * (col - 1), top - 2.0f * (row - 1) - shift};
 }
 
 }  // namespace lk::levelgen

@@ -14,12 +14,4 @@ namespace lk::levelgen {
 /// Nothing when the random layout found no room for the string.
 std::optional<LevelDescription> ProposeBoard(const Recipe& recipe, eng::Random& random);
 
-/// The scene point of a cell's centre in the level's own location, for the records that are
-/// placed by position (conductor faces, semiconductor bodies): the small board outside the
-/// first location sits half a cell lower.
-struct ScenePoint {
-  float x, y;
-};
-ScenePoint CellPoint(int level, int grid, float row, float col);
-
 }  // namespace lk::levelgen

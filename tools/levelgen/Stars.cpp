@@ -116,20 +116,27 @@ std::vector<std::array<int, 2>> ColouredStars(const Paths& p, eng::Random& rando
 
 }  // namespace
 
+std::vector<std::array<int, 3>> PlaceStars(const LevelDescription& board, const std::vector<int>& taps, int variant,
+                                           eng::Random& random) {
+  const CompiledBoard bare = Compile(board, "bare");
+  if (!bare.error.empty()) return {};
+  const Paths paths = ReadPaths(Trajectory(bare.model, taps), Occupied(board));
+  const std::vector<std::array<int, 2>> stars =
+      variant == 1 ? GeneralStars(paths, static_cast<int>(taps.size()), random) : ColouredStars(paths, random);
+  std::vector<std::array<int, 3>> cells;
+  for (const auto& [cell, colour] : stars) cells.push_back({solver::RowOf(cell), solver::ColOf(cell), colour});
+  return cells;
+}
+
 std::optional<StarredLevel> AddStars(const LevelDescription& board, const std::vector<int>& taps, int variant,
                                      eng::Random& random, const JudgeLimits& limits) {
-  const CompiledBoard bare = Compile(board, "bare");
-  if (!bare.error.empty()) return std::nullopt;
-  const Paths paths = ReadPaths(Trajectory(bare.model, taps), Occupied(board));
   for (int attempt = 0; attempt < kPlacementsTried; ++attempt) {
-    std::vector<std::array<int, 2>> stars =
-        variant == 1 ? GeneralStars(paths, static_cast<int>(taps.size()), random) : ColouredStars(paths, random);
+    const std::vector<std::array<int, 3>> stars = PlaceStars(board, taps, variant, random);
     if (stars.empty()) return std::nullopt;
     StarredLevel starred;
     starred.level = board;
     starred.level.collectables.clear();
-    for (const auto& [cell, colour] : stars)
-      starred.level.collectables.push_back({solver::RowOf(cell), solver::ColOf(cell), colour, 1});
+    for (const auto& [row, col, colour] : stars) starred.level.collectables.push_back({row, col, colour, 1});
     const CompiledBoard compiled = Compile(starred.level, "starred");
     if (!compiled.error.empty()) continue;
     solver::SolveOptions options;

@@ -4,6 +4,7 @@
 // one passes, and one on a cell both pass.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,11 @@ struct StarredLevel {
   LevelDescription level;  ///< the board with its stars and its hints
   solver::SolveResult solve;
 };
+
+/// Three star cells for `variant` (1 or 2) on the way `taps` takes across the bare board, as
+/// row, column and colour; empty when the way passes too few free cells.
+std::vector<std::array<int, 3>> PlaceStars(const LevelDescription& board, const std::vector<int>& taps, int variant,
+                                           eng::Random& random);
 
 /// Places the stars of `variant` (1 or 2) along `taps` (a shortest solution of the bare board),
 /// checks that the starred board is still solved in as many taps, and writes the solver's own

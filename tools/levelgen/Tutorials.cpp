@@ -7,6 +7,7 @@
 #include "editor/LevelWriter.h"
 #include "engine/core/Random.h"
 #include "tools/levelgen/Judge.h"
+#include "tools/levelgen/Stars.h"
 #include "tools/levelgen/Verify.h"
 
 namespace lk::levelgen {
@@ -42,6 +43,8 @@ constexpr std::array<std::array<int, 2>, 4> kRegionOrder = {{{4, 6}, {1, 3}, {5,
 /// The seed of the search for b_1's board.
 constexpr uint64_t kRegionSeed = 20'240'001;
 constexpr int kRegionBoardsTried = 400'000;
+/// The seed of the tutorials' star cells.
+constexpr uint64_t kStarSeed = 7;
 
 std::vector<int> Expand(const std::vector<std::pair<int, int>>& hints) {
   std::vector<int> taps;
@@ -147,6 +150,9 @@ TutorialResult MakeTutorial(int level, const std::string& scratchDir) {
   const std::vector<int> taps = Expand(d->hints);
   t.why = level < 0 ? CheckAttractionScript(board.model, taps) : CheckRegionScript(Trajectory(board.model, taps));
   if (!t.why.empty()) return t;
+  // Three stars on the script's way, as every level has.
+  eng::Random random(kStarSeed);
+  for (const auto& [row, col, colour] : PlaceStars(*d, taps, 1, random)) d->collectables.push_back({row, col, colour, 1});
   t.text = WriteLevelFile(*d);
   const Verification v = VerifyLevel(t.stem, t.text, scratchDir);
   if (!v.passed) {

@@ -38,7 +38,6 @@ Verification VerifyLevel(const std::string& stem, const std::string& text, const
     for (const std::string& p : *list) v.problems += p + "\n";
   v.passed = c.Passed();
   v.states = c.solve.states;
-  v.gameSeconds = c.gameSeconds;
   v.timerNeeded = c.timerNeeded;
   v.timerAllowed = c.timerAllowed;
   return v;

@@ -11,7 +11,6 @@ struct Verification {
   bool passed = false;
   std::string problems;  ///< the checker's messages, one per line
   size_t states = 0;     ///< boards the checker's search explores
-  double gameSeconds = 0;
   double timerNeeded = 0;
   int timerAllowed = 0;
 };
