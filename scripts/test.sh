@@ -16,6 +16,8 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 cmake -S . -B build -DLK_WERROR=$werror >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+# Every shipped level loads, is solved optimally and is won with all its stars by its own hints.
+build/lumenknot-check --no-doc --jobs 2
 
 if [ "$sanitize" = yes ]; then
   cmake -S . -B build-sanitize -DLK_WERROR=$werror -DLK_SANITIZE=ON -DLK_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
