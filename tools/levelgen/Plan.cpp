@@ -120,7 +120,7 @@ constexpr Row kRows[] = {
     {87, 2, 21, 23, "lc", "r1-2 b1-2 lc1-2 lim0-1 v3-4 prop1-2", 187},
     {88, 2, 24, 26, "lv", "r2 b1-2 lv1 sr1 prop1-3", 188},
     {89, 2, 22, 24, "lc", "r2 b1 lc1 ct1 ins0-1 prop1-3", 189},
-    {90, 2, 25, 27, "lv", "r2 b2 lv1 lc1 ss0-1 prop1-3", 190},
+    {90, 2, 23, 26, "lv", "r2 b2 lv1 lc1 ss0-1 prop1-3", 190},
     // Location 7, Sweet Dreamers: the button cage from level 99, and the hardest boards.
     {91, 2, 18, 20, "lc", "r1-2 b1 lc1 ins1 lim0-1 v3-4 prop1-3", 191},
     {92, 2, 19, 21, "cs", "r1-2 b1-2 cs1-2 lc1 prop1-2", 192},
