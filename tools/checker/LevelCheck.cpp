@@ -9,6 +9,7 @@
 #include "progress/TimerValues.h"
 #include "tools/checker/BoardCompare.h"
 #include "tools/checker/GameRun.h"
+#include "tools/checker/TutorialScript.h"
 #include "tools/solver/Mechanics.h"
 
 namespace lk::check {
@@ -158,6 +159,10 @@ void SolveLevel(LevelCheck& check, const solver::LevelModel& model, const solver
                              std::to_string(replay.played) + " of " + std::to_string(hints.size()) + ", " + what);
   }
   check.used = solver::JoinNames(solver::EventNames(replay.events));
+  if (check.name.Tutorial()) {
+    const std::string script = TutorialScriptProblem(check.name.number, model, hints);
+    if (!script.empty()) check.problems.push_back(script);
+  }
   if (!check.solve.solved) return;
   const int optimal = static_cast<int>(check.solve.taps.size());
   if (check.hintTaps > optimal)

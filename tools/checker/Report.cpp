@@ -1,8 +1,11 @@
 #include "tools/checker/Report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
+
+#include "tools/checker/TutorialScript.h"
 
 namespace lk::check {
 
@@ -45,6 +48,29 @@ std::vector<std::string> Split(const std::string& names) {
   return parts;
 }
 
+/// The shortest solutions of a location's levels, for the line under its table.
+struct TapSpread {
+  int least = 0, most = 0, sum = 0, count = 0;
+  void Add(int taps) {
+    least = count == 0 ? taps : std::min(least, taps);
+    most = std::max(most, taps);
+    sum += taps;
+    ++count;
+  }
+};
+
+std::string TutorialNote() {
+  std::string regions;
+  for (size_t i = 0; i < kTutorialRegions.size(); ++i)
+    regions += Format("%s%d and %d", i == 0 ? "" : i + 1 == kTutorialRegions.size() ? " and then " : ", ",
+                      kTutorialRegions[i][0], kTutorialRegions[i][1]);
+  return "The hints of both follow their tutorial's script, and the checker holds them to it: in a_1 taps 1-2 are\n"
+         "a blue battery attracting the red charge, 3-4 a red battery attracting the blue charge, 5-6 a red battery\n"
+         "repelling the red charge, 7-8 a blue battery repelling the blue charge; in b_1 each pair of taps uses the\n"
+         "batteries of one influence region, in the order the tutorial highlights them (the batteries " +
+         regions + "). A finish of one or two taps follows.\n\n";
+}
+
 }  // namespace
 
 std::string TableHeader() {
@@ -78,11 +104,12 @@ std::string LevelsPage(const std::vector<LevelCheck>& checks) {
       "hints make the pieces do. The bar shows the taps of the general variant.\n";
   std::set<std::string> seen;
   for (const auto& [location, levels] : byLocation) {
-    page += location == 0 ? "\n## Tutorial\n\n"
+    page += location == 0 ? "\n## Tutorial\n\n" + TutorialNote()
                           : "\n## Location " + std::to_string(location) + ": " + kLocationNames[location - 1] + "\n\n";
     page += "| level | board | taps | taps (coloured) | boards | pieces | new | the solution | |\n"
             "|---|---|---|---|---|---|---|---|---|\n";
     std::map<int, std::pair<const LevelCheck*, const LevelCheck*>> byNumber;
+    TapSpread spread;
     for (const LevelCheck* c : levels) (c->name.variant == 2 ? byNumber[c->name.number].second : byNumber[c->name.number].first) = c;
     for (const auto& [number, pair] : byNumber) {
       const LevelCheck* general = pair.first ? pair.first : pair.second;
@@ -94,6 +121,7 @@ std::string LevelsPage(const std::vector<LevelCheck>& checks) {
       std::string newText;
       for (const std::string& piece : fresh) newText += (newText.empty() ? "" : ", ") + ("**" + piece + "**");
       size_t bar = general->solve.solved ? general->solve.taps.size() : 0;
+      if (bar > 0) spread.Add(static_cast<int>(bar));
       std::string barText;
       for (size_t i = 0; i < bar; ++i) barText += "▮";
       page += Format("| %s | %s | %s | %s | %zu | %s | %s | %s | %s |\n",
@@ -102,6 +130,9 @@ std::string LevelsPage(const std::vector<LevelCheck>& checks) {
                      pair.second ? Optimal(*pair.second).c_str() : "-", general->solve.states, general->pieces.c_str(),
                      newText.c_str(), general->used.c_str(), barText.c_str());
     }
+    if (location > 0 && spread.count > 0)
+      page += Format("\nShortest solutions from %d to %d taps, %.1f on average.\n", spread.least, spread.most,
+                     static_cast<double>(spread.sum) / spread.count);
   }
   return page;
 }

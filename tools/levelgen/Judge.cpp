@@ -6,19 +6,14 @@
 #include <set>
 
 #include "tools/solver/TapModel.h"
+#include "tools/solver/Trajectory.h"
 
 namespace lk::levelgen {
 
 namespace {
 
-/// How long a single battery is tapped when trying it alone (the checker's own test).
-constexpr int kLoneBatteryTaps = 48;
 /// The focus piece's moments beyond this many add nothing to a board's score.
 constexpr int kMomentsCounted = 6;
-
-int Manhattan(int a, int b) {
-  return std::abs(solver::RowOf(a) - solver::RowOf(b)) + std::abs(solver::ColOf(a) - solver::ColOf(b));
-}
 
 solver::SolveResult SolveBoard(const LevelDescription& level, const JudgeLimits& limits) {
   CompiledBoard board = Compile(level, "variant");
@@ -123,9 +118,9 @@ bool Beside(int cell, int row, int col) {
 /// it, a tap on a battery that runs out, a charge coming to rest beside an insulator, a patrol's
 /// lane or a lone charge.
 int FocusMoments(Focus focus, const LevelDescription& level, const solver::LevelModel& model,
-                 const std::vector<Step>& steps) {
+                 const std::vector<solver::Step>& steps) {
   int moments = 0;
-  for (const Step& s : steps) {
+  for (const solver::Step& s : steps) {
     bool counts = false;
     if (const uint32_t wanted = FocusEvents(focus)) counts = (s.events & wanted) != 0;
     auto besideAny = [&](const auto& list, auto cellOf) {
@@ -184,36 +179,6 @@ CompiledBoard Compile(const LevelDescription& level, const std::string& name) {
   return board;
 }
 
-std::vector<Step> Trajectory(const solver::LevelModel& model, const std::vector<int>& taps) {
-  std::vector<Step> steps;
-  solver::BoardState state = solver::InitialState(model);
-  solver::Canonicalize(model, state);
-  for (int slot : taps) {
-    Step step;
-    step.slot = slot;
-    for (int c = 0; c < 2; ++c) step.before[c] = state.charge[c].cell;
-    const bool wasInSemi[2] = {state.charge[0].inSemi, state.charge[1].inSemi};
-    const solver::TapResult r = solver::ApplyTap(model, state, slot);
-    step.events = r.events;
-    for (int c = 0; c < 2; ++c) {
-      step.after[c] = state.charge[c].cell;
-      step.plainMove[c] = !wasInSemi[c] && !state.charge[c].inSemi && Manhattan(step.before[c], step.after[c]) == 1;
-    }
-    steps.push_back(step);
-    if (r.outcome != solver::TapOutcome::Moved) break;
-  }
-  return steps;
-}
-
-bool OneBatteryWins(const solver::LevelModel& model) {
-  for (int slot = 0; slot < model.slotCount; ++slot) {
-    if (!model.slots[slot].tappable) continue;
-    solver::Replay replay = solver::ReplayTaps(model, std::vector<int>(kLoneBatteryTaps, slot));
-    if (replay.outcome == solver::TapOutcome::Won && (replay.state.stars & model.allStars) == model.allStars) return true;
-  }
-  return false;
-}
-
 Verdict JudgeBoard(const Recipe& recipe, const LevelDescription& level, const JudgeLimits& limits) {
   Verdict v;
   const CompiledBoard board = Compile(level, std::to_string(recipe.level));
@@ -221,7 +186,7 @@ Verdict JudgeBoard(const Recipe& recipe, const LevelDescription& level, const Ju
     v.why = board.error;
     return v;
   }
-  if (OneBatteryWins(board.model)) {
+  if (solver::SingleBatteryWin(board.model) >= 0) {
     v.why = "one battery wins it";
     return v;
   }
@@ -237,15 +202,15 @@ Verdict JudgeBoard(const Recipe& recipe, const LevelDescription& level, const Ju
     v.why = "its shortest solution takes " + std::to_string(n) + " taps";
     return v;
   }
-  const std::vector<Step> steps = Trajectory(board.model, v.solve.taps);
+  const std::vector<solver::Step> steps = solver::Trajectory(board.model, v.solve.taps);
   uint32_t events = 0;
   std::set<int> batteries;
   int away = 0;
-  for (const Step& s : steps) {
+  for (const solver::Step& s : steps) {
     events |= s.events;
     batteries.insert(s.slot);
     for (int c = 0; c < 2; ++c)
-      if (Manhattan(s.after[c], board.model.bulbCell) > Manhattan(s.before[c], board.model.bulbCell)) ++away;
+      if (solver::CellDistance(s.after[c], board.model.bulbCell) > solver::CellDistance(s.before[c], board.model.bulbCell)) ++away;
   }
   const int switches = static_cast<int>(solver::HintPairs(v.solve.taps).size() / 2);
   if (recipe.level >= 3 && batteries.size() < 3) {

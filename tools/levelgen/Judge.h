@@ -4,7 +4,6 @@
 // away from the bulb on purpose and need a large search to prove).
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -24,17 +23,6 @@ struct CompiledBoard {
 
 CompiledBoard Compile(const LevelDescription& level, const std::string& name);
 
-/// One tap of a solution as the model plays it: where each charge stood before and after, and
-/// whether it made a plain one-cell move (a cell a star may lie on).
-struct Step {
-  int slot = 0;
-  std::array<int, 2> before{}, after{};
-  std::array<bool, 2> plainMove{};
-  uint32_t events = 0;
-};
-
-std::vector<Step> Trajectory(const solver::LevelModel& model, const std::vector<int>& taps);
-
 struct JudgeLimits {
   size_t maxStates = 600'000;  ///< a board whose search grows beyond this is no phone puzzle
 };
@@ -47,8 +35,5 @@ struct Verdict {
 };
 
 Verdict JudgeBoard(const Recipe& recipe, const LevelDescription& level, const JudgeLimits& limits);
-
-/// One battery, tapped again and again, wins the level with every star.
-bool OneBatteryWins(const solver::LevelModel& model);
 
 }  // namespace lk::levelgen

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "tools/solver/Trajectory.h"
+
 namespace lk::levelgen {
 
 namespace {
@@ -50,7 +52,7 @@ struct Paths {
   std::set<int> stood[2];
 };
 
-Paths ReadPaths(const std::vector<Step>& steps, const std::set<int>& occupied) {
+Paths ReadPaths(const std::vector<solver::Step>& steps, const std::set<int>& occupied) {
   Paths p;
   for (size_t t = 0; t < steps.size(); ++t)
     for (int c = 0; c < 2; ++c) {
@@ -120,7 +122,7 @@ std::vector<std::array<int, 3>> PlaceStars(const LevelDescription& board, const 
                                            eng::Random& random) {
   const CompiledBoard bare = Compile(board, "bare");
   if (!bare.error.empty()) return {};
-  const Paths paths = ReadPaths(Trajectory(bare.model, taps), Occupied(board));
+  const Paths paths = ReadPaths(solver::Trajectory(bare.model, taps), Occupied(board));
   const std::vector<std::array<int, 2>> stars =
       variant == 1 ? GeneralStars(paths, static_cast<int>(taps.size()), random) : ColouredStars(paths, random);
   std::vector<std::array<int, 3>> cells;

@@ -6,17 +6,20 @@
 
 #include "editor/LevelWriter.h"
 #include "engine/core/Random.h"
+#include "tools/checker/TutorialScript.h"
 #include "tools/levelgen/Judge.h"
 #include "tools/levelgen/Stars.h"
 #include "tools/levelgen/Verify.h"
+#include "tools/solver/Trajectory.h"
 
 namespace lk::levelgen {
 
 namespace {
 
 constexpr int kRed = 1, kBlue = 2, kProp = 3;
-constexpr int kScriptTaps = 8;
-constexpr int kMaxFinish = 2;
+using check::kTutorialMaxFinish;
+using check::kTutorialRegions;
+using check::kTutorialScriptTaps;
 
 /// a_1: red starts in the top left corner, blue on the right; a wall stops blue from cutting the
 /// corner to the bulb, so the scripted route is also a shortest one.
@@ -36,10 +39,6 @@ LevelDescription AttractionLevel() {
   return d;
 }
 
-/// The influence regions of the small board in the order the tutorial highlights them: the top
-/// band of rows, the right half of the columns, the bottom band, the left half; each is the lane
-/// of the two batteries named.
-constexpr std::array<std::array<int, 2>, 4> kRegionOrder = {{{4, 6}, {1, 3}, {5, 7}, {0, 2}}};
 /// The seed of the search for b_1's board.
 constexpr uint64_t kRegionSeed = 20'240'001;
 constexpr int kRegionBoardsTried = 400'000;
@@ -50,33 +49,6 @@ std::vector<int> Expand(const std::vector<std::pair<int, int>>& hints) {
   std::vector<int> taps;
   for (const auto& [slot, count] : hints) taps.insert(taps.end(), count, slot);
   return taps;
-}
-
-bool Moves(const Step& s, int charge) { return s.before[charge] != s.after[charge]; }
-
-/// The taps move the charges as a_1's script says, then win within a short finish.
-std::string CheckAttractionScript(const solver::LevelModel& m, const std::vector<int>& taps) {
-  // For each pair: the battery's colour and the one charge (0 red, 1 blue) that moves.
-  constexpr int kScript[4][2] = {{kBlue, 0}, {kRed, 1}, {kRed, 0}, {kBlue, 1}};
-  const std::vector<Step> steps = Trajectory(m, taps);
-  if (steps.size() != taps.size()) return "the script loses";
-  for (int t = 0; t < kScriptTaps; ++t) {
-    const int colour = kScript[t / 2][0], charge = kScript[t / 2][1];
-    if (m.slots[steps[t].slot].color != colour || !Moves(steps[t], charge) || Moves(steps[t], 1 - charge))
-      return "tap " + std::to_string(t + 1) + " does not do what the script says";
-  }
-  return "";
-}
-
-/// Each pair of taps uses the batteries of its region and moves a charge with every tap.
-std::string CheckRegionScript(const std::vector<Step>& steps) {
-  for (int t = 0; t < kScriptTaps; ++t) {
-    const auto& region = kRegionOrder[t / 2];
-    if (steps[t].slot != region[0] && steps[t].slot != region[1])
-      return "tap " + std::to_string(t + 1) + " is outside its region";
-    if (!Moves(steps[t], 0) && !Moves(steps[t], 1)) return "tap " + std::to_string(t + 1) + " moves nothing";
-  }
-  return "";
 }
 
 /// b_1: a random small board (seeded) on which the region script, followed by a short finish,
@@ -96,21 +68,21 @@ std::optional<LevelDescription> RegionLevel() {
     d.bulb = bulb;
     d.nodes = {{bulb[0], bulb[1], bulb[0], bulb[1] > 1 ? bulb[1] - 1 : 2, bulb[0], bulb[1] < 6 ? bulb[1] + 1 : 5}};
     const CompiledBoard board = Compile(d, "b_1");
-    if (!board.error.empty() || OneBatteryWins(board.model)) continue;
+    if (!board.error.empty() || solver::SingleBatteryWin(board.model) >= 0) continue;
     solver::SolveOptions options;
     const solver::SolveResult solve = solver::Solve(board.model, options);
     const int optimal = static_cast<int>(solve.taps.size());
-    if (!solve.solved || optimal <= kScriptTaps || optimal > kScriptTaps + kMaxFinish) continue;
+    if (!solve.solved || optimal <= kTutorialScriptTaps || optimal > kTutorialScriptTaps + kTutorialMaxFinish) continue;
     // Every way through the script: each pair taps its region's batteries in one of four ways.
     for (int choice = 0; choice < 256; ++choice) {
       std::vector<int> taps;
-      for (int t = 0; t < kScriptTaps; ++t) taps.push_back(kRegionOrder[t / 2][(choice >> t) & 1]);
-      const std::vector<Step> script = Trajectory(board.model, taps);
-      if (script.size() != taps.size() || !CheckRegionScript(script).empty()) continue;
+      for (int t = 0; t < kTutorialScriptTaps; ++t) taps.push_back(kTutorialRegions[t / 2][(choice >> t) & 1]);
+      const std::vector<solver::Step> script = solver::Trajectory(board.model, taps);
+      if (script.size() != taps.size()) continue;
       int together = 0;
       for (int pair = 0; pair < 4; ++pair)
-        together += (Moves(script[2 * pair], 0) && Moves(script[2 * pair], 1)) ||
-                    (Moves(script[2 * pair + 1], 0) && Moves(script[2 * pair + 1], 1));
+        together += (script[2 * pair].Moves(0) && script[2 * pair].Moves(1)) ||
+                    (script[2 * pair + 1].Moves(0) && script[2 * pair + 1].Moves(1));
       if (together < 2) continue;
       solver::Replay replay = solver::ReplayTaps(board.model, taps);
       if (replay.outcome != solver::TapOutcome::Moved) continue;
@@ -118,10 +90,12 @@ std::optional<LevelDescription> RegionLevel() {
       for (int f = 0; f < 8 * 8; ++f) {
         std::vector<int> full = taps;
         full.push_back(f % 8);
-        if (optimal == kScriptTaps + 2) full.push_back(f / 8);
+        if (optimal == kTutorialScriptTaps + 2) full.push_back(f / 8);
         else if (f >= 8) break;
         solver::Replay end = solver::ReplayTaps(board.model, full);
-        if (end.outcome != solver::TapOutcome::Won || end.played != optimal) continue;
+        if (end.outcome != solver::TapOutcome::Won || end.played != optimal ||
+            !check::TutorialScriptProblem(0, board.model, full).empty())
+          continue;
         d.hints.clear();
         const std::vector<int> pairs = solver::HintPairs(full);
         for (size_t i = 0; i + 1 < pairs.size(); i += 2) d.hints.emplace_back(pairs[i], pairs[i + 1]);
@@ -148,7 +122,7 @@ TutorialResult MakeTutorial(int level, const std::string& scratchDir) {
     return t;
   }
   const std::vector<int> taps = Expand(d->hints);
-  t.why = level < 0 ? CheckAttractionScript(board.model, taps) : CheckRegionScript(Trajectory(board.model, taps));
+  t.why = check::TutorialScriptProblem(level, board.model, taps);
   if (!t.why.empty()) return t;
   // Three stars on the script's way, as every level has.
   eng::Random random(kStarSeed);

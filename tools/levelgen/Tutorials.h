@@ -2,7 +2,7 @@
 // in a_1 taps 1-2 a blue battery attracts the red charge, 3-4 a red battery attracts the blue
 // charge, 5-6 a red battery repels the red charge, 7-8 a blue battery repels the blue charge; in
 // b_1 each pair of taps 1-2, 3-4, 5-6, 7-8 uses the batteries of one influence region (in the
-// order of the region highlights: see kRegionOrder in Tutorials.cpp). A short finish follows,
+// order of the region highlights: see tools/checker/TutorialScript.h). A short finish follows,
 // and the script is a shortest solution.
 #pragma once
 
