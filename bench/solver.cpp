@@ -2,7 +2,13 @@
 // taps of the model.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "board/LevelFile.h"
 #include "tools/solver/Solver.h"
@@ -71,5 +77,32 @@ void BM_Tap(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_Tap);
+
+/// Every shipped level solved optimally, shared out over two threads as the checker does.
+void BM_SolveShippedLevels(benchmark::State& state) {
+  std::vector<LevelModel> models;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(LK_ASSETS_DIR) + "/levels")) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string name = entry.path().stem().string();
+    CompileResult compiled = CompileLevel(lk::ParseLevelFile(text.str(), name), name);
+    if (compiled.error.empty()) models.push_back(std::move(compiled.model));
+  }
+  size_t boards = 0;
+  for (auto _ : state) {
+    std::atomic<size_t> next{0}, explored{0};
+    auto work = [&] {
+      for (size_t i; (i = next++) < models.size();) explored += Solve(models[i]).states;
+    };
+    std::thread other(work);
+    work();
+    other.join();
+    boards += explored;
+  }
+  state.counters["levels"] = static_cast<double>(models.size());
+  state.counters["boards/s"] = benchmark::Counter(static_cast<double>(boards), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SolveShippedLevels)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

@@ -2,20 +2,15 @@
 // loader, be solved by the solver, carry a shortest solution as its hints, win with every star
 // when those hints are played in the real game headless, and, for a coloured variant, fit the
 // timer objective at a person's pace. Prints one row per level and writes docs/levels.md.
-#include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "tools/checker/LevelCheck.h"
+#include "tools/checker/CheckRun.h"
 #include "tools/checker/Report.h"
 
 namespace {
@@ -41,12 +36,6 @@ struct Arguments {
 int Usage(const std::string& error) {
   std::cerr << "lumenknot-check: " << error << "\n" << kUsage;
   return 2;
-}
-
-/// Tutorials first, then by level number and variant; names that are no level last.
-bool LevelOrder(const LevelCheck& a, const LevelCheck& b) {
-  auto key = [](const LevelCheck& c) { return std::make_tuple(!c.name.valid, c.name.number, c.name.variant, c.name.stem); };
-  return key(a) < key(b);
 }
 
 }  // namespace
@@ -89,53 +78,12 @@ int main(int argc, char** argv) {
   if (!fs::is_directory(args.dir, ec)) return Usage("'" + args.dir + "' is not a folder");
 
   const auto began = std::chrono::steady_clock::now();
-  std::vector<LevelCheck> checks;
-  std::vector<lk::solver::LevelModel> models;
-  std::vector<std::string> paths;
-  for (const auto& entry : fs::directory_iterator(args.dir))
-    if (entry.is_regular_file() && entry.path().extension() == ".txt") paths.push_back(entry.path().string());
-  std::sort(paths.begin(), paths.end());
-  for (const std::string& path : paths) {
-    lk::solver::LevelModel model;
-    checks.push_back(lk::check::PrepareLevel(path, model));
-    models.push_back(std::move(model));
-  }
-  std::vector<size_t> order(checks.size());
-  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return LevelOrder(checks[a], checks[b]); });
-
-  // The solver's searches run on worker threads while this thread plays the levels in the game
-  // (the game keeps shared state of its own, so it plays one level at a time).
-  lk::solver::SolveOptions options;
-  options.maxSeconds = args.maxSeconds;
-  std::atomic<size_t> nextSolve{0};
-  std::vector<char> solved(checks.size(), 0);
-  std::mutex mutex;
-  std::condition_variable solvedOne;
-  std::vector<std::thread> workers;
-  for (int w = 0; w < args.jobs; ++w)
-    workers.emplace_back([&] {
-      for (size_t k; (k = nextSolve++) < order.size();) {
-        size_t i = order[k];
-        lk::check::SolveLevel(checks[i], models[i], options);
-        std::lock_guard<std::mutex> lock(mutex);
-        solved[i] = 1;
-        solvedOne.notify_all();
-      }
-    });
-  for (size_t i : order) {
-    lk::check::PlayLevel(checks[i], models[i]);
-    std::unique_lock<std::mutex> lock(mutex);
-    solvedOne.wait(lock, [&] { return solved[i] != 0; });
-  }
-  for (std::thread& worker : workers) worker.join();
-  lk::check::CheckLevelSet(checks);
+  const std::vector<LevelCheck> checks = lk::check::CheckFolder(args.dir, {args.jobs, args.maxSeconds});
 
   std::cout << lk::check::TableHeader();
   size_t failed = 0, states = 0;
   double solveSeconds = 0;
-  for (size_t i : order) {
-    const LevelCheck& c = checks[i];
+  for (const LevelCheck& c : checks) {
     std::cout << lk::check::TableRow(c);
     failed += c.Passed() ? 0 : 1;
     states += c.solve.states;
@@ -146,10 +94,8 @@ int main(int argc, char** argv) {
               checks.size(), failed, states, solveSeconds, solveSeconds > 0 ? states / solveSeconds / 1e6 : 0.0,
               seconds);
   if (!args.doc.empty()) {
-    std::vector<LevelCheck> sorted;
-    for (size_t i : order) sorted.push_back(checks[i]);
     std::ofstream out(args.doc, std::ios::binary);
-    out << lk::check::LevelsPage(sorted);
+    out << lk::check::LevelsPage(checks);
     if (!out) {
       std::cerr << "lumenknot-check: could not write " << args.doc << "\n";
       return 2;

@@ -1,0 +1,69 @@
+#include "tools/checker/CheckRun.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <tuple>
+
+namespace lk::check {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Tutorials first, then by level number and variant; names that are no level last.
+bool LevelOrder(const LevelCheck& a, const LevelCheck& b) {
+  auto key = [](const LevelCheck& c) { return std::make_tuple(!c.name.valid, c.name.number, c.name.variant, c.name.stem); };
+  return key(a) < key(b);
+}
+
+}  // namespace
+
+std::vector<LevelCheck> CheckFolder(const std::string& dir, const RunOptions& runOptions) {
+  std::vector<std::string> paths;
+  for (const auto& entry : fs::directory_iterator(dir))
+    if (entry.is_regular_file() && entry.path().extension() == ".txt") paths.push_back(entry.path().string());
+  std::vector<LevelCheck> checks;
+  std::vector<solver::LevelModel> models(paths.size());
+  for (size_t i = 0; i < paths.size(); ++i) checks.push_back(PrepareLevel(paths[i], models[i]));
+  std::vector<size_t> order(checks.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return LevelOrder(checks[a], checks[b]); });
+
+  // The solver's searches run on worker threads while this thread plays the levels in the game
+  // (the game keeps shared state of its own, so it plays one level at a time).
+  solver::SolveOptions options;
+  options.maxSeconds = runOptions.maxSeconds;
+  std::atomic<size_t> nextSolve{0};
+  std::vector<char> solved(checks.size(), 0);
+  std::mutex mutex;
+  std::condition_variable solvedOne;
+  std::vector<std::thread> workers;
+  for (int w = 0; w < std::max(1, runOptions.jobs); ++w)
+    workers.emplace_back([&] {
+      for (size_t k; (k = nextSolve++) < order.size();) {
+        size_t i = order[k];
+        SolveLevel(checks[i], models[i], options);
+        std::lock_guard<std::mutex> lock(mutex);
+        solved[i] = 1;
+        solvedOne.notify_all();
+      }
+    });
+  for (size_t i : order) {
+    PlayLevel(checks[i], models[i]);
+    std::unique_lock<std::mutex> lock(mutex);
+    solvedOne.wait(lock, [&] { return solved[i] != 0; });
+  }
+  for (std::thread& worker : workers) worker.join();
+  CheckLevelSet(checks);
+
+  std::vector<LevelCheck> sorted;
+  sorted.reserve(checks.size());
+  for (size_t i : order) sorted.push_back(std::move(checks[i]));
+  return sorted;
+}
+
+}  // namespace lk::check
