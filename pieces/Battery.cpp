@@ -45,6 +45,9 @@ void Battery::SetParams(BatteryParams param) {
   m_dir = param.dir;
   m_volts = param.volts;
   gameObject().SetRotation(param.angle);
+  // The minus sign reads as a bar when turned with a side battery, so it stays upright.
+  for (const char* path : {"art/sign", "sign"})
+    if (eng::GameObject* sign = gameObject().FindPath(path)) sign->SetRotation(0);
   if (m_volts == 0)
     if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
   Game* game = Game::Instance();
