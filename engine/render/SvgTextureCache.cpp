@@ -153,6 +153,9 @@ SDL_Texture* SvgTextureCache::Get(const std::string& imagePath, int pixelWidth, 
   }
   std::string key = imagePath + '@' + std::to_string(rasterWidth);
   if (SDL_Texture* cached = Find(key)) return cached;
+  // The picture has settled at its exact size: the shared raster of its bucket is not needed
+  // any more unless something else drew it this frame (large pictures would be held twice).
+  if (steady) Drop(imagePath + '@' + std::to_string(SvgRasterWidth(picture, pixelWidth, pixelHeight, true)));
   bool proportionsKnown = picture.aspect > 0;
   PixelRect opaqueCore;
   SDL_Texture* texture = Load(picture, imagePath, rasterWidth, opaqueCore);
@@ -208,6 +211,15 @@ SDL_Texture* SvgTextureCache::Insert(std::string key, SDL_Texture* texture, Pixe
   SDL_SetTextureUserData(texture, &m_lru.front().opaqueCore);
   EvictOverBudget();
   return texture;
+}
+
+void SvgTextureCache::Drop(const std::string& key) {
+  auto it = m_byKey.find(key);
+  if (it == m_byKey.end() || it->second->lastFrame == m_frame) return;
+  SDL_DestroyTexture(it->second->texture);
+  m_bytes -= it->second->bytes;
+  m_lru.erase(it->second);
+  m_byKey.erase(it);
 }
 
 void SvgTextureCache::EvictOverBudget() {

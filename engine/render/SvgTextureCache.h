@@ -91,6 +91,8 @@ class SvgTextureCache : public TextureCache {
   SDL_Texture* Find(const std::string& key);
   SDL_Texture* Load(Picture& picture, const std::string& imagePath, int rasterWidth, PixelRect& opaqueCore);
   SDL_Texture* Insert(std::string key, SDL_Texture* texture, PixelRect opaqueCore);
+  /// Destroys the texture under key unless it was drawn this frame.
+  void Drop(const std::string& key);
   void EvictOverBudget();
 
   SDL_Renderer* m_renderer;

@@ -102,5 +102,17 @@ TEST(TextureCache, TexturesOfTheCurrentFrameStayEvenOverBudget) {
   EXPECT_EQ(cache.TextureCount(), 2u) << "a later frame drops what it has not used";
 }
 
+TEST(TextureCache, ASteadySizeKeepsOnlyItsExactRaster) {
+  RenderScene s;
+  auto& cache = s.runner.Textures();
+  for (uint64_t frame = 0; frame <= eng::SvgTextureCache::kSteadyFrames + 1; ++frame) {
+    cache.BeginFrame();
+    cache.Get("Sprites/square", 33, 33);
+  }
+  EXPECT_EQ(cache.Loads(), 2u) << "the bucket's raster, then the exact one";
+  EXPECT_EQ(cache.TextureCount(), 1u) << "the bucket's raster is not held as well";
+  EXPECT_EQ(cache.BytesInUse(), 33u * 33u * 4u);
+}
+
 }  // namespace
 }  // namespace lk::test
