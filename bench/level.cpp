@@ -7,6 +7,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "progress/GameProgress.h"
 #include "scenes/GameScene.h"
@@ -60,5 +61,28 @@ void BM_HeadlessFrames(benchmark::State& state) {
   state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessFrames);
+
+/// A frame of a shipped level (the last location's art, every piece on the board) updated and
+/// drawn in software at a phone's 1080 x 1920, as the window draws it without a GPU.
+void BM_ShippedLevelFrameAt1080x1920(benchmark::State& state) {
+  auto engine = GameEngine();
+  engine->SetScreenSize(1080, 1920);
+  eng::HeadlessRunner runner(*engine);
+  lk::GameProgress::m_currentLocation = 7;
+  lk::GameProgress::m_currentLevel = 100;
+  lk::GameProgress::m_currentObjective = 1;
+  lk::Game::m_strLevelToPlay = std::string(LK_ASSETS_DIR) + "/levels/100_1.txt";
+  engine->LoadSceneNow("game");
+  for (int i = 0; i < 180; ++i) {
+    runner.Step();
+    runner.Render();  // rasters settle at their drawn sizes, as in a window
+  }
+  for (auto _ : state) {
+    runner.Step();
+    runner.Render();
+  }
+  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ShippedLevelFrameAt1080x1920)->Unit(benchmark::kMillisecond);
 
 }  // namespace

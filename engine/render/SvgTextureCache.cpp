@@ -142,25 +142,30 @@ SDL_Texture* SvgTextureCache::Get(const std::string& imagePath, int pixelWidth, 
   if (picture.file.empty()) return nullptr;
   int rasterWidth = 0;  // a PNG has one raster, its own
   bool steady = false;
+  std::string key;
   if (picture.svg) {
-    // A size drawn for a while gets a raster of its own, which draws without scaling; a size
-    // that keeps changing (an animation) shares the raster of its bucket.
-    int exactWidth = SvgRasterWidth(picture, pixelWidth, pixelHeight, false);
-    std::string exactKey = imagePath + '@' + std::to_string(exactWidth);
+    // A size drawn for a while gets a raster of exactly that size (stretched when the picture
+    // is drawn in other proportions than its own), which draws without scaling; a size that
+    // keeps changing (an animation) shares the raster of its bucket.
+    std::string exactKey = imagePath + '@' + std::to_string(pixelWidth) + 'x' + std::to_string(pixelHeight);
     if (SDL_Texture* exact = Find(exactKey)) return exact;
     steady = NoteSteadyRequest(exactKey);
     rasterWidth = SvgRasterWidth(picture, pixelWidth, pixelHeight, !steady);
+    key = steady ? std::move(exactKey) : imagePath + '@' + std::to_string(rasterWidth);
+  } else {
+    key = imagePath + "@0";
   }
-  std::string key = imagePath + '@' + std::to_string(rasterWidth);
   if (SDL_Texture* cached = Find(key)) return cached;
   // The picture has settled at its exact size: the shared raster of its bucket is not needed
   // any more unless something else drew it this frame (large pictures would be held twice).
   if (steady) Drop(imagePath + '@' + std::to_string(SvgRasterWidth(picture, pixelWidth, pixelHeight, true)));
   bool proportionsKnown = picture.aspect > 0;
   PixelRect opaqueCore;
-  SDL_Texture* texture = Load(picture, imagePath, rasterWidth, opaqueCore);
+  const bool stretch = steady && pixelWidth <= m_maxEdge && pixelHeight <= m_maxEdge;
+  SDL_Texture* texture = Load(picture, imagePath, rasterWidth, stretch ? pixelWidth : 0, stretch ? pixelHeight : 0, opaqueCore);
   if (!texture) return nullptr;
-  if (picture.svg && !proportionsKnown && SvgRasterWidth(picture, pixelWidth, pixelHeight, !steady) != rasterWidth) {
+  if (picture.svg && !stretch && !proportionsKnown &&
+      SvgRasterWidth(picture, pixelWidth, pixelHeight, !steady) != rasterWidth) {
     // The first raster measured the picture; its proportions need another width.
     SDL_DestroyTexture(texture);
     return Get(imagePath, pixelWidth, pixelHeight);
@@ -168,8 +173,8 @@ SDL_Texture* SvgTextureCache::Get(const std::string& imagePath, int pixelWidth, 
   return Insert(std::move(key), texture, opaqueCore);
 }
 
-SDL_Texture* SvgTextureCache::Load(Picture& picture, const std::string& imagePath, int rasterWidth,
-                                   PixelRect& opaqueCore) {
+SDL_Texture* SvgTextureCache::Load(Picture& picture, const std::string& imagePath, int rasterWidth, int exactWidth,
+                                   int exactHeight, PixelRect& opaqueCore) {
   ++m_loads;
   SDL_Surface* loaded = nullptr;
   if (SDL_RWops* file = SDL_RWFromFile(picture.file.c_str(), "rb")) {
@@ -184,6 +189,16 @@ SDL_Texture* SvgTextureCache::Load(Picture& picture, const std::string& imagePat
     SDL_RWclose(file);
   }
   SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+  if (converted && exactWidth > 0 && exactHeight > 0 && (converted->w != exactWidth || converted->h != exactHeight)) {
+    // Stretched once here rather than scaled in every frame it is drawn.
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, exactWidth, exactHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (stretched && SDL_SoftStretchLinear(converted, nullptr, stretched, nullptr) == 0) {
+      SDL_FreeSurface(converted);
+      converted = stretched;
+    } else {
+      SDL_FreeSurface(stretched);
+    }
+  }
   SDL_Texture* texture = converted ? SDL_CreateTextureFromSurface(m_renderer, converted) : nullptr;
   if (converted) opaqueCore = FindOpaqueCore(*converted);
   if (loaded && picture.svg) picture.aspect = static_cast<float>(loaded->w) / static_cast<float>(std::max(loaded->h, 1));

@@ -1,7 +1,8 @@
 // The picture cache of one SDL renderer. An SVG is rasterised at the size it is drawn, rounded
 // up to a size bucket so that a sprite whose scale animates reuses a few rasters instead of
 // rasterising every frame; once a picture has been drawn at one size for a while it gets a
-// raster of exactly that size (sharper, and much faster to draw in software without scaling).
+// raster of exactly that width and height, stretched once if the picture is drawn in other
+// proportions (sharper, and much faster to draw in software without scaling).
 // A PNG is loaded once and scaled when drawn. The cache keeps the
 // textures it made under a memory budget, dropping the least recently used first.
 #pragma once
@@ -89,7 +90,10 @@ class SvgTextureCache : public TextureCache {
   bool NoteSteadyRequest(const std::string& key);
   /// The cached texture under key (now the most recently used), or null.
   SDL_Texture* Find(const std::string& key);
-  SDL_Texture* Load(Picture& picture, const std::string& imagePath, int rasterWidth, PixelRect& opaqueCore);
+  /// Reads and rasterises the picture (an SVG at rasterWidth), stretched to exactWidth ×
+  /// exactHeight when those are given and the raster came out another size.
+  SDL_Texture* Load(Picture& picture, const std::string& imagePath, int rasterWidth, int exactWidth, int exactHeight,
+                    PixelRect& opaqueCore);
   SDL_Texture* Insert(std::string key, SDL_Texture* texture, PixelRect opaqueCore);
   /// Destroys the texture under key unless it was drawn this frame.
   void Drop(const std::string& key);

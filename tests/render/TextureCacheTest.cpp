@@ -1,4 +1,5 @@
 // The picture cache: size buckets, one raster per bucket, PNGs loaded once, the memory budget.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <set>
@@ -112,6 +113,20 @@ TEST(TextureCache, ASteadySizeKeepsOnlyItsExactRaster) {
   EXPECT_EQ(cache.Loads(), 2u) << "the bucket's raster, then the exact one";
   EXPECT_EQ(cache.TextureCount(), 1u) << "the bucket's raster is not held as well";
   EXPECT_EQ(cache.BytesInUse(), 33u * 33u * 4u);
+}
+
+TEST(TextureCache, ASteadyStretchedSizeGetsARasterOfThatShape) {
+  RenderScene s;
+  auto& cache = s.runner.Textures();
+  SDL_Texture* texture = nullptr;
+  for (uint64_t frame = 0; frame <= eng::SvgTextureCache::kSteadyFrames + 1; ++frame) {
+    cache.BeginFrame();
+    texture = cache.Get("Sprites/square", 61, 23);
+  }
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 61);
+  EXPECT_EQ(h, 23) << "a square drawn 61 x 23 is stretched once, not in every frame";
 }
 
 }  // namespace
