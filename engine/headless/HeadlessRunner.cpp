@@ -59,6 +59,7 @@ void HeadlessRunner::EnsureTarget() {
 
 void HeadlessRunner::ReleaseTarget() {
   // Textures belong to the renderer: they go first.
+  m_sceneRenderer->ReleaseTextures();
   m_textures.reset();
   if (m_renderer) {
     ReleaseUiTextures(m_renderer);

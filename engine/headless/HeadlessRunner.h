@@ -56,6 +56,8 @@ class HeadlessRunner {
   Pixel PixelAt(int x, int y) const;
   /// The picture cache of the offscreen target.
   SvgTextureCache& Textures();
+  /// What draws the scene (its backdrop keeps the still back of the picture).
+  const SceneRenderer& Drawing() const { return *m_sceneRenderer; }
 
  private:
   /// Makes the offscreen target match the engine's screen size.

@@ -61,22 +61,45 @@ void SceneRenderer::Draw(RenderContext& context, Scene& scene) {
 
   Camera* camera = scene.GetEngine().MainCamera();
   SDL_Color background = ToSdl(camera ? camera->BackgroundColor() : Color{0, 0, 0, 1});
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
-  SDL_RenderClear(renderer);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-
+  m_items.clear();
+  m_plans.clear();
   if (camera && camera->OrthographicSize() > 0 && context.height > 0) {
     m_view.pixelsPerUnit = static_cast<float>(context.height) / (2.0f * camera->OrthographicSize());
     m_view.centre = camera->gameObject().Position().xy();
     m_view.halfTarget = {static_cast<float>(context.width) * 0.5f, static_cast<float>(context.height) * 0.5f};
     Collect(scene);
     for (const Item& item : m_items) {
-      switch (item.kind) {
-        case Item::Sprite: DrawSprite(static_cast<const SpriteRenderer&>(*item.component)); break;
-        case Item::Line: DrawLine(static_cast<const LineRenderer&>(*item.component)); break;
-        case Item::Particles: DrawParticles(static_cast<const ParticleSystem&>(*item.component)); break;
-      }
+      SpriteDraw plan;
+      if (item.kind == Item::Sprite)
+        PlanSprite(static_cast<const SpriteRenderer&>(*item.component), plan);
+      else
+        plan.geometry = true;
+      m_plans.push_back(plan);
+    }
+  }
+
+  // In software the still back of the picture is copied from the backdrop in one go.
+  size_t still = m_software ? m_backdrop.Settle(m_plans) : 0;
+  bool fromBackdrop = still > 0 && m_backdrop.Prepare(renderer, context.width, context.height, background, still, m_plans,
+                                                      [this](const SpriteDraw& plan) { DrawPlanned(plan); });
+  if (fromBackdrop) {
+    SDL_SetTextureBlendMode(m_backdrop.Texture(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, m_backdrop.Texture(), nullptr, nullptr);
+  } else {
+    still = 0;
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(renderer);
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  for (size_t i = still; i < m_items.size(); ++i) {
+    const Item& item = m_items[i];
+    switch (item.kind) {
+      case Item::Sprite:
+        if (m_plans[i].texture) DrawPlanned(m_plans[i]);
+        break;
+      case Item::Line: DrawLine(static_cast<const LineRenderer&>(*item.component)); break;
+      case Item::Particles: DrawParticles(static_cast<const ParticleSystem&>(*item.component)); break;
     }
   }
   DrawCanvases(context, scene);
@@ -84,8 +107,9 @@ void SceneRenderer::Draw(RenderContext& context, Scene& scene) {
   m_context = nullptr;
 }
 
+void SceneRenderer::ReleaseTextures() { m_backdrop.Release(); }
+
 void SceneRenderer::Collect(Scene& scene) {
-  m_items.clear();
   for (const auto& object : scene.Objects()) {
     if (!object->IsAlive() || !object->ActiveInHierarchy()) continue;
     for (const auto& component : object->Components()) {
@@ -105,21 +129,21 @@ void SceneRenderer::Collect(Scene& scene) {
   });
 }
 
-void SceneRenderer::DrawSprite(const SpriteRenderer& sprite) {
-  if (sprite.image.empty() || !m_context->textures) return;
+bool SceneRenderer::PlanSprite(const SpriteRenderer& sprite, SpriteDraw& plan) {
+  if (sprite.image.empty() || !m_context->textures) return false;
   Color color = sprite.FinalColor();
-  if (color.a <= 0) return;
+  if (color.a <= 0) return false;
   float begin = 0, end = 1;
   sprite.VisibleSpan(begin, end);
-  if (end <= begin) return;
+  if (end <= begin) return false;
 
   const GameObject& object = sprite.gameObject();
   Vec2 scale = object.LossyScale();
   float fullWidth = std::abs(scale.x) * sprite.size.x * m_view.pixelsPerUnit;
   float fullHeight = std::abs(scale.y) * sprite.size.y * m_view.pixelsPerUnit;
-  if (fullWidth < 0.25f || fullHeight < 0.25f) return;
+  if (fullWidth < 0.25f || fullHeight < 0.25f) return false;
   SDL_Texture* texture = m_context->textures->Get(sprite.image, RoundedPixels(fullWidth), RoundedPixels(fullHeight));
-  if (!texture) return;
+  if (!texture) return false;
   int textureWidth = 0, textureHeight = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight);
   // A raster of (about) the drawn size is drawn pixel for pixel: sharper, and in software
@@ -139,7 +163,7 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite) {
   int& sourceLength = sprite.cutout.alongX ? source.w : source.h;
   sourceStart = static_cast<int>(std::lround(spanBegin));
   sourceLength = static_cast<int>(std::lround(spanEnd)) - sourceStart;
-  if (sourceLength <= 0) return;
+  if (sourceLength <= 0) return false;
 
   // ... and where it lies around the object's position, in pixels with y up; a mirror
   // (negative scale or flipX) reflects it about the position.
@@ -157,25 +181,36 @@ void SceneRenderer::DrawSprite(const SpriteRenderer& sprite) {
   if (pixelForPixel) {
     dest = {std::round(dest.x), std::round(dest.y), static_cast<float>(source.w), static_cast<float>(source.h)};
   }
-  SDL_Color tint = ToSdl(color);
+  plan.texture = texture;
+  plan.source = source;
+  plan.dest = dest;
+  plan.centre = {anchor.x - dest.x, anchor.y - dest.y};
+  plan.tint = ToSdl(color);
+  plan.rotation = std::remainder(object.Rotation(), 360.0f);
+  plan.flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
+  plan.pixelForPixel = pixelForPixel;
+  return true;
+}
+
+void SceneRenderer::DrawPlanned(const SpriteDraw& plan) {
+  SDL_Texture* texture = plan.texture;
+  const SDL_Color tint = plan.tint;
   SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
   SDL_SetTextureAlphaMod(texture, tint.a);
 
-  float rotation = std::remainder(object.Rotation(), 360.0f);
-  bool upright = std::abs(rotation) < 0.01f;
-  if (upright && !mirrorX && !mirrorY) {
-    CopyUpright(texture, source, dest, pixelForPixel && tint.a == 255);
+  bool upright = std::abs(plan.rotation) < 0.01f;
+  if (upright && plan.flip == 0) {
+    CopyUpright(texture, plan.source, plan.dest, plan.pixelForPixel && tint.a == 255);
     return;
   }
   // An opaque picture drawn upright covers its rectangle: a copy without blending will do.
   SDL_SetTextureBlendMode(texture, upright && tint.a == 255 && IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_FPoint centre{anchor.x - dest.x, anchor.y - dest.y};
-  int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
   // SDL turns clockwise on a screen whose y runs down; the scene turns counter-clockwise.
   auto copy = [&] {
-    SDL_RenderCopyExF(m_context->renderer, texture, &source, &dest, -rotation, &centre, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(m_context->renderer, texture, &plan.source, &plan.dest, -plan.rotation, &plan.centre,
+                      static_cast<SDL_RendererFlip>(plan.flip));
   };
-  if (!m_software || std::remainder(rotation, 90.0f) == 0) {
+  if (!m_software || std::remainder(plan.rotation, 90.0f) == 0) {
     copy();
     return;
   }

@@ -1,16 +1,17 @@
 // Draws a scene through its main camera: the camera's background, then every active sprite,
 // line and particle effect back to front (by sorting layer, then order, then creation), then
 // the UI canvases over it. The same code draws into the window and into headless screenshots.
+// Drawing in software, the back of the picture that has not changed for a while is copied
+// from a backdrop instead of being drawn again.
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/Backdrop.h"
 #include "engine/render/RenderContext.h"
+#include "engine/render/SpriteDraw.h"
 
-struct SDL_Vertex;
-struct SDL_Rect;
-struct SDL_FRect;
 
 namespace eng {
 
@@ -29,6 +30,10 @@ class SceneRenderer {
 
   /// Draws the whole frame into the context's target (nothing is presented).
   void Draw(RenderContext& context, Scene& scene);
+  /// Destroys the textures it made; call before their renderer goes.
+  void ReleaseTextures();
+  /// The still back of the picture (software drawing only).
+  const Backdrop& GetBackdrop() const { return m_backdrop; }
 
  private:
   /// The camera's mapping from scene units to target pixels (y down).
@@ -48,7 +53,9 @@ class SceneRenderer {
   };
 
   void Collect(Scene& scene);
-  void DrawSprite(const SpriteRenderer& sprite);
+  /// Works out the sprite's copy for this frame; false when it draws nothing.
+  bool PlanSprite(const SpriteRenderer& sprite, SpriteDraw& plan);
+  void DrawPlanned(const SpriteDraw& plan);
   /// Copies part of a texture upright; mayCopyCore when it is drawn pixel for pixel at full opacity.
   void CopyUpright(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, bool mayCopyCore);
   void DrawLine(const LineRenderer& line);
@@ -62,6 +69,8 @@ class SceneRenderer {
   bool m_software = false;  ///< drawing on the CPU: some smoothing is too slow there
   View m_view;
   std::vector<Item> m_items;
+  std::vector<SpriteDraw> m_plans;  ///< one per item, in drawing order
+  Backdrop m_backdrop;
   std::vector<Vec2> m_points;
   std::vector<Vec2> m_offsets;
   std::vector<SDL_Vertex> m_vertices;

@@ -51,11 +51,14 @@ class WindowSink : public FrameSink {
     m_context.height = h;
   }
   void Draw(Scene& scene) override { m_renderer.Draw(m_context, scene); }
-  void DropTextures() { m_textures.Clear(); }
+  void DropTextures() {
+    m_renderer.ReleaseTextures();
+    m_textures.Clear();
+  }
 
  private:
   SvgTextureCache m_textures;
-  SceneRenderer m_renderer;
+  SceneRenderer m_renderer;  // after the cache: its backdrop goes first
   RenderContext m_context;
 };
 
