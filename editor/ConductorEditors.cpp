@@ -27,20 +27,8 @@ void CondBendEditor::Place() {
   if (m_point2_GO) m_point2_GO->SetPosition(CellPos(m_targetRow, m_targetCol));
 }
 
-bool CondBendEditor::MoveBenderBy(int pushX, int pushY) {
-  if (!IsValidCell(m_benderRow + pushY, m_benderCol + pushX)) return false;
-  m_benderRow += pushY;
-  m_benderCol += pushX;
-  Place();
-  return true;
-}
+bool CondBendEditor::MoveBenderBy(int pushX, int pushY) { return ShiftCell(m_benderRow, m_benderCol, pushX, pushY); }
 
-bool CondBendEditor::MoveTargetBy(int pushX, int pushY) {
-  if (!IsValidCell(m_targetRow + pushY, m_targetCol + pushX)) return false;
-  m_targetRow += pushY;
-  m_targetCol += pushX;
-  Place();
-  return true;
-}
+bool CondBendEditor::MoveTargetBy(int pushX, int pushY) { return ShiftCell(m_targetRow, m_targetCol, pushX, pushY); }
 
 }  // namespace lk

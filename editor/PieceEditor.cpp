@@ -33,13 +33,15 @@ eng::LineRenderer* PieceEditor::Line() {
 
 void CellPieceEditor::Place() { gameObject().SetPosition(CellPos(m_row, m_col)); }
 
-bool CellPieceEditor::MoveBy(int pushX, int pushY) {
-  if (!IsValidCell(m_row + pushY, m_col + pushX)) return false;
-  m_row += pushY;
-  m_col += pushX;
+bool PieceEditor::ShiftCell(int& row, int& col, int pushX, int pushY) {
+  if (!IsValidCell(row + pushY, col + pushX)) return false;
+  row += pushY;
+  col += pushX;
   Place();
   return true;
 }
+
+bool CellPieceEditor::MoveBy(int pushX, int pushY) { return ShiftCell(m_row, m_col, pushX, pushY); }
 
 void TargetPieceEditor::Place() {
   CellPieceEditor::Place();
@@ -50,12 +52,6 @@ void TargetPieceEditor::Place() {
   m_lineRenderer->SetPosition(1, CellPos(m_targetRow, m_targetCol));
 }
 
-bool TargetPieceEditor::MoveTargetBy(int pushX, int pushY) {
-  if (!IsValidCell(m_targetRow + pushY, m_targetCol + pushX)) return false;
-  m_targetRow += pushY;
-  m_targetCol += pushX;
-  Place();
-  return true;
-}
+bool TargetPieceEditor::MoveTargetBy(int pushX, int pushY) { return ShiftCell(m_targetRow, m_targetCol, pushX, pushY); }
 
 }  // namespace lk

@@ -27,6 +27,9 @@ class PieceEditor : public eng::Component {
   bool IsValidCell(int row, int col) const;
   /// The object's line (from its template, or a plain one made here).
   eng::LineRenderer* Line();
+  /// Moves one of the piece's cells by (column delta, row delta) and places the piece again;
+  /// false, changing nothing, when the cell would leave the board.
+  bool ShiftCell(int& row, int& col, int pushX, int pushY);
 
  private:
   EditorTool* m_editorTool = nullptr;

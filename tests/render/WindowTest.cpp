@@ -1,8 +1,6 @@
 // The window backend on SDL's display-less "dummy" video driver, and without any display.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,28 +8,10 @@
 #include "engine/core/Engine.h"
 #include "engine/sdl/Window.h"
 #include "tests/render/RenderScene.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace lk::test {
 namespace {
-
-/// Sets an environment variable for the life of the object.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : m_name(name) {
-    if (const char* old = std::getenv(name)) m_old = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (m_old)
-      setenv(m_name, m_old->c_str(), 1);
-    else
-      unsetenv(m_name);
-  }
-
- private:
-  const char* m_name;
-  std::optional<std::string> m_old;
-};
 
 /// Notes each frame's time step and asks the program to end after a few frames.
 class QuitAfterFrames : public eng::Component {
