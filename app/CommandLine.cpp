@@ -86,8 +86,13 @@ std::string LevelError(const Options& o, const std::string& level) {
   eng::Resources resources(LK_ASSETS_DIR, LK_GENERATED_DIR);
   resources.SetLevelSearchDirs({LevelsDir(o)});
   std::string error = CheckLevel(resources, level);
-  if (error.empty()) error = ParseLevelFile(LevelText(resources, level), level).error;
-  return error;
+  if (!error.empty()) return error;
+  lk::LevelFile file = ParseLevelFile(LevelText(resources, level), level);
+  // A level that loads says what it skipped when the game builds it; one that does not load
+  // says it here, since a skipped line (a misspelt keyword) is often why.
+  if (!file.error.empty())
+    for (const std::string& warning : file.warnings) eng::Log(warning);
+  return file.error;
 }
 
 void OpenLevel(eng::Engine& engine, const Options& o, const std::string& level) {

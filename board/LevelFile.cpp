@@ -65,6 +65,24 @@ std::optional<int> ParseInt(std::string_view field) {
   return value;
 }
 
+/// A field as a message quotes it: trimmed, cut short when long, control characters shown as '?'
+/// (a level file is outside input and the message goes to a terminal).
+std::string Quoted(std::string_view field) {
+  constexpr size_t kLongest = 24;
+  field = Trim(field);
+  std::string shown(field.substr(0, kLongest));
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  if (field.size() > kLongest) shown += "...";
+  return "'" + shown + "'";
+}
+
+/// "CHARGE field 2 'x' is not a whole number": which field of which record, and what it holds.
+std::string NotANumber(std::string_view keyword, size_t index, std::string_view field, bool whole) {
+  return std::string(keyword) + " field " + std::to_string(index) + " " + Quoted(field) +
+         (whole ? " is not a whole number" : " is not a number");
+}
+
 std::optional<double> ParseFloat(std::string_view field) {
   field = Trim(field);
   if (!field.empty() && field.front() == '+') field.remove_prefix(1);
@@ -107,7 +125,7 @@ bool ReadIntArray(const std::vector<std::string_view>& fields, int count, int li
   out.clear();
   for (int i = 1; i <= count; ++i) {
     auto v = ParseInt(fields[i]);
-    if (!v) return check.Fail(line, std::string(keyword) + " value " + std::to_string(i) + " is not a whole number");
+    if (!v) return check.Fail(line, NotANumber(keyword, i, fields[i], true));
     out.push_back(*v);
   }
   return true;
@@ -156,7 +174,7 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
       for (size_t i = 1; i < fields.size(); ++i) {
         if (fields[i] == "HINTS") continue;
         auto v = ParseInt(fields[i]);
-        if (!v) return check.Fail(lineNumber, "HINTS value " + std::to_string(i) + " is not a whole number"), file;
+        if (!v) return check.Fail(lineNumber, NotANumber("HINTS", i, fields[i], true)), file;
         file.hints.push_back(*v);
       }
       if (file.hints.size() % 2 != 0) return check.Fail(lineNumber, "HINTS must hold pairs of battery and taps"), file;
@@ -167,7 +185,14 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
       continue;
     }
     auto shape = Shapes().find(keyword);
-    if (shape == Shapes().end()) continue;  // not a record: skipped
+    if (shape == Shapes().end()) {
+      // Not a record: skipped, as older and newer files rely on. A typo would otherwise only show
+      // later as an error about whatever the record was meant to give, so it is named here.
+      if (!Trim(line).empty())
+        file.warnings.push_back(name + ":" + std::to_string(lineNumber) + ": unknown keyword " + Quoted(keyword) +
+                                ", line skipped");
+      continue;
+    }
 
     LevelRecord record;
     record.keyword = std::string(keyword);
@@ -180,11 +205,11 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
     for (size_t i = 0; i < kinds.size(); ++i) {
       if (kinds[i] == FieldKind::Int) {
         auto v = ParseInt(fields[i + 1]);
-        if (!v) return check.Fail(lineNumber, record.keyword + " value " + std::to_string(i + 1) + " is not a whole number"), file;
+        if (!v) return check.Fail(lineNumber, NotANumber(record.keyword, i + 1, fields[i + 1], true)), file;
         record.values.push_back(*v);
       } else {
         auto v = ParseFloat(fields[i + 1]);
-        if (!v) return check.Fail(lineNumber, record.keyword + " value " + std::to_string(i + 1) + " is not a number"), file;
+        if (!v) return check.Fail(lineNumber, NotANumber(record.keyword, i + 1, fields[i + 1], false)), file;
         record.values.push_back(*v);
       }
     }

@@ -29,6 +29,9 @@ struct LevelFile {
   std::vector<LevelRecord> records;
   /// Empty when the file is sound; otherwise "<name>:<line>: <what is wrong>".
   std::string error;
+  /// Lines read but not understood (an unknown keyword), one message each in the same form;
+  /// they do not stop the level from loading.
+  std::vector<std::string> warnings;
 };
 
 /// Reads and checks a level's text; name is used in the message of a broken file.

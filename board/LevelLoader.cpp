@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "board/Game.h"
+#include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
 namespace lk {
@@ -36,6 +37,7 @@ std::string LevelLoader::LoadLevel(Game& gameScript, const std::string& strLevel
   if (!error.empty()) return error;
   LevelFile level = ParseLevelFile(text, strLevelFilename);
   if (!level.error.empty()) return level.error;
+  for (const std::string& warning : level.warnings) eng::Log(warning);
   BuildLevel(gameScript, level);
   return "";
 }

@@ -225,6 +225,7 @@ bool EditorTool::LoadGameFromFile() {
     return false;
   }
   LevelFile file = ParseLevelFile(*text, name);
+  for (const std::string& warning : file.warnings) eng::Log(warning);
   if (!file.error.empty()) {
     ShowMessage("Not loaded: " + file.error, true);
     return false;
@@ -237,7 +238,8 @@ bool EditorTool::LoadGameFromFile() {
   m_levelLoaded = true;
   m_strLevelFile = name;
   SetAnchors();
-  ShowMessage("Loaded " + name, false);
+  // A skipped line may be a misspelt record: the designer sees the first one at once.
+  ShowMessage(file.warnings.empty() ? "Loaded " + name : "Loaded " + name + ", but " + file.warnings.front(), false);
   return true;
 }
 

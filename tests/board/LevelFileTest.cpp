@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/LevelFile.h"
+#include "engine/core/Log.h"
 #include "tests/support/GameHarness.h"
 
 using lk::LevelFile;
@@ -39,12 +40,40 @@ TEST(LevelFile, ToleratesExtraValuesSpacesAndUnknownLines) {
       "\n",
       "t");
   ASSERT_EQ(f.error, "");
+  EXPECT_EQ(f.warnings, (std::vector<std::string>{"t:7: unknown keyword 'SOMETHING_NEW', line skipped"}));
   EXPECT_EQ(f.batteryColors.size(), 10u);
   EXPECT_EQ(f.batteryColors.back(), 2);
   EXPECT_EQ(f.batteryVolts[8], 3);
   ASSERT_EQ(f.records.back().keyword, "LONE_CHARGE_VARY_FIELD");
   EXPECT_DOUBLE_EQ(f.records.back().values[3], 2.5);
   EXPECT_DOUBLE_EQ(f.records.back().values[4], 4.0);
+}
+
+// Every line that is skipped but not empty is named once, with its file, line and keyword; a
+// misspelt record also leaves the error it causes, so both point at the fault.
+TEST(LevelFile, EachSkippedLineGivesOneWarningNamingFileLineAndKeyword) {
+  LevelFile typo = ParseLevelFile("GRID_TYPE,1,\r\nCHARGE,1,2,3,\r\nCHARG,2,4,3,\r\n \r\n\r\nBULB,3,3,\r\n", "lvl");
+  EXPECT_EQ(typo.warnings, (std::vector<std::string>{"lvl:3: unknown keyword 'CHARG', line skipped"}));
+  EXPECT_NE(typo.error, "");
+
+  LevelFile sound = ParseLevelFile(SmallLevel("bulb,3,3,\r\nHINT\r\n"), "mine.txt");
+  EXPECT_EQ(sound.error, "");
+  ASSERT_EQ(sound.warnings.size(), 2u);
+  EXPECT_NE(sound.warnings[0].find("unknown keyword 'bulb'"), std::string::npos) << sound.warnings[0];
+  EXPECT_EQ(sound.warnings[0].rfind("mine.txt:", 0), 0u) << sound.warnings[0];
+  EXPECT_NE(sound.warnings[1].find("unknown keyword 'HINT', line skipped"), std::string::npos) << sound.warnings[1];
+  EXPECT_TRUE(ParseLevelFile(SmallLevel(), "lvl").warnings.empty());
+}
+
+TEST(LevelFile, TheGameLogsTheSkippedLineOnceAndStillPlaysTheLevel) {
+  eng::LogCapture log;
+  lk::test::GameHarness h(SmallLevel("CAGE_ONYL,3,4,1,\r\n"));
+  EXPECT_EQ(h.game().LoadError(), "");
+  EXPECT_EQ(h.game().m_listBattery.size(), 8u);
+  int warnings = 0;
+  for (const std::string& line : log.Lines())
+    if (line.find(":8: unknown keyword 'CAGE_ONYL', line skipped") != std::string::npos) ++warnings;
+  EXPECT_EQ(warnings, 1);
 }
 
 struct BrokenCase {
@@ -69,9 +98,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"empty", "", ": no GRID_TYPE record"},
         BrokenCase{"grid not first", "CHARGE,1,2,3,\nGRID_TYPE,1,\n", ":1: CHARGE comes before GRID_TYPE"},
         BrokenCase{"missing field", kHead + "BULB,3,\n", ":4: BULB needs 2 values, found 1"},
-        BrokenCase{"not a number", kHead + "BULB,3,x,\n", ":4: BULB value 2 is not a whole number"},
-        BrokenCase{"float where int", kHead + "BULB,3,2.5,\n", ":4: BULB value 2 is not a whole number"},
-        BrokenCase{"bad float", kHead + "LONE_CHARGE_STATIC,1,1,1,abc,\n", ":4: LONE_CHARGE_STATIC value 4 is not a number"},
+        BrokenCase{"not a number", kHead + "BULB,3,x,\n", ":4: BULB field 2 'x' is not a whole number"},
+        BrokenCase{"charge field", "GRID_TYPE,1,\nCHARGE,1,x,3,\n", ":2: CHARGE field 2 'x' is not a whole number"},
+        BrokenCase{"float where int", kHead + "BULB,3,2.5,\n", ":4: BULB field 2 '2.5' is not a whole number"},
+        BrokenCase{"bad float", kHead + "LONE_CHARGE_STATIC,1,1,1,abc,\n", ":4: LONE_CHARGE_STATIC field 4 'abc' is not a number"},
+        BrokenCase{"battery value", kHead + "BATTERY_VOLTS,-1,-1,one,-1,-1,-1,-1,-1,\n",
+                   ":4: BATTERY_VOLTS field 3 'one' is not a whole number"},
+        BrokenCase{"hint value", kHead + kBatteries + "BULB,3,3,\nHINTS,4,2,0,b\r", ":7: HINTS field 4 'b' is not a whole number"},
+        BrokenCase{"long garbage", kHead + "BULB,3,\x01" + std::string(40, 'z') + ",\n",
+                   ":4: BULB field 2 '?zzzzzzzzzzzzzzzzzzzzzzz...' is not a whole number"},
         BrokenCase{"short battery record", kHead + "BATTERY_COLORS,1,2,3,\n", ":4: BATTERY_COLORS needs 8 values, found 3"},
         BrokenCase{"battery colour", kHead + "BATTERY_COLORS,2,1,2,1,1,2,1,4,\n", ":4: battery colour 4 is not 1, 2 or 3"},
         BrokenCase{"blue first", "GRID_TYPE,1,\nCHARGE,2,2,3,\n", ":2: the first CHARGE must be the red one"},
@@ -82,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"no volts", kHead + "BULB,3,3,\nBATTERY_COLORS,2,1,2,1,1,2,1,2,\n", ": no BATTERY_VOLTS record"},
         BrokenCase{"hint battery", kHead + kBatteries + "BULB,3,3,\nHINTS,9,1", ":7: HINTS names battery 9"},
         BrokenCase{"odd hints", kHead + kBatteries + "BULB,3,3,\nHINTS,1,1,2", ":7: HINTS must hold pairs"},
-        BrokenCase{"huge number", kHead + "BULB,99999999999,3,\n", ":4: BULB value 1 is not a whole number"}),
+        BrokenCase{"huge number", kHead + "BULB,99999999999,3,\n", ":4: BULB field 1 '99999999999' is not a whole number"},
+        // A misspelt CHARGE is skipped; the error that follows is about the missing charge.
+        BrokenCase{"misspelt keyword", "GRID_TYPE,1,\nCHARGE,1,2,3,\nCHARG,2,4,3,\n" + kBatteries + "BULB,3,3,\n",
+                   ": a level needs a red and a blue CHARGE record"}),
     [](const auto& info) {
       std::string name = info.param.what;
       for (char& c : name)
