@@ -253,6 +253,9 @@ eng::Routine Charge::BumpInPlace() {
   if (m_gameScript) m_gameScript->m_bLerping = false;
   m_moving = false;
   m_chargeInPushPull = false;
+  // The other charge may have arrived on the bulb while this one bumped there: its own win test
+  // saw this one still moving, so the couple is tested again now that both stand still.
+  if (m_gameScript) m_gameScript->CheckGameWon();
 }
 
 std::vector<int> Charge::HighlightIndices() const {

@@ -174,6 +174,8 @@ void Game::CheckReplayCountForHintsPrompt() {
 
 void Game::CheckGameWon() {
   if (!m_redChargeScript || !m_blueChargeScript || !m_bulbScript) return;
+  // A won or lost level is over: a move that ends afterwards wins nothing (nor twice).
+  if (m_gameState == GameState::WON || m_gameState == GameState::LOST) return;
   if (m_redChargeScript->m_moving || m_blueChargeScript->m_moving) return;
   int k = 0;
   for (const Charge* c : {m_redChargeScript, m_blueChargeScript})

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <fstream>
+#include <sstream>
 
 #include "tests/solver/GameCompare.h"
 
@@ -154,6 +156,24 @@ TEST(TapModelWin, NeedsBothOnTheBulbWithTheBulbNodeAlone) {
   EXPECT_EQ(p.outcome, TapOutcome::Moved);
   EXPECT_EQ(p.Red(), "(3,4)");
   EXPECT_EQ(p.Blue(), "(3,4)");
+}
+
+// One charge arrives on the bulb while the other, already there, bumps against a cage cell it may
+// not enter: both animations end in the same frame, and the couple wins whichever ends first.
+TEST(TapModelWin, ACoupleUnitedWhileOneChargeBumpsWinsInTheGameAsInTheModel) {
+  for (const char* name : {"red_arrives_while_blue_bumps", "blue_arrives_while_red_bumps"}) {
+    std::ifstream in(std::string(LK_TEST_FIXTURES) + "/board/levels/" + name + ".txt");
+    std::stringstream level;
+    level << in.rdbuf();
+    ASSERT_FALSE(level.str().empty()) << name;
+    Played model = Play(level.str(), {4});
+    EXPECT_EQ(model.outcome, TapOutcome::Won) << name;
+    EXPECT_NE(model.last.events & solver::kEventBump, 0u) << name;
+    GameSession game(level.str());
+    SimResult played = game.Tap(4);
+    EXPECT_EQ(played.state, "WON") << name;
+    EXPECT_EQ(played.chain, (std::vector<std::pair<int, int>>{{3, 3}})) << name;
+  }
 }
 
 TEST(TapModelCage, KeepsItsChargeInAndTheOtherOutUntilTheButton) {

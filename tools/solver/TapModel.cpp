@@ -34,11 +34,12 @@ struct Leg {
   Point corner;
 };
 
-enum class StopKind : uint8_t { Mid, End, CutShort };
+enum class StopKind : uint8_t { Mid, End, CutShort, BumpEnd };
 
 /// A moment in a charge's move when the board looks at it: the cell of a ride's corner (the
-/// charge takes that cell, may pick up and unhook), the end of a move, or the end a field's push
-/// cut short (which must not matter).
+/// charge takes that cell, may pick up and unhook), the end of a move, the end a field's push
+/// cut short (which must not matter), or the end of a bump (the charge stayed; only the win is
+/// tested).
 struct Stop {
   float time;
   StopKind kind;
@@ -143,7 +144,7 @@ class Tap {
     if (x.inSemi) return SemiStep(c, push);
     const int row = RowOf(x.cell), col = ColOf(x.cell), tr = row + dr, tc = col + dc;
     const int t = m.OnBoard(tr, tc) ? CellIndex(tr, tc) : -1;
-    if (t < 0 || ((m.blocked >> t) & 1) || ((m.loneCells[c + 1] >> t) & 1) || !CageAllows(c, t)) return Bump(plan);
+    if (t < 0 || ((m.blocked >> t) & 1) || ((m.loneCells[c + 1] >> t) & 1) || !CageAllows(c, t)) return Bump(plan, x.cell);
     Disconnect(c, x.cell, tr, tc);
     const Transport& tp = m.transport[t];
     const Point from = CentreOf(x.cell);
@@ -159,7 +160,7 @@ class Tap {
       }
       case Conductor::Translator:
       case Conductor::Bender: return Ride(c, t, tp);
-      case Conductor::Blocker: r.events |= kEventConductorBlocked; return Bump(plan);
+      case Conductor::Blocker: r.events |= kEventConductorBlocked; return Bump(plan, x.cell);
       case Conductor::None: break;
     }
     switch (tp.semiconductor) {
@@ -176,8 +177,9 @@ class Tap {
     PlainMove(c, static_cast<uint8_t>(t), dr, dc);
   }
 
-  void Bump(Plan& plan) {
+  void Bump(Plan& plan, uint8_t cell) {
     plan.endTime = kMoveEnd;
+    plan.AddStop(kMoveEnd, StopKind::BumpEnd, cell);
     r.events |= kEventBump;
   }
 
@@ -391,7 +393,7 @@ class Tap {
     const Plan &pushed = m_plan[c], &other = m_plan[1 - c];
     for (int i = 0; i < pushed.stopCount; ++i)
       for (int j = 0; j < other.stopCount; ++j)
-        if (pushed.stops[i].cell == other.stops[j].cell && m.nodeAt[pushed.stops[i].cell] != kNoCell &&
+        if (other.stops[j].kind != StopKind::BumpEnd && pushed.stops[i].cell == other.stops[j].cell && m.nodeAt[pushed.stops[i].cell] != kNoCell &&
             m.nodeAt[pushed.stops[i].cell] != m.bulbNode) {
           Uncertain("a field's push and the other charge meet on a node");
           return false;
@@ -434,6 +436,8 @@ class Tap {
           x.cell = stop.cell;
           Reconnect(c, stop.cell);
           if (m.hasCage && !s.cageOpen && stop.cell == m.buttonCell) s.cageOpen = true, r.events |= kEventCageOpen;
+          [[fallthrough]];
+        case StopKind::BumpEnd:  // the win is tested at the end of every move, a bump's too
           if (!MovingAt(1 - c, stop.time, c) && United(m, s)) winTime = stop.time;
           break;
       }
