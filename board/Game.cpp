@@ -104,7 +104,11 @@ void Game::Start() {
   if (m_gameRecorder) m_gameRecorder->RecordGame();  // the first snapshot of the string
 }
 
-void Game::StartGame() { m_gameState = GameState::PLAYING; }
+void Game::StartGame() {
+  // Only a level still starting begins play: one lost at load (a string over-stretched from the
+  // start) stays lost under its scoreboard.
+  if (m_gameState == GameState::INITIALIZING) m_gameState = GameState::PLAYING;
+}
 
 eng::Routine Game::SpawnBatteries() {
   std::vector<int> order(m_listBattery.size());

@@ -34,6 +34,21 @@ TEST(Lifecycle, PlayStartsAfterOnePointEightSeconds) {
   EXPECT_EQ(h.game().m_gameState, State::PLAYING);
 }
 
+TEST(Lifecycle, ALevelLostBeforePlayStartsStaysLost) {
+  // Red at (1,1) is tied to the bulb node at (6,6): the string is over-stretched from the start.
+  GameHarness h("GRID_TYPE,1,\nCHARGE,1,1,1,\nCHARGE,2,6,5,\nBATTERY_COLORS,1,2,1,2,2,2,1,2,\n"
+                "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,6,6,\nNODE,6,6,6,5,6,7,\n");
+  h.RunFor(0.2f);
+  ASSERT_EQ(h.game().m_gameState, State::LOST);
+  EXPECT_EQ(h.game().m_scoreboardEnemy, Game::ScoreBoard_Enemy::STRING);
+  // The switch to play 1.8 s after the start is only from the start: not one frame of play.
+  for (int frame = 0; frame < 180; ++frame) {
+    h.Step();
+    ASSERT_EQ(h.game().m_gameState, State::LOST) << "frame " << frame;
+  }
+  EXPECT_EQ(MenuIngame::Instance->m_scoreboard, "lost");
+}
+
 TEST(Lifecycle, BrokenLevelBuildsNothingAndSaysWhy) {
   GameHarness h("GRID_TYPE,1,\nCHARGE,1,2,\n");
   EXPECT_NE(h.game().LoadError().find("CHARGE needs 3 values"), std::string::npos);
