@@ -20,6 +20,7 @@
 #include "engine/prefs/DataDir.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
+#include "engine/resources/ShippedData.h"
 #include "engine/sdl/Window.h"
 #include "progress/GameProgress.h"
 #include "scenes/GameScene.h"
@@ -83,7 +84,7 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, bool withDevices, int 
 
 /// One line saying what is wrong with a level argument, or "" when it can be played.
 std::string LevelError(const Options& o, const std::string& level) {
-  eng::Resources resources(LK_ASSETS_DIR, LK_GENERATED_DIR);
+  eng::Resources resources(eng::ProgramData().assetsDir, eng::ProgramData().generatedDir);
   resources.SetLevelSearchDirs({LevelsDir(o)});
   std::string error = CheckLevel(resources, level);
   if (!error.empty()) return error;
@@ -193,7 +194,14 @@ int RunCommandLine(int argc, char** argv) {
     std::cout << UsageText();
     return 0;
   }
+  if (parsed.version) {
+    std::cout << "lumenknot " LK_VERSION "\n";
+    return 0;
+  }
   if (!parsed.options) return Fail(parsed.error);
+  if (!eng::ProgramData().found)
+    return Fail("the game's levels and art are missing (looked beside the program and in " +
+                eng::ProgramData().assetsDir + ")");
   const Options& o = *parsed.options;
   switch (o.command) {
     case Options::Command::Shot: return RunShot(o);

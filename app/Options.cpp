@@ -29,13 +29,29 @@ bool IsLevelName(const std::string& level) {
 }
 
 const char* UsageText() {
-  return "usage: lumenknot [--level NAME] [flags]\n"
-         "       lumenknot shot --level NAME --out FILE.png [--frames N] [--size WxH] [--taps \"T ...\"] [flags]\n"
-         "       lumenknot sim LEVEL --taps \"T T T ...\" [--json] [--hint-mode] [flags]\n"
-         "         T: a battery slot 0-9, wS (wait S seconds), cN (charger onto slot N); or --taps hints\n"
-         "       lumenknot --editor [--level NAME] [--levels-dir DIR]   (also: shot --editor)\n"
-         "flags: --data-dir DIR  --levels-dir DIR  --seed S  --lang N  --window WxH  --fullscreen\n"
-         "       --objective 1|2|3 (which objective a level plays)  --as NAME (a level file plays as that level)\n";
+  return "Lumen Knot " LK_VERSION ", a puzzle game about two charges tied by a string.\n"
+         "usage: lumenknot [--level LEVEL] [flags]              the game, in a window\n"
+         "       lumenknot --editor [--level NAME] [flags]      the level editor\n"
+         "       lumenknot sim LEVEL --taps \"T T ...\" [--json] [--hint-mode] [flags]\n"
+         "       lumenknot shot [--level LEVEL | --editor] --out FILE.png [--frames N]\n"
+         "                 [--size WxH] [--taps \"T ...\"] [flags]\n"
+         "LEVEL: a level name (1_1, 12_2, a_1) or the path of a .txt level file.\n"
+         "T: a battery slot 0-9, wS (wait S seconds), cN (the charger onto slot N);\n"
+         "   --taps hints plays the level file's own hints.\n"
+         "sim plays headless and prints the outcome (--json: one JSON object); shot draws\n"
+         "headless to a PNG after N frames (150) at WxH (1080x1920).\n"
+         "flags:\n"
+         "  --data-dir DIR     where progress is kept (~/.local/share/lumen-knot)\n"
+         "  --levels-dir DIR   the player's own levels (DATA_DIR/levels)\n"
+         "  --window WxH       the window's size (540x960; the editor 500x1000)\n"
+         "  --fullscreen       fill the screen (F11 switches while playing)\n"
+         "  --lang N           language: 0 English ... 6 Chinese\n"
+         "  --seed S           the random seed (sim plays seed 1 unless told)\n"
+         "  --objective 1|2|3  the objective a level plays: general, coloured, timer\n"
+         "  --as NAME          a level file given as a path plays as that level\n"
+         "  --hint-mode        start as a level restarted for a hint\n"
+         "  --help, --version\n"
+         "keys: Escape goes back, F11 switches full screen, Ctrl+Q quits.\n";
 }
 
 ParsedOptions ParseOptions(int argc, char** argv) {
@@ -44,6 +60,12 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   size_t i = 0;
   bool windowGiven = false;
+  // Asking for help or the version wins over everything else on the line, even a wrong argument.
+  for (const std::string& a : args) {
+    result.help = result.help || a == "--help" || a == "-h";
+    result.version = result.version || a == "--version";
+  }
+  if (result.help || result.version) return result;
   if (!args.empty() && args[0] == "shot") {
     o.command = Options::Command::Shot;
     i = 1;
@@ -68,10 +90,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       return true;
     };
     std::string v;
-    if (a == "--help" || a == "-h") {
-      result.help = true;
-      return result;
-    } else if (a == "--fullscreen") {
+    if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--editor") {
       o.editor = true;

@@ -43,6 +43,7 @@ struct ParsedOptions {
   std::optional<Options> options;
   std::string error;  ///< one line when the arguments are wrong
   bool help = false;
+  bool version = false;  ///< --version: print the version and stop
 };
 
 ParsedOptions ParseOptions(int argc, char** argv);

@@ -11,6 +11,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/resources/ShippedData.h"
 
 namespace eng {
 
@@ -30,8 +31,9 @@ class FrameSink {
 
 struct EngineConfig {
   uint64_t seed = 1;
-  std::string assetsDir = LK_ASSETS_DIR;
-  std::string generatedDir = LK_GENERATED_DIR;
+  /// The shipped data: the build tree's, or the installed copy's for an installed program.
+  std::string assetsDir = ProgramData().assetsDir;
+  std::string generatedDir = ProgramData().generatedDir;
   /// Screen size in pixels (the window's, or the headless target's).
   int screenWidth = 1080;
   int screenHeight = 1920;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/resources/ShippedData.h"
 #include "tools/checker/CheckRun.h"
 #include "tools/checker/Report.h"
 
@@ -20,15 +21,16 @@ using lk::check::LevelCheck;
 
 const char kUsage[] =
     "usage: lumenknot-check [DIR] [--jobs N] [--doc FILE | --no-doc] [--max-seconds S]\n"
-    "  DIR            the folder of level files (default: the game's assets/levels)\n"
+    "  DIR            the folder of level files (default: the game's shipped levels)\n"
     "  --jobs N       solver threads (default 2)\n"
     "  --doc FILE     where to write the level table (default: docs/levels.md when DIR is the default)\n"
     "  --no-doc       write no level table\n"
     "  --max-seconds S  give up a level's search after S seconds (default 60)\n";
 
 struct Arguments {
-  std::string dir = std::string(LK_ASSETS_DIR) + "/levels";
-  std::string doc = LK_LEVELS_DOC;
+  std::string dir = eng::ProgramData().assetsDir + "/levels";
+  /// The level table belongs to the sources: an installed checker writes none unless asked.
+  std::string doc = eng::ProgramData().installed ? "" : LK_LEVELS_DOC;
   int jobs = 2;
   double maxSeconds = 60;
 };
