@@ -63,13 +63,11 @@ bool AnyChargeMoving(const Game& g) {
          (g.m_blueChargeScript && g.m_blueChargeScript->m_moving);
 }
 
-/// The board reads taps and this battery takes them (no charge is blending between two
-/// animations either: the board refuses taps then, as it would a person's).
+/// The board reads taps and this battery takes them. A charge may still be blending between two
+/// animations: the board keeps a tap given then and plays it when the blend ends, as for a person.
 bool ReadyForTap(const Game& g, const Battery* battery) {
-  bool blending = (g.m_redChargeScript && g.m_redChargeScript->IsAnimationTransition()) ||
-                  (g.m_blueChargeScript && g.m_blueChargeScript->IsAnimationTransition());
-  return g.m_gameState == Game::GameState::PLAYING && !AnyChargeMoving(g) && !blending && battery &&
-         !battery->m_batteryCharging && !battery->m_charging;
+  return g.m_gameState == Game::GameState::PLAYING && !AnyChargeMoving(g) && battery && !battery->m_batteryCharging &&
+         !battery->m_charging;
 }
 
 const char* StateName(Game::GameState s) {
@@ -137,25 +135,21 @@ SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::st
     }
     eng::Ref<Battery> battery = g->m_listBattery[token.slot];
     if (token.kind == SimToken::Kind::Tap) {
-      // A charge may start blending between animations while the finger is down, and the board
-      // then refuses the tap; a person would simply tap again, and so does the replay.
       int voltsBefore = battery ? battery->m_volts : 0;
-      bool accepted = false, ready = true;
-      for (int attempt = 0; attempt < 20 && !accepted && ready; ++attempt) {
-        ready = replay.StepUntil([&](const Game& game) { return ReadyForTap(game, battery.get()); });
-        if (!ready) break;
-        int before = replay.game()->m_batteryTapsAccepted;
-        runner.TapAtWorld(battery->gameObject().Position());
-        while (runner.GesturesPending()) replay.Step();
-        Game* after = replay.game();
-        accepted = !after || after->m_batteryTapsAccepted > before || !battery || battery->m_volts == 0;
-      }
-      if (!ready) {
+      if (!replay.StepUntil([&](const Game& game) { return ReadyForTap(game, battery.get()); })) {
         result.log.push_back(std::to_string(token.slot) + ": the board never took the tap");
         break;
       }
+      int before = g->m_batteryTapsAccepted;
+      runner.TapAtWorld(battery->gameObject().Position());
+      while (runner.GesturesPending()) replay.Step();
+      replay.StepUntil([](const Game& game) { return !game.HasKeptTap(); });
       ++result.taps;
-      std::string what = battery && battery->m_volts == 0 && voltsBefore == 0 ? "empty battery" : "tapped";
+      Game* after = replay.game();
+      std::string what = !after || !battery                                 ? "tapped"
+                         : battery->m_volts == 0 && voltsBefore == 0         ? "empty battery"
+                         : after->m_batteryTapsAccepted == before            ? "refused"
+                                                                             : "tapped";
       g = replay.game();
       if (g) what += "; red " + CellText(g->m_redChargeScript->m_targetRow, g->m_redChargeScript->m_targetCol) +
                      " blue " + CellText(g->m_blueChargeScript->m_targetRow, g->m_blueChargeScript->m_targetCol);

@@ -154,7 +154,10 @@ void Game::Update() {
   for (auto& insulator : m_listInsulators) insulator->Update();
   for (auto& loneCharge : m_listLoneCharges) loneCharge->Update();
   for (size_t i = 0; i < m_listCollectables.size(); ++i) m_listCollectables[i]->Update();
-  if (!m_bLerping) CheckTap();
+  if (!m_bLerping) {
+    PlayKeptTap();
+    CheckTap();
+  }
   if (GameProgress::m_currentLevel <= 5 && clock().FrameCount() % 3 == 0) CheckTileColors();
 }
 

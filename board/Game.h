@@ -105,8 +105,13 @@ class Game : public eng::Component {
 
   // --- Taps and pushes ---
   void CheckTap();
+  /// Plays the kept tap once no charge blends any more; drops it when it has waited too long.
+  void PlayKeptTap();
+  bool AnyChargeBlending() const;
   void TapAction(eng::GameObject* collider_GO);
   void OnClickBattery(eng::GameObject* batteryGO);
+  /// True while a battery tap waits for a charge's animation blend to end (see m_keptTap).
+  bool HasKeptTap() const { return static_cast<bool>(m_keptTapBattery); }
   void SetChargePushDirection(int color, int dir, int push);
   eng::Vec2 GetAdjacentCellFromPush(int chargeColor, int row, int col) const;
   bool IsChargeBlocked(int targetRow, int targetCol) const;
@@ -260,6 +265,12 @@ class Game : public eng::Component {
   bool m_batteryClicked = false;
   /// Battery taps the board has accepted in this attempt (replays use it to see a refused tap).
   int m_batteryTapsAccepted = 0;
+  /// A person cannot see a charge's animation blend between two states, during which the board
+  /// refuses taps: a tap refused only for that is kept and played as soon as the blend ends,
+  /// unless that takes longer than this. Any other refusal drops the tap.
+  static constexpr float KEPT_TAP_SECONDS = 0.3f;
+  eng::Ref<eng::GameObject> m_keptTapBattery;
+  double m_keptTapTime = 0;
   eng::Ref<eng::GameObject> m_redDot_GO;
   eng::Ref<eng::GameObject> m_pulsarRed_GO, m_pulsarBlue_GO;
   bool m_bLerping = false;

@@ -1,5 +1,6 @@
 // Reading a tap and resolving a battery's push: which charges move, which way, and what stops them.
 #include <cmath>
+#include <utility>
 
 #include "board/Charge.h"
 #include "board/Game.h"
@@ -33,6 +34,22 @@ void Game::CheckTap() {
   if (!camera) return;
   eng::Vec3 world = camera->ScreenToWorld(touch.position);
   if (eng::Collider2D* hit = eng::Physics2D::OverlapPoint(scene(), {world.x, world.y})) TapAction(&hit->gameObject());
+}
+
+bool Game::AnyChargeBlending() const {
+  return (m_redChargeScript && m_redChargeScript->IsAnimationTransition()) ||
+         (m_blueChargeScript && m_blueChargeScript->IsAnimationTransition());
+}
+
+void Game::PlayKeptTap() {
+  if (!m_keptTapBattery) return;
+  if (Time() - m_keptTapTime > KEPT_TAP_SECONDS + 1e-6) {
+    m_keptTapBattery = {};  // too late: a person has moved on
+    return;
+  }
+  if (AnyChargeBlending() || (m_menuIngameScript && m_menuIngameScript->m_gamePaused)) return;
+  eng::Ref<eng::GameObject> battery = std::exchange(m_keptTapBattery, {});
+  OnClickBattery(battery.get());
 }
 
 void Game::TapAction(eng::GameObject* object) {
@@ -90,9 +107,11 @@ void Game::RecordOncePerTap() {
 void Game::OnClickBattery(eng::GameObject* batteryGO) {
   Battery* battery = batteryGO ? batteryGO->GetComponent<Battery>() : nullptr;
   if (!battery) return;
-  if ((m_redChargeScript && m_redChargeScript->IsAnimationTransition()) ||
-      (m_blueChargeScript && m_blueChargeScript->IsAnimationTransition()))
+  if (AnyChargeBlending()) {
+    m_keptTapBattery = batteryGO->Self();
+    m_keptTapTime = Time();
     return;
+  }
   if (battery->m_batteryCharging) return;
   if (m_hintsMode && !AcceptHintTap(batteryGO)) return;  // only the battery the hints expect
   if (EditorTool* editor = EditorTool::instance; editor && editor->m_hintsRecording)
