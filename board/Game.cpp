@@ -168,6 +168,7 @@ void Game::CheckReplayCountForHintsPrompt() {
   }
   if (!m_gameProgressScript) return;
   GameProgress& progress = *m_gameProgressScript;
+  auto event = progress.BeginEvent();  // the count and the level it counts go together
   if (m_strLevelToPlay == progress.GetLevelReplaying()) {
     int c = progress.GetLevelReplayCount() + 1;
     progress.SetLevelReplayCount(c);

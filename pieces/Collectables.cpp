@@ -112,30 +112,22 @@ void CollectableColored::PickUp() {
     RemoveCollectable();
   } else if (IsMemento()) {
     GameProgress::m_achievementDone = true;
-    if (progress) {
-      progress->SetMementoPicked(1);
-      progress->SetMementoCollected(level, m_ID);
-      progress->SetMementoStatus(MementoNumber(), 2);
-    }
+    if (progress) progress->CollectMemento(level, m_ID, MementoNumber());
     if (sounds) sounds->PlayCollectable(3);
     SetTrigger("popup");  // the card stays until it is tapped
   } else if (m_color == 4) {
     if (sounds) sounds->PlayCollectable(2);
     GameProgress::m_spinCollected = true;
-    if (progress) {
-      progress->AddSpinsLeftBy(1);
-      progress->SetInvisibleCoinCollected(level, objective, m_ID);
-    }
+    if (progress) progress->CollectInvisibleCoin(level, objective, m_ID);
     ShowPickEffect("SpinwheelPickFx");
     RemoveCollectable();
   } else if (m_color == 5) {
     if (sounds) sounds->PlayCollectable(4);
     if (progress) {
       // Two more battery chargers, shown on the HUD's charger display at once.
-      progress->AddBatteryChargerBy(2);
+      progress->CollectVolts(level, objective, m_ID);
       if (m_gameScript->m_menuIngameScript)
         m_gameScript->m_menuIngameScript->UpdateChargerDisplay(progress->GetBatteryCharger());
-      progress->SetVoltCollected(level, objective, m_ID);
     }
     ShowPickEffect("VoltagePickFx");
     RemoveCollectable();

@@ -75,7 +75,7 @@ void GameProgress::CheckFIrstRunOfGame() {
 }
 
 void GameProgress::FirstRun() {
-  eng::PreferenceBatch batch(Store());
+  auto event = BeginEvent();
   Write(KEY_IAP_NOADS, 0);
   Write(KEY_IAP_STARTERPACK, 0);
   Write(KEY_REVIEW_LATER, 0);
@@ -89,7 +89,7 @@ void GameProgress::FirstRun() {
 void GameProgress::ResetGame() {
   // One batch: a reset cut short by the process dying must not leave half a store behind.
   eng::PreferenceStore& store = Store();
-  eng::PreferenceBatch batch(store);
+  auto event = BeginEvent();
   const int gpgUserCancel = Read(KEY_GPG_USER_CANCEL);
   const int starterPack = Read(KEY_IAP_STARTERPACK);
   const int noAds = Read(KEY_IAP_NOADS);
@@ -146,7 +146,7 @@ void GameProgress::SaveCurrentDateTime() {
 }
 
 void GameProgress::CheatUnlockIAll() {
-  eng::PreferenceBatch batch(Store());
+  auto event = BeginEvent();
   Write(KEY_LOCATIONS_UNLOCKED, 4);
   Write(KEY_LEVELS_UNLOCKED, 60);
   for (int level = 1; level <= MAX_LEVELS; ++level) SetLevelProgress(level, 4);
@@ -272,5 +272,26 @@ int GameProgress::GetMementoCollected(int level, int ID) const {
   return Read(Pair(KEY_MEMENTO, level, ID));
 }
 void GameProgress::SetMementoCollected(int level, int ID) { Write(Pair(KEY_MEMENTO, level, ID), 1); }
+
+// ---- Rewards picked up in play ----
+
+void GameProgress::CollectMemento(int level, int ID, int mementoNumber) {
+  auto event = BeginEvent();
+  SetMementoPicked(1);
+  SetMementoCollected(level, ID);
+  SetMementoStatus(mementoNumber, 2);
+}
+
+void GameProgress::CollectInvisibleCoin(int level, int objective, int ID) {
+  auto event = BeginEvent();
+  AddSpinsLeftBy(1);
+  SetInvisibleCoinCollected(level, objective, ID);
+}
+
+void GameProgress::CollectVolts(int level, int objective, int ID) {
+  auto event = BeginEvent();
+  AddBatteryChargerBy(2);
+  SetVoltCollected(level, objective, ID);
+}
 
 }  // namespace lk

@@ -13,10 +13,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Math.h"
-
-namespace eng {
-class PreferenceStore;
-}
+#include "engine/prefs/PreferenceStore.h"
 
 namespace lk {
 
@@ -126,6 +123,12 @@ class GameProgress : public eng::Component {
   void CheatUnlockIAll();
   /// The reminder for a missing charge is not scheduled on this platform.
   void ChargeNotification() {}
+  /// Everything written while the returned scope lives is one transaction: one event of the game
+  /// (a win with its stars and unlocks, a reward, a purchase, a reset) survives a kill whole or
+  /// not at all. Events nest; the outermost one commits.
+  [[nodiscard]] eng::PreferenceBatch BeginEvent() { return eng::PreferenceBatch(Store()); }
+  /// Makes every write so far permanent (also against a power cut).
+  void Flush() { Store().Save(); }
   /// The clock that "date_time" is taken from; its readers compare against the same one.
   const eng::DeviceClock& GetDeviceClock() const;
 
@@ -230,6 +233,14 @@ class GameProgress : public eng::Component {
   void SetVoltCollected(int level, int objective, int ID);
   int GetMementoCollected(int level, int ID) const;
   void SetMementoCollected(int level, int ID);
+
+  // Rewards picked up in play, each written as one event.
+  /// A memento: its announcement, the collectable taken in this level and the memento found.
+  void CollectMemento(int level, int ID, int mementoNumber);
+  /// The invisible coin: one more spin, and the coin taken in this level under this objective.
+  void CollectInvisibleCoin(int level, int objective, int ID);
+  /// The volts collectable: two more battery chargers, and the collectable taken.
+  void CollectVolts(int level, int objective, int ID);
 
  private:
   eng::PreferenceStore& Store() const;

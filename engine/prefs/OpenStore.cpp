@@ -1,6 +1,7 @@
-// Opening the preference store: a missing file starts a fresh store; a damaged or unreadable one
-// is kept aside under a new name (never deleted) and a fresh store starts in its place. Each such
-// event writes one warning line; the game never stops over its preferences.
+// Opening the preference store: a missing file starts a fresh store; a damaged one is kept aside
+// under a new name (never deleted) and a fresh store starts in its place; a sound file that cannot
+// be used now (full disk, I/O error, no permission) is left alone and the game plays on in memory.
+// Each such event writes one warning line; the game never stops over its preferences.
 #include <filesystem>
 #include <system_error>
 
@@ -41,6 +42,17 @@ std::unique_ptr<PreferenceStore> InMemoryAfter(const std::string& warning) {
   return OpenMemoryStore();
 }
 
+/// The file is sound as far as anyone can tell but cannot be used now: it is left exactly as it
+/// is for the next start, and this run plays on in memory from what it holds, when it can be read.
+std::unique_ptr<PreferenceStore> InMemoryLeavingFile(const std::string& path, const std::string& error) {
+  std::string warning = "preferences: cannot use " + path + " (" + error + "); ";
+  std::unique_ptr<PreferenceStore> copy = SqliteStore::CopyInMemory(path);
+  Log(warning + (copy ? "playing on with its progress in memory" : "playing on with a fresh progress in memory") +
+      " until the game closes; the file is left as it was and is used again at the next start");
+  if (copy) return copy;
+  return OpenMemoryStore();
+}
+
 }  // namespace
 
 std::unique_ptr<PreferenceStore> OpenSqliteStore(const std::string& path) {
@@ -50,9 +62,9 @@ std::unique_ptr<PreferenceStore> OpenSqliteStore(const std::string& path) {
 
   auto opened = SqliteStore::Open(path);
   if (opened.store) return std::move(opened.store);
-  std::string cannotUse = "preferences: cannot use " + path + " (" + opened.error + ")";
-  if (!opened.fileAtFault || !Exists(path)) return InMemoryAfter(cannotUse);
+  if (opened.problem != SqliteStore::Problem::Damaged || !Exists(path)) return InMemoryLeavingFile(path, opened.error);
 
+  std::string cannotUse = "preferences: cannot use " + path + " (" + opened.error + ")";
   std::string aside = MoveAside(path);
   if (aside.empty()) return InMemoryAfter(cannotUse + " and cannot move it aside");
   auto fresh = SqliteStore::Open(path);

@@ -3,6 +3,7 @@
 // journal into the main file so that the data also survives a power cut.
 #include "engine/prefs/SqliteStore.h"
 
+#include <cstdlib>
 #include <limits>
 
 #include <sqlite3.h>
@@ -19,11 +20,35 @@ constexpr int kBusyTimeoutMs = 2000;
 // Kept exactly as SQLite stores it, so that opening can compare the schema text.
 constexpr const char* kCreateTable =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+constexpr const char* kMemory = ":memory:";
 
 /// Errors that say nothing about the file itself: another process holds it, or memory ran out.
 bool IsTransient(int code) {
   int primary = code & 0xff;
   return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+}
+
+/// Errors by which SQLite says the file's content is broken (or is no database at all).
+bool IsDamage(int code) {
+  int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+/// SQLite's integrity report holds one problem per line under a heading; the first problem and
+/// the number of the others make one line.
+std::string FirstProblem(const std::string& report) {
+  std::vector<std::string> problems;
+  size_t start = 0;
+  while (start <= report.size()) {
+    size_t end = report.find('\n', start);
+    std::string line = report.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!line.empty() && !line.starts_with("***")) problems.push_back(line);
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  if (problems.empty()) return "integrity check failed";
+  if (problems.size() == 1) return problems[0];
+  return problems[0] + " (and " + std::to_string(problems.size() - 1) + " more problems)";
 }
 
 void BindKey(sqlite3_stmt* statement, const std::string& key) {
@@ -44,7 +69,7 @@ struct ResetOnExit {
 void SqliteStore::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void SqliteStore::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-SqliteStore::SqliteStore(sqlite3* db) : m_db(db) {}
+SqliteStore::SqliteStore(sqlite3* db, std::string path) : m_db(db), m_path(std::move(path)) {}
 
 SqliteStore::~SqliteStore() {
   if (InTransaction()) Exec("COMMIT");
@@ -56,14 +81,26 @@ SqliteStore::OpenResult SqliteStore::Open(const std::string& path) {
   OpenResult result;
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  std::unique_ptr<SqliteStore> store(new SqliteStore(raw));
+  std::unique_ptr<SqliteStore> store(new SqliteStore(raw, path == kMemory ? "" : path));
   if (rc != SQLITE_OK) {
     result.error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
-    result.fileAtFault = !IsTransient(rc);
+    result.problem = IsDamage(rc) ? Problem::Damaged : Problem::Unusable;
     return result;
   }
   if (store->Prepare(result)) result.store = std::move(store);
   return result;
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::CopyInMemory(const std::string& path) {
+  sqlite3* file = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READONLY, nullptr);
+  std::unique_ptr<SqliteStore> source(new SqliteStore(file, path));
+  if (rc != SQLITE_OK) return nullptr;
+  sqlite3_db_config(file, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (source->Inspect() != Contents::Ours) return nullptr;
+  source->MoveToMemory("");
+  if (!source->m_select) return nullptr;
+  return source;
 }
 
 SqliteStore::Contents SqliteStore::Inspect() {
@@ -73,22 +110,27 @@ SqliteStore::Contents SqliteStore::Inspect() {
   auto table = QueryText("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
   if (!applicationId || !version || !objectCount || !table) return Contents::Unreadable;
   if (*objectCount == "0" && *applicationId == "0") return Contents::Empty;
-  if (*applicationId != std::to_string(kApplicationId) || *version != std::to_string(kSchemaVersion) ||
-      *table != kCreateTable)
-    return Contents::Foreign;
-  return Contents::Ours;
+  if (*applicationId != std::to_string(kApplicationId)) return Contents::Foreign;
+  if (*version != std::to_string(kSchemaVersion)) {
+    int number = std::atoi(version->c_str());
+    return number > kSchemaVersion ? Contents::Newer : Contents::Foreign;
+  }
+  return *table == kCreateTable ? Contents::Ours : Contents::Foreign;
 }
 
 bool SqliteStore::Prepare(OpenResult& result) {
   sqlite3* db = m_db.get();
-  auto fail = [&](std::string why, bool fileAtFault) {
+  auto fail = [&](std::string why, Problem problem) {
     result.error = std::move(why);
-    result.fileAtFault = fileAtFault;
+    result.problem = problem;
     if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
     return false;
   };
-  auto sqliteFail = [&] { return fail(sqlite3_errmsg(db), !IsTransient(sqlite3_extended_errcode(db))); };
+  auto sqliteFail = [&] {
+    return fail(sqlite3_errmsg(db), IsDamage(sqlite3_extended_errcode(db)) ? Problem::Damaged : Problem::Unusable);
+  };
   const char* foreign = "not a preference store of this game";
+  const char* newer = "written by a newer version of the game";
 
   sqlite3_busy_timeout(db, kBusyTimeoutMs);
   // Until the file is known to be ours, closing must not fold a journal into it (or delete one).
@@ -97,11 +139,12 @@ bool SqliteStore::Prepare(OpenResult& result) {
   // Look before touching: switching the journal mode would rewrite a foreign file's header.
   Contents contents = Inspect();
   if (contents == Contents::Unreadable) return sqliteFail();
-  if (contents == Contents::Foreign) return fail(foreign, true);
+  if (contents == Contents::Foreign) return fail(foreign, Problem::Damaged);
+  if (contents == Contents::Newer) return fail(newer, Problem::Unusable);
   if (contents == Contents::Ours) {
     auto check = QueryText("PRAGMA quick_check");
     if (!check) return sqliteFail();
-    if (*check != "ok") return fail(*check, true);
+    if (*check != "ok") return fail(FirstProblem(*check), Problem::Damaged);
   }
 
   if (!Exec("PRAGMA journal_mode = WAL") || !Exec("PRAGMA synchronous = NORMAL")) return sqliteFail();
@@ -110,20 +153,25 @@ bool SqliteStore::Prepare(OpenResult& result) {
     if (!Exec("BEGIN IMMEDIATE")) return sqliteFail();
     contents = Inspect();
     if (contents == Contents::Unreadable) return sqliteFail();
-    if (contents == Contents::Foreign) return fail(foreign, true);
+    if (contents == Contents::Foreign) return fail(foreign, Problem::Damaged);
+    if (contents == Contents::Newer) return fail(newer, Problem::Unusable);
     std::string stamp = std::string(kCreateTable) + "; PRAGMA application_id = " + std::to_string(kApplicationId) +
                         "; PRAGMA user_version = " + std::to_string(kSchemaVersion);
     if (contents == Contents::Empty && !Exec(stamp.c_str())) return sqliteFail();
     if (!Exec("COMMIT")) return sqliteFail();
   }
 
+  if (!PrepareStatements()) return sqliteFail();
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  return true;
+}
+
+bool SqliteStore::PrepareStatements() {
   m_select = Compile("SELECT value FROM prefs WHERE key = ?1");
   m_upsert = Compile("INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
   m_delete = Compile("DELETE FROM prefs WHERE key = ?1");
   m_deleteAll = Compile("DELETE FROM prefs");
-  if (!m_select || !m_upsert || !m_delete || !m_deleteAll) return sqliteFail();
-  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  return true;
+  return m_select && m_upsert && m_delete && m_deleteAll;
 }
 
 bool SqliteStore::Exec(const char* sql) {
@@ -153,9 +201,79 @@ int SqliteStore::StepLookup(const std::string& key) const {
   return rc;
 }
 
-void SqliteStore::Run(sqlite3_stmt* statement, const char* what) {
+int SqliteStore::Apply(const Write& write) {
+  sqlite3_stmt* statement = nullptr;
+  switch (write.kind) {
+    case Write::Kind::Int:
+    case Write::Kind::Text:
+      statement = m_upsert.get();
+      BindKey(statement, write.key);
+      if (write.kind == Write::Kind::Int)
+        sqlite3_bind_int(statement, 2, write.number);
+      else
+        sqlite3_bind_text(statement, 2, write.text.data(), static_cast<int>(write.text.size()), SQLITE_STATIC);
+      break;
+    case Write::Kind::Delete:
+      statement = m_delete.get();
+      BindKey(statement, write.key);
+      break;
+    case Write::Kind::DeleteAll: statement = m_deleteAll.get(); break;
+  }
   ResetOnExit reset{statement};
-  if (sqlite3_step(statement) != SQLITE_DONE) Warn(what);
+  return sqlite3_step(statement);
+}
+
+void SqliteStore::Perform(Write write) {
+  const bool onFile = !m_path.empty();
+  if (onFile) m_pending.push_back(std::move(write));
+  int rc = Apply(onFile ? m_pending.back() : write);
+  if (rc == SQLITE_DONE) {
+    if (m_batchDepth == 0) m_pending.clear();
+    return;
+  }
+  if (!onFile || IsTransient(rc)) {
+    // Another copy of the game holds the file for longer than the busy timeout: this write is
+    // lost, the file and the rest of the store stay sound.
+    Warn("writing a preference");
+    if (m_batchDepth == 0) m_pending.clear();
+    return;
+  }
+  MoveToMemory(sqlite3_errmsg(m_db.get()));
+}
+
+void SqliteStore::MoveToMemory(const std::string& why) {
+  sqlite3* memory = nullptr;
+  if (sqlite3_open_v2(kMemory, &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    sqlite3_close_v2(memory);
+    Warn("keeping the preferences in memory");
+    return;
+  }
+  // What the file holds as committed; the transaction it refused is done again below.
+  if (InTransaction()) Exec("ROLLBACK");
+  sqlite3_backup* copy = sqlite3_backup_init(memory, "main", m_db.get(), "main");
+  bool copied = copy && sqlite3_backup_step(copy, -1) == SQLITE_DONE;
+  sqlite3_backup_finish(copy);
+  if (!copied) sqlite3_exec(memory, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+  sqlite3_exec(memory, kCreateTable, nullptr, nullptr, nullptr);  // fails harmlessly when copied
+
+  const std::string file = m_path;
+  m_select.reset();
+  m_upsert.reset();
+  m_delete.reset();
+  m_deleteAll.reset();
+  sqlite3_db_config(m_db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);  // the file stays as it is
+  m_db.reset(memory);
+  m_path.clear();
+  if (!PrepareStatements()) {
+    Warn("keeping the preferences in memory");
+    return;
+  }
+  for (const Write& write : m_pending) Apply(write);
+  m_pending.clear();
+  if (m_batchDepth > 0) Exec("BEGIN");
+  if (!why.empty())
+    Log("preferences: cannot write " + file + " (" + why + "); progress is kept in memory until the game closes, " +
+        "the file is left as it was and is used again at the next start");
 }
 
 void SqliteStore::Warn(const char* what) const {
@@ -186,43 +304,54 @@ bool SqliteStore::HasKey(const std::string& key) const {
   return StepLookup(key) == SQLITE_ROW;
 }
 
-void SqliteStore::SetInt(const std::string& key, int32_t value) {
-  BindKey(m_upsert.get(), key);
-  sqlite3_bind_int(m_upsert.get(), 2, value);
-  Run(m_upsert.get(), "writing a preference");
-}
+void SqliteStore::SetInt(const std::string& key, int32_t value) { Perform({Write::Kind::Int, key, value, {}}); }
 
 void SqliteStore::SetString(const std::string& key, const std::string& value) {
-  BindKey(m_upsert.get(), key);
-  sqlite3_bind_text(m_upsert.get(), 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-  Run(m_upsert.get(), "writing a preference");
+  Perform({Write::Kind::Text, key, 0, value});
 }
 
-void SqliteStore::DeleteKey(const std::string& key) {
-  BindKey(m_delete.get(), key);
-  Run(m_delete.get(), "deleting a preference");
-}
+void SqliteStore::DeleteKey(const std::string& key) { Perform({Write::Kind::Delete, key, 0, {}}); }
 
-void SqliteStore::DeleteAll() { Run(m_deleteAll.get(), "deleting the preferences"); }
+void SqliteStore::DeleteAll() { Perform({Write::Kind::DeleteAll, {}, 0, {}}); }
 
 void SqliteStore::Save() {
-  // Inside a batch there is nothing more to make permanent until the batch commits.
-  if (InTransaction()) return;
+  // Inside a batch there is nothing more to make permanent until the batch commits; in memory
+  // there is nothing to make permanent at all.
+  if (InTransaction() || m_path.empty()) return;
   if (sqlite3_wal_checkpoint_v2(m_db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) != SQLITE_OK)
     Warn("saving the preferences");
 }
 
 void SqliteStore::BeginBatch() {
   if (m_batchDepth++ > 0) return;
-  // When the batch cannot start, its writes still go through, one transaction each.
-  if (!Exec("BEGIN IMMEDIATE")) Warn("starting a batch of preferences");
+  m_pending.clear();
+  if (Exec("BEGIN IMMEDIATE")) return;
+  int rc = sqlite3_extended_errcode(m_db.get());
+  // Held by another copy of the game: the batch's writes still go through, one transaction each.
+  if (m_path.empty() || IsTransient(rc))
+    Warn("starting a batch of preferences");
+  else
+    MoveToMemory(sqlite3_errmsg(m_db.get()));
 }
 
 void SqliteStore::EndBatch() {
-  if (m_batchDepth == 0 || --m_batchDepth > 0 || !InTransaction()) return;
-  if (Exec("COMMIT")) return;
+  if (m_batchDepth == 0 || --m_batchDepth > 0) return;
+  if (!InTransaction()) {
+    m_pending.clear();
+    return;
+  }
+  if (Exec("COMMIT")) {
+    m_pending.clear();
+    return;
+  }
+  if (!m_path.empty() && !IsTransient(sqlite3_extended_errcode(m_db.get()))) {
+    MoveToMemory(sqlite3_errmsg(m_db.get()));  // the whole batch, in memory
+    if (InTransaction()) Exec("COMMIT");
+    return;
+  }
   Warn("committing a batch of preferences");
   if (InTransaction()) Exec("ROLLBACK");
+  m_pending.clear();
 }
 
 }  // namespace eng

@@ -1,6 +1,6 @@
-// A damaged, foreign or unreadable store file never stops the game: the file is kept aside
-// untouched under path + ".damaged-N", a fresh store starts in its place, and one warning line
-// says so. A healthy file that is merely in use is never moved.
+// A damaged or foreign store file never stops the game: the file is kept aside untouched under
+// path + ".damaged-N", a fresh store starts in its place, and one warning line says so. A healthy
+// file that is merely in use is never moved.
 #include <unistd.h>
 
 #include <filesystem>
@@ -54,6 +54,7 @@ TEST_P(DamagedStore, IsMovedAsideAndAFreshStoreStarts) {
   EXPECT_NE(log.Lines()[0].find(path), std::string::npos) << log.Lines()[0];
   EXPECT_NE(log.Lines()[0].find("damaged"), std::string::npos) << log.Lines()[0];
   EXPECT_NE(log.Lines()[0].find(path + ".damaged-1"), std::string::npos) << log.Lines()[0];
+  EXPECT_EQ(log.Lines()[0].find('\n'), std::string::npos) << "one line, not SQLite's whole report";
 
   ASSERT_TRUE(FileExists(path + ".damaged-1"));
   EXPECT_EQ(ReadBytes(path + ".damaged-1"), damagedBytes) << "the damaged file is kept byte for byte";
@@ -77,13 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
                      PatchByte(bytes, 68 + 3, '\x01');  // the application id in the file header
                      PatchByte(bytes, 18, '\x01');      // a rollback journal instead of a write-ahead one
                      PatchByte(bytes, 19, '\x01');
-                     WriteBytes(p, bytes);
-                   }},
-        DamageCase{"NewerSchemaVersion",
-                   [](const std::string& p) {
-                     MakeStoreFile(p);
-                     std::string bytes = ReadBytes(p);
-                     PatchByte(bytes, 60 + 3, '\x07');  // the schema version in the file header
                      WriteBytes(p, bytes);
                    }},
         DamageCase{"CutShort",

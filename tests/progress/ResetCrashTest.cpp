@@ -9,40 +9,12 @@
 
 #include "engine/prefs/PreferenceStore.h"
 #include "progress/GameProgress.h"
+#include "tests/progress/DyingStore.h"
 #include "tests/progress/ProgressFixture.h"
 #include "tests/support/TestEngine.h"
 
 namespace lk {
 namespace {
-
-/// The real file store, but the process dies (no clean-up) on the nth write.
-class DiesOnWrite final : public eng::PreferenceStore {
- public:
-  DiesOnWrite(eng::PreferenceStore& inner, int dieAt) : m_inner(inner), m_left(dieAt) {}
-  int32_t GetInt(const std::string& k, int32_t f) const override { return m_inner.GetInt(k, f); }
-  void SetInt(const std::string& k, int32_t v) override {
-    Tick();
-    m_inner.SetInt(k, v);
-  }
-  std::string GetString(const std::string& k, const std::string& f) const override { return m_inner.GetString(k, f); }
-  void SetString(const std::string& k, const std::string& v) override {
-    Tick();
-    m_inner.SetString(k, v);
-  }
-  bool HasKey(const std::string& k) const override { return m_inner.HasKey(k); }
-  void DeleteKey(const std::string& k) override { m_inner.DeleteKey(k); }
-  void DeleteAll() override { m_inner.DeleteAll(); }
-  void Save() override { m_inner.Save(); }
-  void BeginBatch() override { m_inner.BeginBatch(); }
-  void EndBatch() override { m_inner.EndBatch(); }
-
- private:
-  void Tick() {
-    if (--m_left == 0) _exit(0);
-  }
-  eng::PreferenceStore& m_inner;
-  int m_left;
-};
 
 TEST(ResetCrash, DyingHalfwayThroughAResetKeepsTheOldProgress) {
   test::TempDir dir;
@@ -61,7 +33,7 @@ TEST(ResetCrash, DyingHalfwayThroughAResetKeepsTheOldProgress) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
       auto* store = eng::OpenSqliteStore(path).release();
-      DiesOnWrite dying(*store, dieAt);
+      test::DyingStore dying(*store, dieAt);
       GameProgress(dying, clock).ResetGame();
       _exit(3);  // the reset must have died before its end
     }

@@ -1,0 +1,19 @@
+// What a won level writes into the progress store: the stars of the objective won (best result,
+// star and trophy totals) and what the win opens (the next level, the next location, the level's
+// other objectives). All of it is one transaction: a game killed at any moment of the win keeps
+// the progress from before it or from after it, never a part of it.
+#pragma once
+
+namespace lk {
+
+class GameProgress;
+
+/// A regular level (1 to 105) won under an objective (1 to 3) with a number of stars. Returns the
+/// stars stored for that objective before this win.
+int RecordLevelWon(GameProgress& progress, int level, int objective, int stars);
+
+/// A tutorial level (-1 or 0) won: it opens the next tutorial level or, after the second one, the
+/// first level and the tutorial reward.
+void RecordTutorialWon(GameProgress& progress, int level);
+
+}  // namespace lk
