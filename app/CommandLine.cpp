@@ -24,6 +24,7 @@
 #include "engine/sdl/Window.h"
 #include "progress/GameProgress.h"
 #include "scenes/GameScene.h"
+#include "text_audio/LocalisationManager.h"
 
 namespace lk {
 
@@ -110,9 +111,12 @@ void OpenEditor(eng::Engine& engine, const Options& o) {
   EditorTool::instance->LoadGameFromFile();
 }
 
-/// A language chosen on the command line is kept as the player's choice.
-void ApplyLanguage(const Options& o) {
-  if (o.lang >= 0 && GameProgress::Instance) GameProgress::Instance->SetLanguage(o.lang);
+/// A language chosen on the command line is kept as the player's choice; the scene already open
+/// shows it at once.
+void ApplyLanguage(eng::Engine& engine, const Options& o) {
+  if (o.lang < 0 || !GameProgress::Instance) return;
+  GameProgress::Instance->SetLanguage(o.lang);
+  if (LocalisationManager* texts = LocalisationManager::Instance(engine.GetScene())) texts->LoadLanguage();
 }
 
 int RunPlay(const Options& o) {
@@ -124,7 +128,7 @@ int RunPlay(const Options& o) {
     OpenEditor(*engine, o);
   else
     OpenLevel(*engine, o, o.level.empty() ? "1_1" : o.level);
-  ApplyLanguage(o);
+  ApplyLanguage(*engine, o);
   eng::WindowOptions window;
   window.width = o.windowWidth;
   window.height = o.windowHeight;
@@ -144,7 +148,7 @@ int RunShot(const Options& o) {
     OpenEditor(*engine, o);
   else
     OpenLevel(*engine, o, o.level.empty() ? "1_1" : o.level);
-  ApplyLanguage(o);
+  ApplyLanguage(*engine, o);
   eng::HeadlessRunner runner(*engine);
   if (o.taps.empty()) {
     runner.Step(o.frames);

@@ -3,8 +3,6 @@
 // pictograms, so one set serves every language, but a language folder may bring its own.
 #pragma once
 
-#include <string>
-
 #include "engine/core/Math.h"
 
 namespace eng {
@@ -23,10 +21,6 @@ struct InsulatorExpression {
 inline constexpr InsulatorExpression kExpressionGrr{"InsulatorGrr", "/Game/InsulatorExpression02Fx"};
 inline constexpr InsulatorExpression kExpressionHuh{"InsulatorHuh", "/Game/InsulatorExpression01Fx"};
 inline constexpr InsulatorExpression kExpressionHaha{"InsulatorHaha", "/Game/InsulatorExpression03Fx"};
-
-/// The folder of the language's pictures ("English", "German", ... "Chinese_Simplified"); any
-/// unknown language is English. French shares the English pictures.
-std::string ExpressionPictureFolder(int language);
 
 /// Creates the expression at a position with the picture of the stored language (when that
 /// language has one; otherwise the effect keeps its own). Null when the effect does not exist.

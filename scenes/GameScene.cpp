@@ -22,6 +22,7 @@
 #include "scenes/GameComponents.h"
 #include "screens/MenuIngame.h"
 #include "text_audio/AudioManagerIngame.h"
+#include "text_audio/LocalisationManager.h"
 
 namespace lk {
 
@@ -105,6 +106,7 @@ void BuildGameScene(eng::Scene& scene) {
   eng::GameObject* camera = scene.CreateObject("Main Camera");
   camera->AddComponent<eng::Camera>();
   scene.CreateObject("AudioManagerIngame")->AddComponent<AudioManagerIngame>();
+  scene.CreateObject("LocalisationManager")->AddComponent<LocalisationManager>();
   scene.CreateObject("MenuIngame")->AddComponent<MenuIngame>();
   Game* game = scene.CreateObject("Game")->AddComponent<Game>();
   CreateTilesGuide(scene, *game);

@@ -101,4 +101,9 @@ TTF_Font* UiFont(int pixelSize) {
   return holder.font;
 }
 
+bool UiFontHasGlyph(uint32_t codePoint) {
+  TTF_Font* font = UiFont(32);
+  return font && TTF_GlyphIsProvided32(font, codePoint) != 0;
+}
+
 }  // namespace eng

@@ -2,6 +2,7 @@
 // through fontconfig, or any sans font when it is not installed.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,5 +22,8 @@ std::optional<FontFace> FindUiFontFace();
 /// The interface font at a pixel size, or null when there is none. The face is looked up and
 /// opened once; a fallback face or a missing font is reported with one log line.
 TTF_Font* UiFont(int pixelSize);
+
+/// Whether the interface font draws this character itself (false without a font).
+bool UiFontHasGlyph(uint32_t codePoint);
 
 }  // namespace eng

@@ -1,0 +1,12 @@
+// Text tests skip (rather than fail) on a machine without any sans font installed.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/UiFont.h"
+
+#define SKIP_WITHOUT_FONT()                      \
+  if (!eng::FindUiFontFace()) {                  \
+    GTEST_SKIP() << "no sans font is installed"; \
+  }                                              \
+  static_assert(true)
