@@ -83,13 +83,12 @@ void DrawImage(const RenderContext& ctx, const UiImage& image, const UiElement& 
 void DrawText(const RenderContext& ctx, const UiText& text, const UiElement& e) {
   if (text.text.empty() || text.color.a <= 0) return;
   const UiRect& rect = e.placement.rect;
-  TextStyle style;
-  style.pixelSize = Pixels(text.fontSize * e.canvasScale);
-  style.color = text.color;
-  style.wrapWidth = text.wrap && rect.size.x > 0 ? Pixels(rect.size.x * e.canvasScale) : 0;
-  style.align = text.align;
-  style.richText = text.richText;
-  SDL_Texture* texture = TextCacheFor(ctx.renderer).Get(text.text, style);
+  TextTextureCache& cache = TextCacheFor(ctx.renderer);
+  TextStyle style = WidgetTextStyle(text, rect.size * e.canvasScale, e.canvasScale);
+  if (text.bestFit && rect.size.x > 0 && rect.size.y > 0)
+    style.pixelSize = cache.FitPixelSize(text.text, style, Pixels(rect.size.x * e.canvasScale),
+                                         Pixels(rect.size.y * e.canvasScale), MinimumPixelSize(text, e.canvasScale));
+  SDL_Texture* texture = cache.Get(text.text, style);
   if (!texture) return;
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);

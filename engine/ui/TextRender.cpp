@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/ui/TextLayout.h"
@@ -22,24 +23,77 @@ int Measure(TTF_Font* font, std::string_view text) {
   return w;
 }
 
+/// The text's lines at the font's current size and the size of the block they make.
+struct Layout {
+  std::vector<TextLine> lines;
+  int width = 1, height = 1, lineSkip = 0;
+};
+
+Layout LayOut(TTF_Font* font, std::string_view text, const TextStyle& style) {
+  Color opaque = style.color;
+  opaque.a = 1;
+  std::vector<TextRun> runs =
+      style.richText ? ParseColorMarkup(text, opaque) : std::vector<TextRun>{{std::string(text), opaque}};
+  Layout layout;
+  layout.lines = BreakLines(runs, style.wrapWidth, [font](std::string_view s) { return Measure(font, s); });
+  for (const auto& line : layout.lines) layout.width = std::max(layout.width, line.width);
+  layout.lineSkip = TTF_FontLineSkip(font);
+  layout.height = std::max(1, layout.lineSkip * static_cast<int>(layout.lines.size() - 1) + TTF_FontHeight(font));
+  return layout;
+}
+
 }  // namespace
+
+TextExtent MeasureText(std::string_view text, const TextStyle& style) {
+  if (text.empty()) return {};
+  TTF_Font* font = UiFont(style.pixelSize);
+  if (!font) return {};
+  Layout layout = LayOut(font, text, style);
+  return {layout.width, layout.height, static_cast<int>(layout.lines.size())};
+}
+
+int FitPixelSize(std::string_view text, const TextStyle& style, int maxWidth, int maxHeight, int minPixelSize) {
+  auto fits = [&](int size) {
+    TextStyle at = style;
+    at.pixelSize = size;
+    at.wrapWidth = style.wrapWidth > 0 ? maxWidth : 0;
+    TextExtent e = MeasureText(text, at);
+    return e.width <= maxWidth && e.height <= maxHeight;
+  };
+  int lo = std::max(1, minPixelSize), hi = std::max(lo, style.pixelSize);
+  if (fits(hi)) return hi;
+  // Wrapping makes the fit step-wise rather than strictly monotonic; a bisection still lands on
+  // a size that fits, which is all that matters here.
+  while (hi - lo > 1) {
+    int mid = (lo + hi) / 2;
+    (fits(mid) ? lo : hi) = mid;
+  }
+  return lo;
+}
+
+TextStyle WidgetTextStyle(const UiText& text, Vec2 rectPixels, float canvasScale) {
+  TextStyle style;
+  style.pixelSize = std::max(1, static_cast<int>(std::lround(text.fontSize * canvasScale)));
+  style.color = text.color;
+  style.wrapWidth = text.wrap && rectPixels.x > 0 ? std::max(1, static_cast<int>(std::lround(rectPixels.x))) : 0;
+  style.align = text.align;
+  style.richText = text.richText;
+  return style;
+}
+
+int MinimumPixelSize(const UiText& text, float canvasScale) {
+  return std::max(1, static_cast<int>(std::lround(text.minFontSize * canvasScale)));
+}
 
 SDL_Surface* RenderTextSurface(std::string_view text, const TextStyle& style) {
   if (text.empty()) return nullptr;
   TTF_Font* font = UiFont(style.pixelSize);
   if (!font) return nullptr;
 
-  Color opaque = style.color;
-  opaque.a = 1;
-  std::vector<TextRun> runs =
-      style.richText ? ParseColorMarkup(text, opaque) : std::vector<TextRun>{{std::string(text), opaque}};
-  auto lines = BreakLines(runs, style.wrapWidth, [font](std::string_view s) { return Measure(font, s); });
-
-  int width = 1;
-  for (const auto& line : lines) width = std::max(width, line.width);
-  int lineSkip = TTF_FontLineSkip(font);
-  int height = lineSkip * static_cast<int>(lines.size() - 1) + TTF_FontHeight(font);
-  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  Layout layout = LayOut(font, text, style);
+  const auto& lines = layout.lines;
+  const int width = layout.width, lineSkip = layout.lineSkip;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, layout.height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!out) return nullptr;
   SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, 0, 0, 0, 0));
 

@@ -38,7 +38,27 @@ SDL_Texture* TextTextureCache::Get(std::string_view text, const TextStyle& style
   return it->second.texture;
 }
 
+int TextTextureCache::FitPixelSize(std::string_view text, const TextStyle& style, int maxWidth, int maxHeight,
+                                   int minPixelSize) {
+  TextStyle boxed = style;
+  boxed.wrapWidth = style.wrapWidth > 0 ? maxWidth : 0;
+  auto key = std::make_tuple(MakeTextKey(text, boxed), maxHeight, minPixelSize);
+  auto it = m_fits.find(key);
+  if (it == m_fits.end())
+    it = m_fits.emplace(key, Fit{eng::FitPixelSize(text, style, maxWidth, maxHeight, minPixelSize)}).first;
+  it->second.used = true;
+  return it->second.pixelSize;
+}
+
 void TextTextureCache::Sweep() {
+  for (auto it = m_fits.begin(); it != m_fits.end();) {
+    if (!it->second.used) {
+      it = m_fits.erase(it);
+    } else {
+      it->second.used = false;
+      ++it;
+    }
+  }
   for (auto it = m_entries.begin(); it != m_entries.end();) {
     if (!it->second.used) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);

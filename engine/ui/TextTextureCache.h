@@ -35,7 +35,9 @@ class TextTextureCache {
 
   /// The texture of a text (rendered on first use), or null when it draws nothing.
   SDL_Texture* Get(std::string_view text, const TextStyle& style);
-  /// Frees the textures no Get asked for since the previous sweep: a text that changed, or
+  /// FitPixelSize, remembered while the same text is fitted into the same box every frame.
+  int FitPixelSize(std::string_view text, const TextStyle& style, int maxWidth, int maxHeight, int minPixelSize);
+  /// Frees the textures (and fits) no Get asked for since the previous sweep: a text that changed, or
   /// that is no longer shown, does not keep its old pixels.
   void Sweep();
   size_t Size() const { return m_entries.size(); }
@@ -47,6 +49,11 @@ class TextTextureCache {
   };
   SDL_Renderer* m_renderer;
   std::map<TextKey, Entry> m_entries;
+  struct Fit {
+    int pixelSize = 0;
+    bool used = true;
+  };
+  std::map<std::tuple<TextKey, int, int>, Fit> m_fits;
 };
 
 }  // namespace eng

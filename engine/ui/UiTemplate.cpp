@@ -72,6 +72,8 @@ void ReadText(const json& j, UiText& text) {
                        {{"top", TextVAlign::Top}, {"middle", TextVAlign::Middle}, {"bottom", TextVAlign::Bottom}},
                        text.valign);
   text.wrap = j.value("wrap", text.wrap);
+  text.bestFit = j.value("best_fit", text.bestFit);
+  text.minFontSize = j.value("min_size", text.minFontSize);
   text.richText = j.value("rich", text.richText);
   text.raycastTarget = j.value("raycast", text.raycastTarget);
 }

@@ -24,6 +24,10 @@ class UiText : public Component {
   TextVAlign valign = TextVAlign::Middle;
   /// Break lines to fit the rectangle's width (at spaces, and between CJK characters).
   bool wrap = true;
+  /// Best fit: a text too long for the rectangle is drawn smaller (down to minFontSize), so a
+  /// long translation shrinks instead of running out of its widget.
+  bool bestFit = false;
+  float minFontSize = 20;
   bool richText = true;
   /// Texts let taps through to what lies below unless this is set.
   bool raycastTarget = false;

@@ -6,17 +6,12 @@
 #include "engine/ui/TextTextureCache.h"
 #include "engine/ui/UiFont.h"
 #include "engine/ui/UiText.h"
+#include "tests/ui/SkipWithoutFont.h"
 #include "tests/ui/SoftwareTarget.h"
 #include "tests/ui/UiScene.h"
 
 namespace lk::test {
 namespace {
-
-#define SKIP_WITHOUT_FONT() \
-  if (!eng::FindUiFontFace()) {                  \
-    GTEST_SKIP() << "no sans font is installed"; \
-  }                                              \
-  static_assert(true)
 
 /// Pixels of a surface that are not transparent.
 int InkedPixels(SDL_Surface* s) {
