@@ -7,7 +7,7 @@
 #include "board/Charge.h"
 #include "board/LevelLoader.h"
 #include "board/Node.h"
-#include "editor/EditorTool.h"
+#include "board/TestPlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -50,10 +50,6 @@ AudioManagerIngame* Game::Sounds() const { return AudioManagerIngame::Instance; 
 void Game::Awake() {
   g_instance = this;
   SetGameScaleUnits();
-  if (EditorTool* editor = EditorTool::instance) {
-    editor->gameObject().SetActive(false);
-    if (editor->m_hintsRecording && m_redDot_GO) m_redDot_GO->SetActive(true);
-  }
   m_menuIngameScript = scene().FindComponent<MenuIngame>("MenuIngame");
   m_gameProgressScript = GameProgress::Instance;
 }
@@ -94,8 +90,8 @@ void Game::Start() {
   }
   StartRoutine("CheckLengthForFlicker", CheckLengthForFlicker());
   Invoke("StartGame", 1.8f, [this] { StartGame(); });
-  if (EditorTool::instance && EditorTool::instance->m_simulation) StartRoutine("SimulateHints", SimulateHints());
-  if (!EditorTool::instance) {
+  if (m_testPlay && m_testPlay->SimulatingHints()) StartRoutine("SimulateHints", SimulateHints());
+  if (!m_testPlay) {
     RemoveAlreadyCollectedCollectable();
     CheckReplayCountForHintsPrompt();
   }
@@ -138,7 +134,7 @@ eng::Routine Game::TimerCountdown() {
     if (auto* sounds = Sounds()) sounds->PlayTimerTick();
   }
   m_gameState = GameState::LOST;
-  if (!EditorTool::instance) {
+  if (!m_testPlay) {
     m_chargeDied = -1;
     m_scoreboardEnemy = ScoreBoard_Enemy::TIMER;
     GameLostVideoNoContinue();
@@ -205,7 +201,7 @@ void Game::GameWonSequence() {
   ActivateFilament();
   StartRoutine("MakeBGPartsBrighter", MakeBGPartsBrighter());
   m_gameState = GameState::WON;
-  if (!EditorTool::instance) {
+  if (!m_testPlay) {
     if (GameProgress::m_currentLevel <= 0) {
       CheckUnlockTutorialAfterGameWon();
       if (m_menuIngameScript) m_menuIngameScript->OnClickNextLeveDelayed();
@@ -284,12 +280,13 @@ void Game::UpdateStarsCollected() {
 
 void Game::RestartGame() { engine().LoadScene("game"); }
 
+void Game::SetTestPlay(TestPlay* testPlay) {
+  m_testPlay = testPlay;
+  if (m_testPlay) m_testPlay->TestPlayStarted();
+}
+
 void Game::LoadEditorScene() {
-  if (EditorTool* editor = EditorTool::instance) {
-    if (editor->m_hintsRecording) editor->HintsRecordingStop();
-    editor->m_simulation = false;
-    editor->gameObject().SetActive(true);
-  }
+  if (m_testPlay) m_testPlay->TestPlayEnded();
   engine().LoadScene("editor");
 }
 

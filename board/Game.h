@@ -23,6 +23,7 @@ namespace lk {
 class Charge;
 class Node;
 class Battery;
+class TestPlay;
 class Bulb;
 class MenuIngame;
 class GameProgress;
@@ -173,6 +174,9 @@ class Game : public eng::Component {
   void UpdateStarsCollected();
   void RestartGame();
   void LoadEditorScene();
+  /// A test play from the level editor: the game scene hands the editor's side of it to the board
+  /// right after creating it (null, the default, for a real game).
+  void SetTestPlay(TestPlay* testPlay);
   void StartGame();
   void ShowBulbFinal();
   void DestroyBatteries();
@@ -272,6 +276,7 @@ class Game : public eng::Component {
   eng::Ref<eng::GameObject> m_keptTapBattery;
   double m_keptTapTime = 0;
   eng::Ref<eng::GameObject> m_redDot_GO;
+  TestPlay* m_testPlay = nullptr;
   eng::Ref<eng::GameObject> m_pulsarRed_GO, m_pulsarBlue_GO;
   bool m_bLerping = false;
   eng::Vec2 m_redChargeDir{0, 0};

@@ -43,7 +43,9 @@ void Game::CreateBulb(int row, int col) {
   }
   m_bulbGO = object->Self();
   m_bulbScript = object->GetComponent<Bulb>();
-  if (m_bulbScript) m_bulbScript->SetRowColParams({row, col});
+  if (!m_bulbScript) return;
+  m_bulbScript->SetRowColParams({row, col});
+  if (m_testPlay) m_bulbScript->m_glowSteadyFX.reset();  // a test play's win shows the bulb's glow only
 }
 
 namespace {

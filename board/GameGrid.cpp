@@ -5,7 +5,6 @@
 #include "board/Charge.h"
 #include "board/Game.h"
 #include "board/Node.h"
-#include "editor/EditorTool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -17,7 +16,7 @@
 namespace lk {
 
 int Game::ArtLocation() const {
-  if (EditorTool::instance) return m_gridType == 2 ? 2 : 1;
+  if (m_testPlay) return m_gridType == 2 ? 2 : 1;
   return GameProgress::m_currentLocation;
 }
 

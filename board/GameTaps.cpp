@@ -4,7 +4,7 @@
 
 #include "board/Charge.h"
 #include "board/Game.h"
-#include "editor/EditorTool.h"
+#include "board/TestPlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -114,9 +114,9 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
   }
   if (battery->m_batteryCharging) return;
   if (m_hintsMode && !AcceptHintTap(batteryGO)) return;  // only the battery the hints expect
-  if (EditorTool* editor = EditorTool::instance; editor && editor->m_hintsRecording)
+  if (m_testPlay && m_testPlay->RecordingHints())
     for (size_t i = 0; i < m_listBattery.size(); ++i)
-      if (m_listBattery[i].get() == battery) editor->HintUpdateTapCount(static_cast<int>(i));
+      if (m_listBattery[i].get() == battery) m_testPlay->RecordHintTap(static_cast<int>(i));
   if (battery->m_volts == 0) return;  // an empty battery does nothing
 
   battery->FlashBatteryMain();

@@ -68,4 +68,12 @@ void EditorTool::HintUpdateTapCount(int batteryIndex) {
   m_hintsCurrentTapCount = 1;
 }
 
+void EditorTool::TestPlayStarted() { gameObject().SetActive(false); }
+
+void EditorTool::TestPlayEnded() {
+  if (m_hintsRecording) HintsRecordingStop();
+  m_simulation = false;
+  gameObject().SetActive(true);
+}
+
 }  // namespace lk

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/TestPlay.h"
 #include "editor/LevelWriter.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -22,7 +23,7 @@ namespace lk {
 class Battery;
 struct LevelRecord;
 
-class EditorTool : public eng::Component {
+class EditorTool : public eng::Component, public TestPlay {
  public:
   /// One run of taps on one battery, as the HINTS record lists it.
   struct Hints {
@@ -120,6 +121,12 @@ class EditorTool : public eng::Component {
   void HintAddToList(int batteryIndex, int tapCount);
   /// One accepted battery tap of the test play, by the battery's index in the game's list.
   void HintUpdateTapCount(int batteryIndex);
+  // The editor's side of a test play, as the board sees it.
+  void TestPlayStarted() override;
+  bool RecordingHints() const override { return m_hintsRecording; }
+  bool SimulatingHints() const override { return m_simulation; }
+  void RecordHintTap(int batteryIndex) override { HintUpdateTapCount(batteryIndex); }
+  void TestPlayEnded() override;
 
   // --- Files (editor/EditorFiles.cpp) ---
   /// Writes the board as the level named m_strLevelFile; false (with a message) when refused.

@@ -1,7 +1,6 @@
 #include "pieces/Bulb.h"
 
 #include "board/Game.h"
-#include "editor/EditorTool.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -9,7 +8,6 @@
 namespace lk {
 
 void Bulb::Awake() {
-  if (EditorTool::instance) return;
   if (eng::GameObject* steady = gameObject().FindDescendant("BulbSteadyGlow"))
     if (auto* fx = steady->GetComponent<eng::ParticleSystem>()) m_glowSteadyFX = fx->RefTo<eng::ParticleSystem>();
 }

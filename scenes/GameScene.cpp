@@ -2,6 +2,7 @@
 
 #include "board/Game.h"
 #include "editor/EditorPlayControls.h"
+#include "editor/EditorTool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
@@ -109,6 +110,7 @@ void BuildGameScene(eng::Scene& scene) {
   scene.CreateObject("LocalisationManager")->AddComponent<LocalisationManager>();
   scene.CreateObject("MenuIngame")->AddComponent<MenuIngame>();
   Game* game = scene.CreateObject("Game")->AddComponent<Game>();
+  if (EditorTool* editor = EditorTool::instance) game->SetTestPlay(editor);  // a test play from the editor
   CreateTilesGuide(scene, *game);
   CreateCharger(scene, *game);
   scene.CreateObject("BatteryBlinker")->AddComponent<BatteryBlinker>()->m_gameScript = game;
