@@ -1,9 +1,33 @@
-# The game's libraries: the platform layer (engine/) and the game itself, plus the executable.
-# Sources are picked up by folder so that a new file needs no edit here.
+# The game's libraries, one per layer, plus the executable. Sources are picked up by folder so
+# that a new file needs no edit here.
+#
+# Layers, each seeing only itself and the layers below it:
+#   lk_engine  engine/                                      the platform layer, no game names
+#   lk_play    board/ pieces/ progress/ screens/ rewards/ text_audio/   the game and its rules
+#   lk_editor  editor/                                      the level editor
+#   lk_game    scenes/ app/                                 the scenes that put them together
+# A layer's headers are found through its own folder of links (build/layers/<layer>/<dir>), so
+# an include of a layer above fails to compile: board/ cannot include editor/, nor engine/ board/.
 
-file(GLOB_RECURSE LK_ENGINE_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/engine/*.cpp)
-add_library(lk_engine STATIC ${LK_ENGINE_SOURCES})
-target_include_directories(lk_engine PUBLIC ${CMAKE_SOURCE_DIR})
+# A library of the folders dirs, with their headers visible to it and to the layers above it.
+function(lk_layer target)
+  set(root ${CMAKE_BINARY_DIR}/layers/${target})
+  set(sources)
+  foreach(dir ${ARGN})
+    if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${dir})
+      continue()
+    endif()
+    file(MAKE_DIRECTORY ${root})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${root}/${dir} SYMBOLIC)
+    file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${dir_sources})
+  endforeach()
+  list(FILTER sources EXCLUDE REGEX ".*/app/main\\.cpp$")
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
+lk_layer(lk_engine engine)
 target_link_libraries(lk_engine PUBLIC nlohmann_json::nlohmann_json
                       PRIVATE PkgConfig::SDL2 PkgConfig::SQLITE PkgConfig::FONTCONFIG)
 target_compile_definitions(lk_engine PUBLIC
@@ -18,15 +42,14 @@ find_library(STB_LIBRARY stb REQUIRED)
 target_include_directories(lk_engine SYSTEM PRIVATE ${IMGUI_INCLUDE_DIR})
 target_link_libraries(lk_engine PRIVATE ${IMGUI_LIBRARY} ${STB_LIBRARY})
 
-set(LK_GAME_DIRS board pieces progress screens rewards text_audio editor scenes app)
-set(LK_GAME_SOURCES)
-foreach(dir ${LK_GAME_DIRS})
-  file(GLOB_RECURSE dir_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-  list(APPEND LK_GAME_SOURCES ${dir_sources})
-endforeach()
-list(FILTER LK_GAME_SOURCES EXCLUDE REGEX ".*/app/main\\.cpp$")
-add_library(lk_game STATIC ${LK_GAME_SOURCES})
-target_link_libraries(lk_game PUBLIC lk_engine)
+lk_layer(lk_play board pieces progress screens rewards text_audio)
+target_link_libraries(lk_play PUBLIC lk_engine)
+
+lk_layer(lk_editor editor)
+target_link_libraries(lk_editor PUBLIC lk_play)
+
+lk_layer(lk_game scenes app)
+target_link_libraries(lk_game PUBLIC lk_editor)
 # The generated sounds (tools/soundgen) come first, so the game and every test program find them.
 add_dependencies(lk_game lk_sounds)
 
