@@ -26,15 +26,15 @@ void HeadlessRunner::Step(int frames) {
   }
 }
 
-void HeadlessRunner::TapAt(float x, float y, int fingerId) {
-  m_script.Tap(m_engine.GetClock().FrameCount() + 1, {x, y}, fingerId);
+void HeadlessRunner::TapAt(float x, float y, int fingerId, int heldFrames) {
+  m_script.Tap(m_engine.GetClock().FrameCount() + 1, {x, y}, fingerId, heldFrames);
 }
 
-bool HeadlessRunner::TapAtWorld(Vec3 world, int fingerId) {
+bool HeadlessRunner::TapAtWorld(Vec3 world, int fingerId, int heldFrames) {
   Camera* camera = m_engine.MainCamera();
   if (!camera) return false;
   Vec2 screen = camera->WorldToScreen(world);  // y up
-  TapAt(screen.x, static_cast<float>(m_engine.ScreenHeight()) - screen.y, fingerId);
+  TapAt(screen.x, static_cast<float>(m_engine.ScreenHeight()) - screen.y, fingerId, heldFrames);
   return true;
 }
 

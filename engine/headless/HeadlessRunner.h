@@ -39,10 +39,11 @@ class HeadlessRunner {
 
   // Gestures in screen pixels as a window reports them (origin top left, y down). A gesture
   // starts in the next frame, or after the same finger's earlier gestures.
-  /// The finger goes down in one frame and up in the next.
-  void TapAt(float x, float y, int fingerId = 0);
+  /// The finger goes down in one frame and up `heldFrames` later: 1 (the default) the next frame,
+  /// 0 before the same frame (a quick click that falls between two frames).
+  void TapAt(float x, float y, int fingerId = 0, int heldFrames = 1);
   /// A tap on a scene point, seen through the main camera; false when there is no camera.
-  bool TapAtWorld(Vec3 world, int fingerId = 0);
+  bool TapAtWorld(Vec3 world, int fingerId = 0, int heldFrames = 1);
   /// The finger goes down at `from`, moves to `to` over `frames` frames, and lifts a frame later.
   void Drag(Vec2 from, Vec2 to, int frames, int fingerId = 0);
   /// True while scripted pointer events wait for their frame.

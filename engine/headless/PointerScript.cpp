@@ -19,10 +19,10 @@ void PointerScript::Add(Event event) {
   busy = std::max(busy, event.frame);
 }
 
-void PointerScript::Tap(int64_t earliest, Vec2 at, int fingerId) {
+void PointerScript::Tap(int64_t earliest, Vec2 at, int fingerId, int heldFrames) {
   int64_t start = StartFrame(earliest, fingerId);
   Add({start, Kind::Down, fingerId, at});
-  Add({start + 1, Kind::Up, fingerId, at});
+  Add({start + std::max(heldFrames, 0), Kind::Up, fingerId, at});
 }
 
 void PointerScript::Drag(int64_t earliest, Vec2 from, Vec2 to, int steps, int fingerId) {

@@ -15,8 +15,9 @@ class Input;
 class PointerScript {
  public:
   /// A tap at a window pixel (origin top left, y down): down in frame `earliest` (or as soon
-  /// as the finger's earlier gestures are over), up one frame later.
-  void Tap(int64_t earliest, Vec2 at, int fingerId);
+  /// as the finger's earlier gestures are over), up `heldFrames` frames later (0: down and up
+  /// before the same frame, as a quick mouse click between two frames).
+  void Tap(int64_t earliest, Vec2 at, int fingerId, int heldFrames = 1);
   /// Down at `from`, then `steps` moves of equal length ending at `to`, then up one frame later.
   void Drag(int64_t earliest, Vec2 from, Vec2 to, int steps, int fingerId);
   /// Gives the input every event due in this frame or before.

@@ -37,7 +37,6 @@ struct ContextState {
   bool fontRead = false;
   std::vector<unsigned char> fontData;
   int fontIndex = 0;
-  bool pointerSeenDown = false;
   ImVec2 lastPointer{-FLT_MAX, -FLT_MAX};
   DebugUiWindowInput input;
 };
@@ -137,24 +136,20 @@ void CreateContext() {
   io.KeyMap[ImGuiKey_Z] = static_cast<int>(DebugUiKey::Z);
 }
 
-/// The primary pointer for the controls: finger 0 (the mouse) as the engine's input reports it.
-/// A press that began and ended between two frames is shown down for one frame, so it still clicks.
+/// The primary pointer for the controls: finger 0 (the mouse) as the engine's input reports it
+/// (a quick click too is down for one frame and up in the next).
 void ApplyPointer(ContextState& s, Engine& engine, ImGuiIO& io) {
   const Input& input = engine.GetInput();
   const float height = static_cast<float>(engine.ScreenHeight());
   for (int i = 0; i < input.TouchCount(); ++i) {
     const Touch& touch = input.GetTouch(i);
     if (touch.fingerId != 0) continue;
-    bool released = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
-    bool down = !released || !s.pointerSeenDown;
     s.lastPointer = {touch.position.x, height - touch.position.y};
     io.MousePos = s.lastPointer;
-    io.MouseDown[0] = down;
-    s.pointerSeenDown = down;
+    io.MouseDown[0] = touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled;
     return;
   }
   io.MouseDown[0] = false;
-  s.pointerSeenDown = false;
   if (s.input.hovering) s.lastPointer = {s.input.hoverX, s.input.hoverY};
   io.MousePos = s.lastPointer;
   // Without a hovering mouse the lifted finger's point lasts one frame (its release), then goes.
@@ -188,7 +183,6 @@ float BeginDebugUiFrame(Engine& engine) {
     s.created = true;
   }
   if (s.open) ImGui::EndFrame();  // controls of an earlier frame that were never drawn
-  if (s.engine != &engine) s.pointerSeenDown = false;
 
   const float scale = std::max(0.5f, static_cast<float>(engine.ScreenWidth()) / DebugUi::kReferenceWidth);
   if (std::abs(scale - s.scale) > 0.01f) RebuildFont(s, scale);

@@ -16,10 +16,29 @@ void Input::BeginFrame() {
   std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : m_touches) t.phase = TouchPhase::Stationary;
 
-  // A finger that goes down and up between two frames still shows as one tap: it reports
-  // Ended this frame (it went down in an earlier one as far as the game can tell).
-  for (const auto& e : m_events) {
+  // Events held back last frame come first, in their order, then the new ones.
+  std::vector<Event> events = std::move(m_heldBack);
+  m_heldBack.clear();
+  events.insert(events.end(), m_events.begin(), m_events.end());
+  m_events.clear();
+
+  std::vector<int> fingersHeldBack;
+  for (const auto& e : events) {
+    // Once a finger's events are held back, all its later ones wait too, so they stay in order.
+    if (std::find(fingersHeldBack.begin(), fingersHeldBack.end(), e.fingerId) != fingersHeldBack.end()) {
+      m_heldBack.push_back(e);
+      continue;
+    }
     auto it = std::find_if(m_touches.begin(), m_touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+    // A touch shows one beginning or one end per frame: a release right after this frame's press,
+    // or anything after this frame's release, waits for the next frame.
+    bool beganNow = it != m_touches.end() && it->phase == TouchPhase::Began;
+    bool endedNow = it != m_touches.end() && (it->phase == TouchPhase::Ended || it->phase == TouchPhase::Canceled);
+    if ((beganNow && e.kind == Event::Up) || endedNow) {
+      fingersHeldBack.push_back(e.fingerId);
+      m_heldBack.push_back(e);
+      continue;
+    }
     switch (e.kind) {
       case Event::Down:
         if (it == m_touches.end())
@@ -41,7 +60,6 @@ void Input::BeginFrame() {
         break;
     }
   }
-  m_events.clear();
 
   std::fill(std::begin(m_keyDown), std::end(m_keyDown), false);
   for (Key k : m_keyEvents) {

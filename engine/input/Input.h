@@ -19,6 +19,13 @@ struct Touch {
 
 enum class Key { Back, Up, Down, Left, Right, Delete, Return, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, W, A, S, D, Count };
 
+/// Every touch shows its phases one frame after another: Began in the frame its finger went
+/// down, then Moved or Stationary while it stays, and Ended (or Canceled) in the frame it lifts.
+/// A finger that goes down and up between two frames (a mouse click, a touchpad's tap-to-click,
+/// a quick tap on a phone) is no exception: its touch is Began in one frame and Ended in the next,
+/// the release held back a frame, so that a reader of Began and a reader of Ended each see it as
+/// they would a slow tap. Likewise a press that follows a release in the same frame waits for the
+/// next one. A touch is never Began and Ended in the same frame.
 class Input {
  public:
   // Events from a backend (screen pixels with y down, as windows report them).
@@ -47,6 +54,8 @@ class Input {
   Vec2 ToScreen(float x, float y) const { return {x, static_cast<float>(m_screenHeight) - y}; }
 
   std::vector<Event> m_events;
+  /// Events put off to the next frame (see the class comment).
+  std::vector<Event> m_heldBack;
   std::vector<Touch> m_touches;
   std::vector<Key> m_keyEvents;
   std::vector<Key> m_keyUpEvents;

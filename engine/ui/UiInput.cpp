@@ -94,11 +94,7 @@ class Router {
       case TouchPhase::Began: Press(t.fingerId, t.position); break;
       case TouchPhase::Moved:
       case TouchPhase::Stationary: Move(t.fingerId, t.position); break;
-      case TouchPhase::Ended:
-        // A finger that went down and up between two frames arrives only as its end.
-        if (!FindPress(m_canvases, t.fingerId).second) Press(t.fingerId, t.position);
-        Release(t.fingerId, t.position, true);
-        break;
+      case TouchPhase::Ended: Release(t.fingerId, t.position, true); break;
       case TouchPhase::Canceled: Release(t.fingerId, t.position, false); break;
     }
   }

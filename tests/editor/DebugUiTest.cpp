@@ -39,8 +39,8 @@ struct UiScene {
   }
   /// Reference pixels to the screen's pixels (the test screen is 1080 wide: twice the reference).
   static float Px(float reference) { return reference * 2; }
-  void TapAndSettle(float x, float y) {
-    runner->TapAt(Px(x), Px(y));
+  void TapAndSettle(float x, float y, int heldFrames = 1) {
+    runner->TapAt(Px(x), Px(y), 0, heldFrames);
     while (runner->GesturesPending()) runner->Step();
     runner->Step();
   }
@@ -59,6 +59,14 @@ TEST(DebugUi, AButtonClicksOnceWhenTheFingerLiftsOverIt) {
   s.runner->Drag({s.Px(110), s.Px(110)}, {s.Px(400), s.Px(400)}, 5);  // pressed on it, lifted away
   while (s.runner->GesturesPending()) s.runner->Step();
   EXPECT_EQ(s.panel->clicks, 1);
+}
+
+TEST(DebugUi, AQuickClickAndALongPressClickAsAnyOther) {
+  for (int held : {0, 10}) {
+    UiScene s;
+    s.TapAndSettle(160, 120, held);
+    EXPECT_EQ(s.panel->clicks, 1) << "held " << held << " frames";
+  }
 }
 
 TEST(DebugUi, ThePointerIsNotTakenAwayFromTheSceneBesideAControl) {

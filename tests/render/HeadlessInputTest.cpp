@@ -67,6 +67,41 @@ TEST(HeadlessInput, GesturesOfOneFingerFollowEachOther) {
   EXPECT_EQ(s.log->seen, expected);
 }
 
+// A press and release that fall between two frames (a quick click) still show as a beginning in
+// one frame and an end in the next; so do a release and a new press between two frames.
+TEST(HeadlessInput, EveryTouchBeginsAndEndsInFramesOfTheirOwn) {
+  InputScene s;
+  s.runner.TapAt(10, 20, 0, 0);  // down and up before frame 1
+  s.runner.TapAt(30, 20, 0, 0);  // and again, as soon as the finger is free
+  s.runner.TapAt(50, 20, 1, 3);  // another finger, held
+  s.runner.Step(6);
+  std::vector<Seen> expected = {
+      {1, 0, TouchPhase::Began, {10, 180}},      {1, 1, TouchPhase::Began, {50, 180}},
+      {2, 0, TouchPhase::Ended, {10, 180}},      {2, 1, TouchPhase::Stationary, {50, 180}},
+      {3, 1, TouchPhase::Stationary, {50, 180}}, {3, 0, TouchPhase::Began, {30, 180}},
+      {4, 1, TouchPhase::Ended, {50, 180}},      {4, 0, TouchPhase::Ended, {30, 180}},
+  };
+  EXPECT_EQ(s.log->seen, expected);
+
+  // Straight from the input: a touch held for frames, lifted and pressed again between two frames,
+  // then a click with a move in between, all given at once.
+  eng::Input& in = s.engine->GetInput();
+  in.PointerDown(2, 5, 5);
+  s.runner.Step();
+  in.PointerUp(2, 5, 5);
+  in.PointerDown(2, 6, 6);
+  in.PointerMove(2, 7, 7);
+  in.PointerUp(2, 8, 8);
+  std::vector<std::pair<TouchPhase, float>> phases;
+  for (int frame = 0; frame < 4; ++frame) {
+    s.runner.Step();
+    for (int i = 0; i < in.TouchCount(); ++i)
+      if (in.GetTouch(i).fingerId == 2) phases.push_back({in.GetTouch(i).phase, in.GetTouch(i).position.x});
+  }
+  EXPECT_EQ(phases, (std::vector<std::pair<TouchPhase, float>>{
+                        {TouchPhase::Ended, 5}, {TouchPhase::Began, 7}, {TouchPhase::Ended, 8}}));
+}
+
 TEST(HeadlessInput, TwoFingersTapTogether) {
   InputScene s;
   s.runner.TapAt(10, 10, 0);

@@ -75,6 +75,7 @@ TEST(UiButton, ClicksOnlyWhenDownAndUpAreInside) {
        [](UiScene& s) {
          s.input().PointerDown(0, kInside.x, s.WindowY(kInside));
          s.input().PointerUp(0, kInside.x, s.WindowY(kInside));
+         s.engine.Step();  // the press shows in this frame, the release in the next
          s.engine.Step();
        },
        1},
