@@ -1,6 +1,6 @@
 // The speech pictures of the insulators: a growl, a puzzled "huh" and a laugh. Each is an effect
-// template whose particles show a picture of the player's language; our pictures are wordless
-// pictograms, so one set serves every language, but a language folder may bring its own.
+// template whose particles show the picture of the player's language (the word in a bubble,
+// drawn by tools/textart); French shows the English pictures.
 #pragma once
 
 #include "engine/core/Math.h"
