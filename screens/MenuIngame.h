@@ -6,6 +6,11 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class UiImage;
+}
 
 namespace lk {
 
@@ -30,6 +35,10 @@ class MenuIngame : public eng::Component {
   void RestartGame();
   /// After a tutorial level: on to the next level after a short pause.
   void OnClickNextLeveDelayed();
+
+  /// The lost scoreboard (hidden while playing) and its picture of the cause of the loss.
+  eng::Ref<eng::GameObject> m_scoreBoardLost_GO;
+  eng::Ref<eng::UiImage> m_gameLost;
 
   bool m_gamePaused = false;
   bool m_hudHidden = false;

@@ -73,6 +73,8 @@ class LocalisationManager : public eng::Component {
   eng::Ref<eng::UiText> m_txtStarterPackBuy, m_txtCustomHairFree, m_txtCustomEyeFree, m_txtCustomNeckFree;
   // Game scene.
   eng::Ref<eng::UiText> m_txtGameLost, m_txtRedPositive, m_txtBlueNegative, m_txtMainDesc, m_txtTapContinue;
+  /// Every text widget field above, set or not.
+  std::vector<eng::Ref<eng::UiText>*> TextWidgets();
   // Picture widgets (menu scene).
   eng::Ref<eng::UiImage> m_ImgAchievements, m_ImgLoading, m_ImgPlacardTut1, m_ImgPlacardTut2, m_ImgwheelOspin;
 

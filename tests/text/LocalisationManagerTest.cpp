@@ -24,7 +24,7 @@ class TextScene {
       eng::GameObject* holder = scene.CreateObject("GameProgress");
       holder->AddComponent<GameProgress>()->SetLanguage(storedLanguage);
       m_texts = scene.CreateObject("LocalisationManager")->AddComponent<LocalisationManager>();
-      for (auto* field : TextFields()) *field = Widget<eng::UiText>(scene);
+      for (auto* field : m_texts->TextWidgets()) *field = Widget<eng::UiText>(scene);
       for (auto* field : {&m_texts->m_ImgAchievements, &m_texts->m_ImgLoading, &m_texts->m_ImgPlacardTut1,
                           &m_texts->m_ImgPlacardTut2, &m_texts->m_ImgwheelOspin})
         *field = Widget<eng::UiImage>(scene);
@@ -38,21 +38,6 @@ class TextScene {
 
   LocalisationManager& texts() { return *m_texts; }
   eng::Scene& scene() { return m_engine.scene(); }
-  std::vector<eng::Ref<eng::UiText>*> TextFields() {
-    LocalisationManager& t = *m_texts;
-    std::vector<eng::Ref<eng::UiText>*> all = {
-        &t.m_txtSettings,       &t.m_txtResetGame,      &t.m_txtResetGameSuccess, &t.m_txtCustomisastion,
-        &t.m_txtHairstyle,      &t.m_txtEyewear,        &t.m_txtCostume,          &t.m_txtRestore,
-        &t.m_txtLoc1,           &t.m_txtLoc2,           &t.m_txtLoc3,             &t.m_txtLoc4,
-        &t.m_txtLoc5,           &t.m_txtLoc6,           &t.m_txtLoc7,             &t.m_txtRestorePurchase,
-        &t.m_txtStarterPackBtn, &t.m_txtStarterPack,    &t.m_txtBonusSpins,       &t.m_txtStarterPackBuy,
-        &t.m_txtCustomHairFree, &t.m_txtCustomEyeFree,  &t.m_txtCustomNeckFree,   &t.m_txtGameLost,
-        &t.m_txtRedPositive,    &t.m_txtBlueNegative,   &t.m_txtMainDesc,         &t.m_txtTapContinue};
-    for (auto* labels : {&t.m_txtHairLevels, &t.m_txtEyeLevels, &t.m_txtNeckLevels})
-      for (auto& label : *labels) all.push_back(&label);
-    return all;
-  }
-
  private:
   template <class T>
   eng::Ref<T> Widget(eng::Scene& scene) {

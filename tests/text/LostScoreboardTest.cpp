@@ -1,0 +1,48 @@
+// The lost scoreboard's card in the player's language: hidden while playing, its title the
+// localised "Game Lost", and the language's time-up picture when the timer ran out.
+#include <gtest/gtest.h>
+
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "progress/GameProgress.h"
+#include "screens/MenuIngame.h"
+#include "tests/support/GameHarness.h"
+#include "text_audio/LocalisationManager.h"
+
+namespace lk::test {
+namespace {
+
+TEST(LostScoreboard, ShowsTheLossInThePlayersLanguage) {
+  struct Case {
+    const char* what;
+    int language, charge, enemy;
+    std::string title, picture;  // "" = no picture
+  };
+  const Case cases[] = {
+      {"timer, Russian", 4, -1, 0, "Поражение", "Russian/Game/timeUp"},
+      {"timer, Chinese", 6, -1, 0, "游戏失败", "Chinese_Simplified/Game/timeUp"},
+      {"insulator, German", 1, 1, 2, "Verloren", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    LevelSetup setup;
+    setup.assetsDir = LK_ASSETS_DIR;
+    GameHarness h(SmallLevel(), setup);
+    GameProgress::Instance->SetLanguage(c.language);
+    LocalisationManager::Instance(h.engine().scene())->LoadLanguage();
+    h.Step();
+    MenuIngame& hud = *MenuIngame::Instance;
+    ASSERT_TRUE(hud.m_scoreBoardLost_GO);
+    EXPECT_FALSE(hud.m_scoreBoardLost_GO->ActiveSelf()) << "hidden while playing";
+    hud.ShowScoreboardLost(c.charge, c.enemy);
+    EXPECT_TRUE(hud.m_scoreBoardLost_GO->ActiveSelf());
+    EXPECT_EQ(LocalisationManager::Instance(h.engine().scene())->m_txtGameLost->text, c.title);
+    EXPECT_EQ(hud.m_gameLost->gameObject().ActiveSelf(), !c.picture.empty());
+    if (!c.picture.empty()) {
+      EXPECT_EQ(hud.m_gameLost->image, c.picture);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lk::test
