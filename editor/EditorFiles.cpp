@@ -1,8 +1,7 @@
 // Saving the editor's board as a level file and loading a level file onto it. Names are checked
-// before they become paths; a save goes to a temporary file that then replaces the old one, so a
-// crash mid-save never leaves half a level behind.
+// before they become paths; a save goes to a fresh temporary file that then replaces the old one,
+// so a crash mid-save never leaves half a level behind and a planted link receives nothing.
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -17,6 +16,7 @@
 #include "editor/SemiconductorEditors.h"
 #include "editor/StringEditors.h"
 #include "engine/core/Log.h"
+#include "engine/core/ReplaceFile.h"
 #include "engine/resources/Resources.h"
 #include "pieces/Battery.h"
 #include "pieces/Bulb.h"
@@ -56,29 +56,6 @@ std::string HintsLineOf(std::string_view text) {
     start = end + 1;
   }
   return found;
-}
-
-/// Writes a file whole: first to a temporary file beside it, then renamed over the old one.
-bool WriteWhole(const std::string& path, const std::string& text, std::string& error) {
-  const std::string temporary = path + ".tmp";
-  std::error_code ec;
-  fs::remove(temporary, ec);  // a leftover (or a link planted there) is removed, not written through
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.flush();
-    if (!out) {
-      error = "could not write " + temporary;
-      return false;
-    }
-  }
-  fs::rename(temporary, path, ec);
-  if (ec) {
-    fs::remove(temporary, ec);
-    error = "could not replace " + path;
-    return false;
-  }
-  return true;
 }
 
 }  // namespace
@@ -153,7 +130,7 @@ bool EditorTool::SaveGameToFile() {
   fs::create_directories(m_strDirLevels, ec);
   const std::string path = LevelFilePath(m_strDirLevels, m_strLevelFile);
   std::string error;
-  if (!WriteWhole(path, WriteLevelFile(DescribeLevel()), error)) {
+  if (!eng::ReplaceFileInFolder(m_strDirLevels, m_strLevelFile + ".txt", WriteLevelFile(DescribeLevel()), error)) {
     ShowMessage("Not saved: " + error, true);
     return false;
   }

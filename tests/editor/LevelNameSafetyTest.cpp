@@ -1,10 +1,12 @@
 // The name typed for saving or loading becomes a file name: only letters, digits, "_" and "-", at
 // most eight, so nothing can be written or read outside the levels folder; a save replaces the old
-// file whole, through a temporary file.
+// file whole, through a temporary file that no link planted in the folder can redirect.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "editor/LevelName.h"
 #include "engine/core/Log.h"
@@ -93,6 +95,48 @@ TEST(LevelNameSafety, ALinkLeftWhereTheTemporaryFileGoesIsNotWrittenThrough) {
   std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(content, "keep me");
   EXPECT_TRUE(f.ReadLevel("lvl").starts_with("GRID_TYPE,1,"));
+}
+
+TEST(LevelNameSafety, ALinkPlantedWhileSavingReceivesNothing) {
+  // Another program keeps putting a link where a temporary file could go, as fast as it can.
+  EditorFixture f;
+  fs::create_directories(f.LevelsDir());
+  const fs::path victim = fs::path(f.LevelsDir()).parent_path() / "victim.txt";
+  std::ofstream(victim) << "keep me";
+  const fs::path planted = fs::path(f.LevelsDir()) / "lvl.txt.tmp";
+  std::atomic<bool> saving{true};
+  std::thread attacker([&] {
+    while (saving) {
+      std::error_code ec;
+      fs::remove(planted, ec);
+      fs::create_symlink(victim, planted, ec);
+    }
+  });
+  f.editor().CreateLevel_6x6();
+  int saved = 0;
+  for (int i = 0; i < 100; ++i) saved += f.Save("lvl") ? 1 : 0;
+  saving = false;
+  attacker.join();
+  std::ifstream in(victim);
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(content, "keep me");
+  EXPECT_EQ(saved, 100);
+  EXPECT_TRUE(f.ReadLevel("lvl").starts_with("GRID_TYPE,1,"));
+}
+
+TEST(LevelNameSafety, ALinkInPlaceOfTheLevelIsReplacedNotFollowed) {
+  EditorFixture f;
+  fs::create_directories(f.LevelsDir());
+  const fs::path victim = fs::path(f.LevelsDir()).parent_path() / "victim.txt";
+  std::ofstream(victim) << "keep me";
+  fs::create_symlink(victim, fs::path(f.LevelsDir()) / "lvl.txt");
+  f.editor().CreateLevel_6x6();
+  ASSERT_TRUE(f.Save("lvl"));
+  std::ifstream in(victim);
+  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(content, "keep me");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(fs::path(f.LevelsDir()) / "lvl.txt")));
+  EXPECT_EQ(FilesUnder(f.LevelsDir()), std::vector<std::string>{"lvl.txt"});
 }
 
 TEST(LevelNameSafety, WithoutALevelsFolderNothingIsSaved) {
