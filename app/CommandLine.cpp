@@ -15,6 +15,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/DataDir.h"
@@ -31,7 +32,7 @@ namespace lk {
 namespace {
 
 int Fail(const std::string& message) {
-  std::cerr << "lumenknot: " << message << "\n";
+  std::cerr << "lumenknot: " << eng::Printable(message) << "\n";
   return 2;
 }
 
@@ -139,7 +140,16 @@ int RunPlay(const Options& o) {
   return 0;
 }
 
+/// One line saying why the picture cannot be written there, or "" when its folder exists.
+std::string OutputError(const std::string& out) {
+  std::filesystem::path folder = std::filesystem::path(out).parent_path();
+  std::error_code ec;
+  if (folder.empty() || std::filesystem::is_directory(folder, ec)) return "";
+  return "cannot write " + out + ": there is no folder " + folder.string();
+}
+
 int RunShot(const Options& o) {
+  if (std::string error = OutputError(o.out); !error.empty()) return Fail(error);
   if (!o.editor)
     if (std::string error = LevelError(o, o.level.empty() ? "1_1" : o.level); !error.empty()) return Fail(error);
   auto engine = MakeEngine(o, false, o.shotWidth, o.shotHeight);
@@ -160,8 +170,8 @@ int RunShot(const Options& o) {
     RunSim(*engine, runner, o.level, tokens, false);
     runner.Step(o.frames);
   }
-  if (!runner.SavePng(o.out)) return Fail("could not write " + o.out);
-  std::cout << o.out << "\n";
+  if (std::string error; !runner.SavePng(o.out, &error)) return Fail(error);
+  std::cout << eng::Printable(o.out) << "\n";
   return 0;
 }
 

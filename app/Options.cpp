@@ -101,6 +101,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     } else if (a == "--level" || a == "--data-dir" || a == "--levels-dir" || a == "--seed" || a == "--window" || a == "--lang" || a == "--out" ||
                a == "--frames" || a == "--size" || a == "--taps" || a == "--objective" || a == "--as") {
       if (!value(v)) return fail(a + " needs a value");
+      // An empty value would silently mean the default, which is not what was asked for.
+      if (v.empty()) return fail(a + " needs a value, not an empty text");
       if (a == "--level") o.level = v;
       else if (a == "--data-dir") o.dataDir = v;
       else if (a == "--levels-dir") o.levelsDir = v;

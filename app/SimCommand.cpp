@@ -1,6 +1,7 @@
 #include "app/SimCommand.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <sstream>
 
@@ -8,6 +9,7 @@
 #include "board/Game.h"
 #include "board/Node.h"
 #include "engine/core/Engine.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/render/Camera.h"
@@ -25,7 +27,7 @@ bool ParseSimTokens(const std::string& text, std::vector<SimToken>& tokens, std:
     if (word[0] == 'w') {
       t.kind = SimToken::Kind::Wait;
       auto [p, ec] = std::from_chars(begin + 1, end, t.seconds);
-      if (ec != std::errc() || p != end || t.seconds < 0 || t.seconds > 600) {
+      if (ec != std::errc() || p != end || !std::isfinite(t.seconds) || t.seconds < 0 || t.seconds > 600) {
         error = "bad wait '" + word + "' (use wS, S seconds)";
         return false;
       }
@@ -212,14 +214,7 @@ SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::st
 
 std::string SimResult::ToJson() const {
   std::ostringstream o;
-  auto quoted = [](const std::string& s) {
-    std::string q = "\"";
-    for (char c : s) {
-      if (c == '"' || c == '\\') q += '\\';
-      q += c;
-    }
-    return q + "\"";
-  };
+  auto quoted = [](const std::string& s) { return eng::JsonString(s); };
   o << "{\"level\": " << quoted(level) << ", \"state\": " << quoted(state)
     << ", \"enemy\": " << (lost ? quoted(enemy) : "null")
     << ", \"charge_died\": " << (lost ? std::to_string(chargeDied) : "null") << ", \"red\": [" << red[0] << ", "

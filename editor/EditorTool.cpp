@@ -5,6 +5,7 @@
 
 #include "editor/ConductorEditors.h"
 #include "engine/core/Engine.h"
+#include "engine/core/PrintableText.h"
 #include "engine/core/Scene.h"
 #include "engine/imgui/DebugUi.h"
 #include "engine/input/Input.h"
@@ -135,7 +136,7 @@ void EditorTool::DestroyPiece(eng::GameObject& object) {
 }
 
 void EditorTool::ShowMessage(std::string text, bool isError) {
-  m_strMessage = std::move(text);
+  m_strMessage = eng::Printable(text);  // one line on screen, whatever a path holds
   m_messageIsError = isError;
   m_messageUntil = Time() + 5.0;
 }

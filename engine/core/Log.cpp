@@ -3,13 +3,18 @@
 
 #include <cstdio>
 
+#include "engine/core/PrintableText.h"
+
 namespace eng {
 
 namespace {
 LogCapture* g_capture = nullptr;
 }
 
-void Log(const std::string& line) {
+void Log(const std::string& text) {
+  // One line, whatever the text holds: paths and names from outside may carry line breaks or
+  // terminal escapes.
+  const std::string line = Printable(text);
   if (g_capture) {
     g_capture->m_lines.push_back(line);
     if (g_capture->m_quiet) return;

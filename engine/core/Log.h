@@ -6,8 +6,9 @@
 
 namespace eng {
 
-/// Writes one line to the debug log. Tests can capture the lines with LogCapture.
-void Log(const std::string& line);
+/// Writes one line to the debug log, its control characters shown escaped (see Printable). Tests
+/// can capture the lines with LogCapture.
+void Log(const std::string& text);
 
 /// While alive, collects every logged line (and still prints it unless quiet).
 class LogCapture {
@@ -20,7 +21,7 @@ class LogCapture {
   bool Contains(const std::string& fragment) const;
 
  private:
-  friend void Log(const std::string& line);
+  friend void Log(const std::string& text);
   std::vector<std::string> m_lines;
   bool m_quiet;
   LogCapture* m_previous;

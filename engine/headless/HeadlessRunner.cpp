@@ -79,14 +79,20 @@ void HeadlessRunner::Render() {
   SDL_RenderFlush(m_renderer);
 }
 
-bool HeadlessRunner::SavePng(const std::string& path) {
+bool HeadlessRunner::SavePng(const std::string& path, std::string* error) {
   Render();
-  if (!m_surface) return false;
-  if (IMG_SavePNG(m_surface, path.c_str()) != 0) {
-    Log("The picture could not be written to " + path + ": " + SDL_GetError());
-    return false;
-  }
-  return true;
+  std::string why;
+  if (!m_surface)
+    why = "nothing could be drawn";
+  else if (IMG_SavePNG(m_surface, path.c_str()) != 0)
+    why = SDL_GetError();
+  if (why.empty()) return true;
+  std::string line = "the picture could not be written to " + path + " (" + why + ")";
+  if (error)
+    *error = line;
+  else
+    Log(line);
+  return false;
 }
 
 Pixel HeadlessRunner::PixelAt(int x, int y) const {

@@ -51,8 +51,9 @@ class HeadlessRunner {
 
   /// Draws the scene as it is now (after the last frame) into the offscreen target.
   void Render();
-  /// Renders and writes the picture as PNG; false (with a log line) when that fails.
-  bool SavePng(const std::string& path);
+  /// Renders and writes the picture as PNG. When that fails: false, and the reason goes into
+  /// error when given, else one line to the log.
+  bool SavePng(const std::string& path, std::string* error = nullptr);
   /// A pixel of the last picture drawn (origin top left); zero outside the target.
   Pixel PixelAt(int x, int y) const;
   /// The picture cache of the offscreen target.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/PrintableText.h"
 #include "engine/resources/ShippedData.h"
 #include "tools/checker/CheckRun.h"
 #include "tools/checker/Report.h"
@@ -36,7 +37,7 @@ struct Arguments {
 };
 
 int Usage(const std::string& error) {
-  std::cerr << "lumenknot-check: " << error << "\n" << kUsage;
+  std::cerr << "lumenknot-check: " << eng::Printable(error) << "\n" << kUsage;
   return 2;
 }
 
