@@ -127,6 +127,8 @@ class Game : public eng::Component {
   // --- Conductor and semiconductor transport (board/GameTransport.cpp) ---
   /// True when a conductor on the target cell takes the push over (a ride, or a bump on a filler).
   bool CheckMoveToConductor(Charge& chargeScript, int targetRow, int targetCol);
+  /// A single conductor on the target cell would carry the charge off the board: the push bumps.
+  bool IsConductorRideOffBoard(const Charge& chargeScript, int targetRow, int targetCol) const;
   /// True when a semiconductor on the target cell takes the push; dir is the battery's axis (1 or 2).
   bool CheckMoveToSemiconductor(Charge& chargeScript, int targetRow, int targetCol, int dir);
   /// One half-cell step, forwards or back, of a charge already inside a semiconductor.

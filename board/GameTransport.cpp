@@ -48,6 +48,14 @@ bool Game::IsAnyChargeSemiConducting() const {
          (m_blueChargeScript && m_blueChargeScript->m_bInSemiconduction);
 }
 
+bool Game::IsConductorRideOffBoard(const Charge& charge, int targetRow, int targetCol) const {
+  ConductorBase* conductor = FirstOnCell(m_listConductors, targetRow, targetCol);
+  if (!conductor || conductor->Kind() != ConductorType::SINGLE) return false;
+  // No lane reaches a charge beyond the edge again, so the ride ends before it starts.
+  const eng::Vec2 far = GetAdjacentCellFromPush(charge.m_color, targetRow, targetCol);  // x = column
+  return far.x < 1 || far.x > MAX_COLUMNS || far.y < 1 || far.y > MAX_ROWS;
+}
+
 bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
   ConductorBase* conductor = FirstOnCell(m_listConductors, targetRow, targetCol);
   if (!conductor) return false;
@@ -55,7 +63,8 @@ bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
   const eng::Vec3 start = conductor->m_GO ? conductor->m_GO->Position() : GetPosFromRowCol(targetRow, targetCol);
   switch (conductor->Kind()) {
     case ConductorType::SINGLE: {
-      // Straight through to the next cell in the push direction, whatever stands there.
+      // Straight through to the next cell in the push direction, whatever stands there (the
+      // push resolution has already made a ride off the board bump).
       eng::Vec2 far = GetAdjacentCellFromPush(charge.m_color, targetRow, targetCol);
       charge.m_inConduction = true;
       charge.TriggerShrink();

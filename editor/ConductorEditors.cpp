@@ -1,8 +1,21 @@
 #include "editor/ConductorEditors.h"
 
+#include "editor/EditorTool.h"
 #include "engine/render/LineRenderer.h"
 
 namespace lk {
+
+void CondSingleEditor::Place() {
+  CellPieceEditor::Place();
+  if (EditorTool* editor = Editor(); editor && !EdgeWarning().empty()) editor->ShowMessage(EdgeWarning(), true);
+}
+
+std::string CondSingleEditor::EdgeWarning() const {
+  const EditorTool* editor = Editor();
+  if (!editor || (m_row > 1 && m_row < editor->MAX_ROWS && m_col > 1 && m_col < editor->MAX_COLUMNS)) return "";
+  return "Conductor at (" + std::to_string(m_row) + "," + std::to_string(m_col) +
+         ") is on the edge: a push through it off the board bumps";
+}
 
 void CondFillerEditor::Place() {
   CellPieceEditor::Place();

@@ -3,13 +3,23 @@
 // cell to its target, with a handle on each).
 #pragma once
 
+#include <string>
+
 #include "editor/PieceEditor.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace lk {
 
-class CondSingleEditor : public CellPieceEditor {};
+
+class CondSingleEditor : public CellPieceEditor {
+ public:
+  /// At its cell; on the board's edge it warns in the editor's message line (see EdgeWarning).
+  void Place() override;
+  /// On the board's outer ring a push through it would carry a charge off the board, and the
+  /// game bumps the charge instead: what the designer is told, or "" inside the board.
+  std::string EdgeWarning() const;
+};
 
 class CondFillerEditor : public CellPieceEditor {
  public:

@@ -217,6 +217,10 @@ bool EditorTool::LoadGameFromFile() {
   SetAnchors();
   // A skipped line may be a misspelt record: the designer sees the first one at once.
   ShowMessage(file.warnings.empty() ? "Loaded " + name : "Loaded " + name + ", but " + file.warnings.front(), false);
+  if (file.warnings.empty())
+    for (const auto& object : m_listCondSingle)
+      if (const auto* conductor = object ? object->GetComponent<CondSingleEditor>() : nullptr)
+        if (std::string warning = conductor->EdgeWarning(); !warning.empty()) ShowMessage("Loaded " + name + ". " + warning, true);
   return true;
 }
 

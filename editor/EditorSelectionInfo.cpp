@@ -116,7 +116,9 @@ SelectionInfo DescribeSelection(const eng::GameObject& o) {
     return {"Conductor bender " + Cell(c->m_row, c->m_col) + " by " + Cell(c->m_benderRow, c->m_benderCol) + " to " +
                 Cell(c->m_targetRow, c->m_targetCol) + ", " + std::to_string(c->m_angle) + " deg",
             std::string(kMove) + "  F1-F4 bend cell  F5-F8 target  F12 turn" + del};
-  if (const auto* c = o.GetComponent<CondSingleEditor>()) return {"Conductor at " + Cell(c->m_row, c->m_col), std::string(kMove) + del};
+  if (const auto* c = o.GetComponent<CondSingleEditor>())
+    return {"Conductor at " + Cell(c->m_row, c->m_col) + (c->EdgeWarning().empty() ? "" : ", on the edge: rides off the board bump"),
+            std::string(kMove) + del};
   if (const auto* s = o.GetComponent<SemiTransEditor>())
     return {"Semiconductor translator " + Cell(s->m_row, s->m_col) + " to " + Cell(s->m_targetRow, s->m_targetCol) +
                 (s->m_dir == 2 ? ", along the column" : ", along the row"),

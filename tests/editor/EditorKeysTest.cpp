@@ -12,6 +12,7 @@
 #include "engine/imgui/DebugUiDraw.h"
 #include "pieces/Battery.h"
 #include "tests/editor/EditorFixture.h"
+#include "tests/support/GameHarness.h"
 
 namespace lk::test {
 namespace {
@@ -177,6 +178,26 @@ TEST(EditorKeys, ThePalettesPiecesStartWithTheirFixedValues) {
   EXPECT_EQ(d.semiconductorTranslators, std::vector<I5>({{1, 1, 1, 3, 1}}));
   ASSERT_EQ(d.semiconductorBodies.size(), 1u);
   EXPECT_EQ(d.semiconductorBodies[0].type, 0);
+}
+
+TEST(EditorKeys, ASingleConductorOnTheBoardsEdgeIsWarnedAboutWherePlaced) {
+  EditorFixture f;
+  f.editor().CreateLevel_6x6();
+  std::string& message = f.editor().m_strMessage;
+  f.Click(f.Named("btn_conductor_single"));  // made at (1,1), a corner
+  EXPECT_NE(message.find("Conductor at (1,1) is on the edge"), std::string::npos) << message;
+  EXPECT_TRUE(f.editor().m_messageIsError);
+  message.clear();
+  f.Press(eng::Key::D);  // (1,2): still the top row
+  EXPECT_NE(message.find("(1,2)"), std::string::npos) << message;
+  message.clear();
+  f.Press(eng::Key::S);  // (2,2): inside, nothing to say
+  EXPECT_EQ(message, "");
+  // A level loaded with such a conductor says so along with the load.
+  f.WriteLevel("edge", LevelFixture("conductor_edge.txt"));
+  ASSERT_TRUE(f.Load("edge")) << message;
+  EXPECT_NE(message.find("Loaded edge"), std::string::npos) << message;
+  EXPECT_NE(message.find("(3,1) is on the edge"), std::string::npos) << message;
 }
 
 TEST(EditorKeys, BatteryKeysCycleColourAndVolts) {

@@ -122,6 +122,26 @@ INSTANTIATE_TEST_SUITE_P(OnePerPiece, SolutionInGame, testing::ValuesIn(kBoards)
   return name;
 });
 
+// A single conductor on the board's edge: the push that would carry a charge through it off
+// the board bumps in the model as in the game, and the far conductor still carries the other.
+TEST(ConductorAtTheEdge, BumpsInTheModelAsInTheGame) {
+  eng::LogCapture quiet;
+  const std::string level = LevelFixture("conductor_edge.txt");
+  solver::LevelModel model = ModelOf(level);
+  solver::BoardState board = solver::InitialState(model);
+  solver::Canonicalize(model, board);
+  GameSession game(level);
+  const std::vector<int> taps = {4, 4, 7, 7};
+  for (size_t i = 0; i < taps.size(); ++i) {
+    const solver::TapResult r = solver::ApplyTap(model, board, taps[i]);
+    ASSERT_EQ(r.outcome, solver::TapOutcome::Moved) << "tap " << i + 1;
+    EXPECT_EQ(Differences(model, board, r.outcome, r, game.Tap(taps[i])), "") << "tap " << i + 1;
+  }
+  EXPECT_EQ(board.charge[0].cell, solver::CellIndex(3, 2));
+  EXPECT_EQ(board.volts[4], 0);
+  EXPECT_EQ(board.charge[1].cell, solver::CellIndex(5, 2));
+}
+
 /// The shortest tap sequence (up to `depth` taps) that the model says loses in this way.
 std::vector<int> LosingTaps(const solver::LevelModel& model, solver::LossCause cause, int depth) {
   std::vector<std::vector<int>> layer = {{}};

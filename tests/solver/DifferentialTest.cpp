@@ -1,7 +1,8 @@
 // The solver's model against the real game, tap by tap, on a few hundred random boards built
 // from the pieces the game plays today: charges, batteries with and without volts, the string
-// over its nodes, blockers and the button cage. After every tap both must agree on the cells, the
-// string, the volts and whether the level is won or lost.
+// over its nodes, blockers, the button cage and single conductors (on the board's edge too).
+// After every tap both must agree on the cells, the string, the volts and whether the level is
+// won or lost.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -26,7 +27,7 @@ struct RandomBoard {
 
 class BoardMaker {
  public:
-  explicit BoardMaker(uint32_t seed) : m_rng(seed) {}
+  explicit BoardMaker(uint32_t seed) : m_rng(seed), m_conductorRng(seed + 1) {}
 
   RandomBoard Make() {
     const int grid = Draw(2) == 0 ? 1 : 2;
@@ -76,6 +77,13 @@ class BoardMaker {
           t << "CAGE_ONLY," << extra.first << "," << extra.second << "," << caged << ",\n";
       }
     }
+    // Single conductors, often on the board's edge, where a ride through them would leave it
+    // (drawn from a stream of their own, so that the rest of each board stays as it was).
+    for (int i = DrawConductor(3) == 0 ? 1 + DrawConductor(2) : 0; i > 0; --i) {
+      const auto cell = ConductorCell();
+      if (cell != red && cell != blue && m_used.insert(cell).second)
+        t << "CONDUCTOR_SINGLE," << cell.first << "," << cell.second << ",\n";
+    }
     RandomBoard board;
     board.text = t.str();
     board.location = grid == 1 && Draw(2) == 0 ? 3 : 1;  // the small board's half-cell shift changes no distance
@@ -90,6 +98,18 @@ class BoardMaker {
     for (;;) {
       std::pair<int, int> cell{1 + Draw(m_rows), 1 + Draw(6)};
       if (m_used.insert(cell).second) return cell;
+    }
+  }
+
+  int DrawConductor(int n) { return static_cast<int>(m_conductorRng() % static_cast<uint32_t>(n)); }
+
+  /// A cell for a conductor (it may be in use): half the time one of the board's outer ring.
+  std::pair<int, int> ConductorCell() {
+    const int row = 1 + DrawConductor(m_rows), col = 1 + DrawConductor(6);
+    switch (DrawConductor(4)) {
+      case 0: return {row, DrawConductor(2) ? 6 : 1};
+      case 1: return {DrawConductor(2) ? m_rows : 1, col};
+      default: return {row, col};
     }
   }
 
@@ -108,7 +128,7 @@ class BoardMaker {
     }
   }
 
-  std::mt19937 m_rng;
+  std::mt19937 m_rng, m_conductorRng;
   int m_rows = 6;
   std::set<std::pair<int, int>> m_used;
 };
@@ -176,7 +196,8 @@ TEST(SolverModelAgainstGame, RandomBoardsTapByTap) {
   EXPECT_GT(solutions, kBoards / 10);
   EXPECT_GT(tally.won, 0);
   EXPECT_GT(tally.broken, 0);
-  for (uint32_t event : {solver::kEventUnhook, solver::kEventPickUp, solver::kEventBump, solver::kEventCageOpen})
+  for (uint32_t event :
+       {solver::kEventUnhook, solver::kEventPickUp, solver::kEventBump, solver::kEventCageOpen, solver::kEventConductorSingle})
     EXPECT_TRUE(tally.events & event) << "no tap did " << solver::JoinNames(solver::EventNames(event));
   std::printf("compared %d taps: %d wins (%d solutions), %d broken strings\n", tally.compared, tally.won, solutions,
               tally.broken);

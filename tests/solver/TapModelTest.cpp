@@ -208,7 +208,7 @@ TEST(TapModelTransport, ConductorsAndSemiconductors) {
       {"translator sets down on its target", "CONDUCTOR_TRANSLATOR,4,3,2,6,0,\n", {5}, "(2,6)", TapOutcome::Moved},
       {"bender goes round its corner", "CONDUCTOR_BENDER,4,3,4,5,6,5,0,\n", {5}, "(6,5)", TapOutcome::Moved},
       {"conductor blocker bumps", "CONDUCTOR_BLOCKER,4,3,0,1,\n", {5}, "(4,2)", TapOutcome::Moved},
-      {"single conductor at the edge", "CONDUCTOR_SINGLE,4,1,\n", {7}, "(4,2)", TapOutcome::Uncertain},
+      {"single conductor at the edge bumps", "CONDUCTOR_SINGLE,4,1,\n", {7}, "(4,2)", TapOutcome::Moved},
       {"semiconductor: one half step keeps the cell", "SEMICONDUCTOR_SINGLE,4,3,\n", {5}, "(4,2)", TapOutcome::Moved},
       {"semiconductor: four half steps cross it", "SEMICONDUCTOR_SINGLE,4,3,\n", {5, 5, 5, 5}, "(4,4)", TapOutcome::Moved},
       {"semiconductor: back out where it went in", "SEMICONDUCTOR_SINGLE,4,3,\n", {5, 7}, "(4,2)", TapOutcome::Moved},

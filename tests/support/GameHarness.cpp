@@ -1,5 +1,8 @@
 #include "tests/support/GameHarness.h"
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/core/Scene.h"
 #include "board/Charge.h"
 #include "pieces/Battery.h"
@@ -65,6 +68,13 @@ std::string SmallLevel(const std::string& extraRecords) {
          "BULB,3,3,\r\n"
          "NODE,3,3,2,3,4,3,\r\n" +
          extraRecords;
+}
+
+std::string LevelFixture(const std::string& name) {
+  std::ifstream in(std::string(LK_TEST_FIXTURES) + "/levels/" + name, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 
 }  // namespace lk::test

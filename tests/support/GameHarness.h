@@ -57,4 +57,7 @@ std::string BoardFixtures();
 
 std::string SmallLevel(const std::string& extraRecords = "");
 
+/// The text of a level file kept with the tests (tests/fixtures/levels/NAME).
+std::string LevelFixture(const std::string& name);
+
 }  // namespace lk::test

@@ -5,6 +5,7 @@
 #include "board/Node.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Scene.h"
+#include "pieces/Battery.h"
 #include "pieces/Conductors.h"
 #include "tests/transport/PieceArt.h"
 
@@ -80,6 +81,30 @@ TEST(Conductor, SingleTakesOneOrdinaryMoveAndAFillerBumpsInPlace) {
   bump.RunFor(0.15f);
   EXPECT_FLOAT_EQ(bumped.gameObject().Position().x, before.x);
   EXPECT_FALSE(bumped.m_inConduction);
+}
+
+TEST(Conductor, SingleThatWouldCarryTheChargeOffTheBoardBumpsAndSpendsTheVolt) {
+  // Red stands on its end node at (3,2) beside a single conductor on the edge cell (3,1); blue
+  // has a single conductor at (5,3) with the board beyond it.
+  GameHarness h(test::LevelFixture("conductor_edge.txt"), test::WithPieceArt());
+  Game& g = h.game();
+  Charge& red = *g.m_redChargeScript;
+  Charge& blue = *g.m_blueChargeScript;
+  Node& end = *g.m_listNode[0];
+  h.TapBattery(4);  // blue, left of rows 1-3: pulls red onto the conductor towards column 0
+  EXPECT_TRUE(red.m_moving);  // the bump's rock, no ride
+  EXPECT_FALSE(red.m_inConduction);
+  h.Settle();
+  EXPECT_EQ(Cell(red), std::make_pair(3, 2));
+  EXPECT_EQ(g.m_listBattery[4]->m_volts, 1);
+  EXPECT_EQ(red.m_anchorGO.get(), &end.gameObject());  // the step that would unhook it never began
+  EXPECT_EQ(g.m_gameState, Game::GameState::PLAYING);
+
+  h.TapBattery(7);  // blue, right of rows 4-6: pushes blue left to (5,4), then across (5,3)
+  h.Settle();
+  h.TapBattery(7);
+  h.Settle();
+  EXPECT_EQ(Cell(blue), std::make_pair(5, 2));
 }
 
 TEST(Conductor, BenderSetsTheChargeOnItsCornerAndUnhooksTheNodeThere) {

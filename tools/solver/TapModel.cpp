@@ -145,12 +145,13 @@ class Tap {
     const int row = RowOf(x.cell), col = ColOf(x.cell), tr = row + dr, tc = col + dc;
     const int t = m.OnBoard(tr, tc) ? CellIndex(tr, tc) : -1;
     if (t < 0 || ((m.blocked >> t) & 1) || ((m.loneCells[c + 1] >> t) & 1) || !CageAllows(c, t)) return Bump(plan, x.cell);
-    Disconnect(c, x.cell, tr, tc);
     const Transport& tp = m.transport[t];
+    // A single conductor whose far cell is off the board bumps the charge like the edge itself.
+    if (tp.conductor == Conductor::Single && !m.OnBoard(tr + dr, tc + dc)) return Bump(plan, x.cell);
+    Disconnect(c, x.cell, tr, tc);
     const Point from = CentreOf(x.cell);
     switch (tp.conductor) {
       case Conductor::Single: {
-        if (!m.OnBoard(tr + dr, tc + dc)) return Uncertain("a single conductor sends the charge off the board");
         const uint8_t far = static_cast<uint8_t>(CellIndex(tr + dr, tc + dc));
         plan.endTime = kMoveEnd;
         plan.AddLeg(from, CentreOf(far), 0, kMoveEnd, true);
