@@ -9,6 +9,7 @@
 #include "app/LevelChoice.h"
 #include "app/Options.h"
 #include "app/SimCommand.h"
+#include "app/WindowPlace.h"
 #include "board/Game.h"
 #include "board/LevelFile.h"
 #include "editor/EditorTool.h"
@@ -133,10 +134,17 @@ int RunPlay(const Options& o) {
   eng::WindowOptions window;
   window.width = o.windowWidth;
   window.height = o.windowHeight;
+  if (!o.windowGiven) window.place = LoadWindowPlace(engine->GetPrefs(), o.editor);
   window.fullscreen = o.fullscreen;
-  if (o.editor) window.title = "Lumen Knot level editor";
+  if (o.editor) {
+    // The editor's controls want its whole window, and F11 is one of its keys.
+    window.title = "Lumen Knot level editor";
+    window.widestAspect = 0;
+    window.fullscreenKey = false;
+  }
   eng::WindowResult result = eng::RunWindow(*engine, window);
   if (!result.ok) return Fail(result.error);
+  SaveWindowPlace(engine->GetPrefs(), o.editor, result.place);
   return 0;
 }
 

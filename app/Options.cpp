@@ -59,7 +59,6 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   Options o;
   std::vector<std::string> args(argv + 1, argv + argc);
   size_t i = 0;
-  bool windowGiven = false;
   // Asking for help or the version wins over everything else on the line, even a wrong argument.
   for (const std::string& a : args) {
     result.help = result.help || a == "--help" || a == "-h";
@@ -124,7 +123,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         if (!ParseNumber(v, o.frames) || o.frames < 1 || o.frames > 100000) return fail("--frames needs a number of frames");
       } else if (a == "--window") {
         if (!ParseSize(v, o.windowWidth, o.windowHeight)) return fail("--window needs a size like 540x960");
-        windowGiven = true;
+        o.windowGiven = true;
       } else if (!ParseSize(v, o.shotWidth, o.shotHeight)) {
         return fail("--size needs a size like 1080x1920");
       }
@@ -140,7 +139,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   if (o.editor && !o.level.empty() && !IsLevelName(o.level))
     return fail("the editor loads levels by name (from the levels folder or the shipped levels)");
   // The editor's tool bar and palette want a taller view than a phone's 9:16.
-  if (o.editor && !windowGiven) {
+  if (o.editor && !o.windowGiven) {
     o.windowWidth = 500;
     o.windowHeight = 1000;
   }

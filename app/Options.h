@@ -22,6 +22,7 @@ struct Options {
   bool seedGiven = false;
   int windowWidth = 540;
   int windowHeight = 960;
+  bool windowGiven = false;  ///< --window was given: its size wins over the one kept from the last run
   bool fullscreen = false;
   int lang = -1;
   /// The objective to play (1 general, 2 coloured, 3 timer); 0 = the one the level's file implies.

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "engine/audio/ClipLibrary.h"
+#include "engine/audio/QuietSoundLibrary.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -46,6 +47,7 @@ class MixerAudio : public SilentAudio {
   }
 
   bool Open() {
+    QuietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);

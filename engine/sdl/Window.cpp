@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
 
 #include "engine/core/Clock.h"
@@ -12,7 +13,9 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SvgTextureCache.h"
+#include "engine/sdl/X11Watch.h"
 #include "engine/sdl/WindowInput.h"
+#include "engine/sdl/WindowPlacement.h"
 #include "engine/ui/CanvasDraw.h"
 
 namespace eng {
@@ -34,6 +37,7 @@ struct WindowSession {
       SDL_DestroyRenderer(renderer);
     }
     if (window) SDL_DestroyWindow(window);
+    ReceiveXErrors();
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
   }
 };
@@ -46,11 +50,17 @@ class WindowSink : public FrameSink {
     m_context.textures = &m_textures;
     m_context.resources = &resources;
   }
-  void SetSize(int w, int h) {
-    m_context.width = w;
-    m_context.height = h;
+  /// The picture's box in the window's drawable.
+  void SetPicture(const PixelBox& box) {
+    m_picture = {box.x, box.y, box.w, box.h};
+    m_context.width = box.w;
+    m_context.height = box.h;
   }
-  void Draw(Scene& scene) override { m_renderer.Draw(m_context, scene); }
+  void Draw(Scene& scene) override {
+    // The clear fills the bars too; everything else is drawn inside the picture's box.
+    SDL_RenderSetViewport(m_context.renderer, &m_picture);
+    m_renderer.Draw(m_context, scene);
+  }
   void DropTextures() {
     m_renderer.ReleaseTextures();
     m_textures.Clear();
@@ -60,6 +70,7 @@ class WindowSink : public FrameSink {
   SvgTextureCache m_textures;
   SceneRenderer m_renderer;  // after the cache: its backdrop goes first
   RenderContext m_context;
+  SDL_Rect m_picture{};
 };
 
 /// SDL falls back to drivers without a screen when there is no display; those run only when
@@ -71,25 +82,45 @@ bool ShowsAnything(const char* driver) {
   return asked && std::string_view(asked).find(name) != std::string_view::npos;
 }
 
-WindowResult Failure(const char* what) { return {false, std::string(what) + ": " + SDL_GetError()}; }
+WindowResult Failure(const char* what) { return {false, std::string(what) + ": " + SDL_GetError(), {}}; }
+
+/// Wayland's client library complains on the terminal when it has no runtime folder to look for a
+/// compositor in, and can then connect to none: SDL is not asked to try it.
+void SkipUnreachableWayland() {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const char* display = std::getenv("WAYLAND_DISPLAY");
+  if ((runtime && runtime[0] == '/') || (display && display[0] == '/')) return;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+}
+
+bool IsCtrlQ(const SDL_Event& e) {
+  return e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL) != 0;
+}
+
+bool IsF11(const SDL_Event& e) { return e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11; }
 
 }  // namespace
 
 WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+  SkipUnreachableWayland();
   WindowSession session;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failure("No display is available");
   session.videoStarted = true;
   if (!ShowsAnything(SDL_GetCurrentVideoDriver()))
     return {false, std::string("No display is available (only SDL's '") + SDL_GetCurrentVideoDriver() +
-                       "' video driver, which shows nothing)"};
+                       "' video driver, which shows nothing)", {}};
 
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  session.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    std::max(options.width, 1), std::max(options.height, 1), flags);
+  WindowResult result;
+  PixelBox box = OpeningBox(options.width, options.height, options.place);
+  session.window = SDL_CreateWindow(options.title.c_str(), box.x, box.y, box.w, box.h,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!session.window) return Failure("The window could not be opened");
+  WatchForLostWindow(session.window);
+  result.place = InnerBoxOf(session.window);
+  ScreenMode screenMode(session.window);
   session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!session.renderer) session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_SOFTWARE);
   if (!session.renderer) return Failure("No renderer is available for the window");
@@ -101,9 +132,10 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
     int windowW = 0, windowH = 0, drawW = 0, drawH = 0;
     SDL_GetWindowSize(session.window, &windowW, &windowH);
     SDL_GetRendererOutputSize(session.renderer, &drawW, &drawH);
-    engine.SetScreenSize(drawW, drawH);
-    sink.SetSize(drawW, drawH);
-    input.SetSizes(windowW, windowH, drawW, drawH);
+    PixelBox picture = PictureBox(drawW, drawH, options.widestAspect);
+    engine.SetScreenSize(picture.w, picture.h);
+    sink.SetPicture(picture);
+    input.SetSizes(windowW, windowH, drawW, drawH, picture);
     pixelsPerPoint = windowW > 0 ? static_cast<float>(drawW) / static_cast<float>(windowW) : 1.0f;
   };
   fitToWindow();
@@ -114,15 +146,29 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
   float dt = 1.0f / static_cast<float>(std::max(engine.GetClock().TargetFrameRate(), 1));
   bool hidden = false;
   bool running = true;
-  while (running && !engine.QuitRequested()) {
+  // The place kept for the next start: the window's as long as it is a window.
+  auto keepPlace = [&] {
+    if (!screenMode.Full()) result.place = InnerBoxOf(session.window);
+  };
+  bool started = false;
+  FrameFit frameFit(box, KeptPlaceFits(options.place));
+  while (running && !engine.QuitRequested() && !WindowWasLost()) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT) running = false;
+      if (event.type == SDL_QUIT || IsCtrlQ(event)) running = false;
       if (event.type == SDL_RENDER_DEVICE_RESET) sink.DropTextures();
+      if (options.fullscreenKey && IsF11(event)) {
+        screenMode.Set(!screenMode.Full(), result.place);
+        continue;  // the switch is the window's; the scene does not see the key
+      }
       if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
           case SDL_WINDOWEVENT_CLOSE: running = false; break;
-          case SDL_WINDOWEVENT_SIZE_CHANGED: fitToWindow(); break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            fitToWindow();
+            keepPlace();
+            break;
+          case SDL_WINDOWEVENT_MOVED: keepPlace(); break;
           case SDL_WINDOWEVENT_HIDDEN:
           case SDL_WINDOWEVENT_MINIMIZED: hidden = true; break;
           case SDL_WINDOWEVENT_SHOWN:
@@ -134,7 +180,15 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
       input.Handle(event);
       FeedDebugUiEvent(event, pixelsPerPoint);
     }
-    if (!running) break;
+    if (!running || WindowWasLost()) break;
+    WatchForLostWindow(session.window);
+    if (frameFit.Check(session.window, screenMode.Full())) keepPlace();
+    if (!started) {
+      // Once the window is on the screen and its first events are handled: a move asked for
+      // before that can be lost.
+      screenMode.Set(options.fullscreen, result.place);
+      started = true;
+    }
     if (hidden) {
       // Nothing is seen: sleep until something happens, and do not count the time away.
       SDL_WaitEventTimeout(nullptr, 250);
@@ -154,8 +208,10 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
     dt = static_cast<float>(std::min(static_cast<double>(now - previous) / ticksPerSecond, double{kLongestFrame}));
     previous = now;
   }
+  if (!WindowWasLost()) keepPlace();  // the window manager does not always tell of its own moves
+  WatchForLostWindow(session.window);
   engine.SetFrameSink(nullptr);
-  return {};
+  return result;
 }
 
 }  // namespace eng

@@ -1,16 +1,29 @@
-// The window backend: a resizable, phone-shaped window whose frames follow the real clock.
+// The window backend: a resizable, phone-shaped window whose frames follow the real clock, fitted
+// to the screen, kept where the player left it, and switched to the full screen with F11.
 #pragma once
 
 #include <string>
+
+#include "engine/sdl/WindowFit.h"
 
 namespace eng {
 
 class Engine;
 
 struct WindowOptions {
+  /// The inner size wanted; a size larger than the screen is fitted into its usable area.
   int width = 540;
   int height = 960;
+  /// Where the window was when the last run ended (inner box); opened there again when it still
+  /// fits a screen. A zero width: none kept, the window opens centred.
+  PixelBox place{};
   bool fullscreen = false;
+  /// F11 switches between the window and the full screen; off where F11 is a key of the scene
+  /// (the level editor's).
+  bool fullscreenKey = true;
+  /// The picture's widest proportion (width over height): in a wider window or screen it is drawn
+  /// in a centred band of this proportion, with bars at its sides. 0 = the picture fills any window.
+  float widestAspect = 9.0f / 16.0f;
   std::string title = "Lumen Knot";
 };
 
@@ -18,11 +31,14 @@ struct WindowResult {
   bool ok = true;
   /// What went wrong when the window could not run (no display, no renderer), one line.
   std::string error;
+  /// The window's inner box the last time it was a window (not the full screen), to open there
+  /// next time; a zero width when it never was.
+  PixelBox place{};
 };
 
-/// Shows the engine's running scene in a window until the window is closed or the engine asks
-/// to quit. Frame times are the real ones, at most 1/15 s; the engine's screen size follows
-/// the window's drawable size.
+/// Shows the engine's running scene in a window until the window is closed (or destroyed from
+/// outside), Ctrl+Q is pressed or the engine asks to quit. Frame times are the real ones, at most
+/// 1/15 s; the engine's screen size follows the picture's size in the window.
 WindowResult RunWindow(Engine& engine, const WindowOptions& options = {});
 
 }  // namespace eng

@@ -34,11 +34,18 @@ bool ToKey(SDL_Keycode code, Key& key) {
 
 }  // namespace
 
-void WindowInput::SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
+void WindowInput::SetSizes(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight,
+                           const PixelBox& picture) {
   m_scaleX = windowWidth > 0 ? static_cast<float>(drawableWidth) / static_cast<float>(windowWidth) : 1.0f;
   m_scaleY = windowHeight > 0 ? static_cast<float>(drawableHeight) / static_cast<float>(windowHeight) : 1.0f;
   m_drawableWidth = drawableWidth;
   m_drawableHeight = drawableHeight;
+  m_picture = picture;
+}
+
+bool WindowInput::InPicture(float drawableX, float drawableY) const {
+  return drawableX >= static_cast<float>(m_picture.x) && drawableX < static_cast<float>(m_picture.x + m_picture.w) &&
+         drawableY >= static_cast<float>(m_picture.y) && drawableY < static_cast<float>(m_picture.y + m_picture.h);
 }
 
 int WindowInput::FingerFor(int64_t touchFinger, bool allocate) {
@@ -59,24 +66,31 @@ void WindowInput::Handle(const SDL_Event& event) {
       // Touches also arrive as mouse events; they are handled as touches.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) return;
       float x = static_cast<float>(event.button.x) * m_scaleX, y = static_cast<float>(event.button.y) * m_scaleY;
-      m_mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
-      if (m_mouseDown)
-        m_input.PointerDown(0, x, y);
-      else
-        m_input.PointerUp(0, x, y);
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        if (!InPicture(x, y)) return;  // a press on the bars beside the picture touches nothing
+        m_mouseDown = true;
+        m_input.PointerDown(0, PictureX(x), PictureY(y));
+      } else if (m_mouseDown) {
+        m_mouseDown = false;
+        m_input.PointerUp(0, PictureX(x), PictureY(y));
+      }
       return;
     }
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || !m_mouseDown) return;
-      m_input.PointerMove(0, static_cast<float>(event.motion.x) * m_scaleX, static_cast<float>(event.motion.y) * m_scaleY);
+      m_input.PointerMove(0, PictureX(static_cast<float>(event.motion.x) * m_scaleX),
+                          PictureY(static_cast<float>(event.motion.y) * m_scaleY));
       return;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      int finger = FingerFor(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
-      if (finger < 0) return;
       float x = event.tfinger.x * static_cast<float>(m_drawableWidth);
       float y = event.tfinger.y * static_cast<float>(m_drawableHeight);
+      if (event.type == SDL_FINGERDOWN && !InPicture(x, y)) return;
+      int finger = FingerFor(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+      if (finger < 0) return;
+      x = PictureX(x);
+      y = PictureY(y);
       if (event.type == SDL_FINGERDOWN) {
         m_input.PointerDown(finger, x, y);
       } else if (event.type == SDL_FINGERMOTION) {

@@ -39,6 +39,24 @@ TEST(Window, RunsFramesUntilTheGameQuits) {
   EXPECT_EQ(s.engine->ScreenHeight(), 480);
 }
 
+TEST(Window, AWindowLargerThanTheScreenIsFittedAndAWiderOneLetterboxed) {
+  ScopedEnv video("SDL_VIDEODRIVER", "dummy");  // a 1024x768 screen
+  struct Case {
+    int w, h;
+    eng::PixelBox place;   // the window's
+    int pictureW, pictureH;  // the engine's screen: the picture inside it
+  };
+  for (const Case& c : {Case{1080, 1920, {296, 0, 432, 768}, 432, 768}, Case{800, 600, {112, 84, 800, 600}, 338, 600}}) {
+    RenderScene s;
+    s.engine.scene().CreateObject("quitter")->AddComponent<QuitAfterFrames>();
+    eng::WindowResult result = eng::RunWindow(*s.engine, {.width = c.w, .height = c.h});
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(result.place, c.place) << c.w << "x" << c.h << " is kept where it was";
+    EXPECT_EQ(s.engine->ScreenWidth(), c.pictureW) << c.w << "x" << c.h;
+    EXPECT_EQ(s.engine->ScreenHeight(), c.pictureH) << c.w << "x" << c.h;
+  }
+}
+
 TEST(Window, WithoutADisplayItSaysSoInsteadOfFailingHard) {
   ScopedEnv video("SDL_VIDEODRIVER", "no-such-display");
   RenderScene s;
