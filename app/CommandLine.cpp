@@ -9,6 +9,7 @@
 #include "app/LevelChoice.h"
 #include "app/Options.h"
 #include "app/SimCommand.h"
+#include "app/TextSheet.h"
 #include "app/WindowPlace.h"
 #include "board/Game.h"
 #include "board/LevelFile.h"
@@ -177,6 +178,10 @@ int RunShot(const Options& o) {
     if (!ParseSimTokens(o.taps, tokens, error)) return Fail(error);
     RunSim(*engine, runner, o.level, tokens, false);
     runner.Step(o.frames);
+  }
+  if (!o.texts.empty()) {
+    if (!AddTextSheet(engine->GetScene(), o.texts)) return Fail("--texts: this scene shows no texts");
+    runner.Step(1);
   }
   if (std::string error; !runner.SavePng(o.out, &error)) return Fail(error);
   std::cout << eng::Printable(o.out) << "\n";

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <vector>
 
+#include "app/TextSheet.h"
+
 namespace lk {
 
 namespace {
@@ -34,12 +36,13 @@ const char* UsageText() {
          "       lumenknot --editor [--level NAME] [flags]      the level editor\n"
          "       lumenknot sim LEVEL --taps \"T T ...\" [--json] [--hint-mode] [flags]\n"
          "       lumenknot shot [--level LEVEL | --editor] --out FILE.png [--frames N]\n"
-         "                 [--size WxH] [--taps \"T ...\"] [flags]\n"
+         "                 [--size WxH] [--taps \"T ...\"] [--texts KEY,KEY...] [flags]\n"
          "LEVEL: a level name (1_1, 12_2, a_1) or the path of a .txt level file.\n"
          "T: a battery slot 0-9, wS (wait S seconds), cN (the charger onto slot N);\n"
          "   --taps hints plays the level file's own hints.\n"
          "sim plays headless and prints the outcome (--json: one JSON object); shot draws\n"
-         "headless to a PNG after N frames (150) at WxH (1080x1920).\n"
+         "headless to a PNG after N frames (150) at WxH (1080x1920); --texts draws those texts\n"
+         "of the language over it, as a translator's proof.\n"
          "flags:\n"
          "  --data-dir DIR     where progress is kept (~/.local/share/lumen-knot)\n"
          "  --levels-dir DIR   the player's own levels (DATA_DIR/levels)\n"
@@ -98,7 +101,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     } else if (a == "--hint-mode") {
       o.hintMode = true;
     } else if (a == "--level" || a == "--data-dir" || a == "--levels-dir" || a == "--seed" || a == "--window" || a == "--lang" || a == "--out" ||
-               a == "--frames" || a == "--size" || a == "--taps" || a == "--objective" || a == "--as") {
+               a == "--frames" || a == "--size" || a == "--taps" || a == "--objective" || a == "--as" ||
+               a == "--texts") {
       if (!value(v)) return fail(a + " needs a value");
       // An empty value would silently mean the default, which is not what was asked for.
       if (v.empty()) return fail(a + " needs a value, not an empty text");
@@ -107,6 +111,11 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       else if (a == "--levels-dir") o.levelsDir = v;
       else if (a == "--out") o.out = v;
       else if (a == "--taps") o.taps = v;
+      else if (a == "--texts") {
+        std::string error;
+        o.texts = ParseTextSheetKeys(v, error);
+        if (!error.empty()) return fail(error);
+      }
       else if (a == "--as") {
         if (!IsLevelName(v)) return fail("--as needs a level name like 12_2");
         o.as = v;
@@ -134,6 +143,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   if (!o.level.empty() && !IsLevelName(o.level) && !o.level.ends_with(".txt"))
     return fail("'" + o.level + "' is neither a level name nor a .txt level file");
   if (o.command == Options::Command::Shot && o.out.empty()) return fail("shot needs --out FILE.png");
+  if (!o.texts.empty() && o.command != Options::Command::Shot) return fail("--texts draws over a shot: lumenknot shot ... --texts KEYS");
   if (o.editor && (o.command == Options::Command::Sim || !o.taps.empty()))
     return fail("--editor opens the level editor: it takes no taps (sim and --taps play a level)");
   if (o.editor && !o.level.empty() && !IsLevelName(o.level))

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lk {
 
@@ -38,6 +39,8 @@ struct Options {
   int frames = 150;
   int shotWidth = 1080;
   int shotHeight = 1920;
+  /// Text keys to draw over the shot in real text widgets (a proofreading sheet); empty = none.
+  std::vector<std::string> texts;
 };
 
 struct ParsedOptions {
