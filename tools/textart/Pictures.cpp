@@ -170,7 +170,7 @@ const char* kHighlight = "<ellipse cx=\"86\" cy=\"58\" rx=\"26\" ry=\"12\" fill=
 std::string Huh(const OutlineFont& font, const Lines& words) {
   std::string s = std::string("<path d=\"") + kBubble + "\" fill=\"#F4F1FF\" stroke=\"#23102E\" stroke-width=\"8\" stroke-linejoin=\"round\"/>\n";
   s += kHighlight;
-  s += Letters(font, words, {48, 62, 160, 108}, {.fill = "#6A4BE0", .outlineEm = 0.06, .shadowEm = 0.04});
+  s += Letters(font, words, {42, 50, 172, 112}, {.fill = "#6A4BE0", .outlineEm = 0.06, .shadowEm = 0.04});
   return Svg(256, 256, s);
 }
 
@@ -181,7 +181,7 @@ std::string Grr(const OutlineFont& font, const Lines& words) {
        "225.0,169.5 187.4,172.6 184.0,207.2 149.7,192.6 128.0,221.0 106.3,192.6 72.0,207.2 68.6,172.6 31.0,169.5 "
        "46.9,138.0 16.0,118.0 46.9,98.0 31.0,66.5 68.6,63.4 72.0,28.8 106.3,43.4\" fill=\"url(#g)\" stroke=\"#23102E\" "
        "stroke-width=\"8\" stroke-linejoin=\"round\"/>\n";
-  s += Letters(font, words, {44, 74, 168, 90}, {.fill = "#FFF36B", .outlineEm = 0.09, .shadowEm = 0.05});
+  s += Letters(font, words, {38, 70, 180, 90}, {.fill = "#FFF36B", .outlineEm = 0.09, .shadowEm = 0.05});
   s += "<path d=\"M186,150 L168,184 L184,184 L170,220 L206,176 L190,176 L204,150 Z\" fill=\"#FFF36B\" stroke=\"#23102E\" "
        "stroke-width=\"6\" stroke-linejoin=\"round\"/>\n";
   return Svg(256, 256, s);
@@ -190,9 +190,9 @@ std::string Grr(const OutlineFont& font, const Lines& words) {
 std::string Haha(const OutlineFont& font, const Lines& words) {
   std::string s = std::string("<path d=\"") + kBubble + "\" fill=\"#FFE36B\" stroke=\"#23102E\" stroke-width=\"8\" stroke-linejoin=\"round\"/>\n";
   s += kHighlight;
-  s += Letters(font, words, {58, 58, 140, 108}, {.fill = "#FFFFFF", .outlineEm = 0.09, .shadowEm = 0.05});
-  s += "<path d=\"M48,140 C36,160 40,174 50,174 C60,174 62,160 48,140 Z\" fill=\"#7FD4FF\" stroke=\"#1E5AD6\" stroke-width=\"4\"/>\n";
-  s += "<path d=\"M208,140 C196,160 200,174 210,174 C220,174 222,160 208,140 Z\" fill=\"#7FD4FF\" stroke=\"#1E5AD6\" stroke-width=\"4\"/>\n";
+  s += Letters(font, words, {42, 50, 172, 100}, {.fill = "#FFFFFF", .outlineEm = 0.09, .shadowEm = 0.05});
+  s += "<path d=\"M46,150 C34,170 38,184 48,184 C58,184 60,170 46,150 Z\" fill=\"#7FD4FF\" stroke=\"#1E5AD6\" stroke-width=\"4\"/>\n";
+  s += "<path d=\"M210,150 C198,170 202,184 212,184 C222,184 224,170 210,150 Z\" fill=\"#7FD4FF\" stroke=\"#1E5AD6\" stroke-width=\"4\"/>\n";
   return Svg(256, 256, s);
 }
 
