@@ -107,4 +107,21 @@ TEST(SimJson, IsOneValidLineWhateverTheLevelPathHolds) {
   EXPECT_EQ(report["level"], dir.path + "/a\"b\\c\nd\x1b[0m\x01\xef\xbf\xbd.txt");
 }
 
+TEST(ShotLanguage, DrawsTheTextsOfTheLanguageAsked) {
+  lk::test::TempDir dir;
+  auto shot = [&](const std::string& lang, const std::string& name) {
+    const std::string out = dir.path + "/" + name + ".png";
+    Outcome o = RunProgram({"shot", "--level", "1_1", "--seed", "1", "--frames", "2", "--size", "270x480",
+                            "--data-dir", dir.path + "/" + name, "--lang", lang, "--texts",
+                            "m_strGameLost,m_strTrickyPart", "--out", out},
+                           dir);
+    EXPECT_EQ(o.status, 0) << o.err;
+    return lk::test::ReadBytes(out);
+  };
+  const std::string english = shot("0", "en"), japanese = shot("5", "ja");
+  ASSERT_FALSE(english.empty());
+  EXPECT_NE(japanese, english) << "--lang 5 draws the Japanese texts";
+  EXPECT_EQ(shot("5", "ja_again"), japanese) << "the same language draws the same picture";
+}
+
 }  // namespace
