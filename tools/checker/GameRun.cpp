@@ -13,11 +13,14 @@
 
 namespace lk::check {
 
-GamePlay::GamePlay(const std::string& path, const std::string& as, int objective) : m_name(as) {
+GamePlay::GamePlay(const std::string& path, const std::string& as, int objective,
+                   std::unique_ptr<eng::PreferenceStore> store)
+    : m_name(as) {
   GameProgress::ResetSharedState();
   eng::EngineConfig config;
   config.seed = 1;  // the same replay every time
-  m_engine = std::make_unique<eng::Engine>(config, eng::OpenMemoryStore(), eng::Audio::Create(false, config.generatedDir));
+  if (!store) store = eng::OpenMemoryStore();
+  m_engine = std::make_unique<eng::Engine>(config, std::move(store), eng::Audio::Create(false, config.generatedDir));
   RegisterScenes(*m_engine);
   Options choice;
   choice.as = as;

@@ -8,6 +8,7 @@
 
 #include "app/SimCommand.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PreferenceStore.h"
 
 namespace eng {
 class Engine;
@@ -19,8 +20,10 @@ namespace lk::check {
 class GamePlay {
  public:
   /// Opens the file at `path` as the shipped level `as` ("12_2", "a_1") under the objective
-  /// (1 general, 2 coloured, 3 timer; 0 for the tutorials).
-  GamePlay(const std::string& path, const std::string& as, int objective);
+  /// (1 general, 2 coloured, 3 timer; 0 for the tutorials), over the given progress store (a
+  /// fresh one in memory when null).
+  GamePlay(const std::string& path, const std::string& as, int objective,
+           std::unique_ptr<eng::PreferenceStore> store = nullptr);
   ~GamePlay();
   GamePlay(const GamePlay&) = delete;
   GamePlay& operator=(const GamePlay&) = delete;
