@@ -3,51 +3,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <optional>
+#include <type_traits>
+#include <utility>
+#include <variant>
 
 namespace lk {
 
 namespace {
-
-enum class FieldKind { Int, Float };
-
-struct RecordShape {
-  std::vector<FieldKind> fields;
-  /// Indices of the (row, col) pair of the piece's own cell, checked against the board.
-  int cellField = -1;
-};
-
-const std::map<std::string_view, RecordShape>& Shapes() {
-  using F = FieldKind;
-  auto ints = [](int n) { return std::vector<FieldKind>(n, F::Int); };
-  static const std::map<std::string_view, RecordShape> shapes = {
-      {"GRID_TYPE", {ints(1)}},
-      {"CHARGE", {ints(3), 1}},
-      {"BULB", {ints(2), 0}},
-      {"NODE", {ints(6), 0}},
-      {"EMPTY_NODE", {ints(6), 0}},
-      {"BLOCKER_2", {ints(4), 0}},
-      {"BLOCKER_4", {ints(2), 0}},
-      {"COLLECTABLE_COLORED", {ints(4), 0}},
-      {"BUTTON_CAGE", {ints(5), 0}},
-      {"CAGE_ONLY", {ints(3), 0}},
-      {"LONE_CHARGE_STATIC", {{F::Int, F::Int, F::Int, F::Float}, 0}},
-      {"LONE_CHARGE_VARY_FIELD", {{F::Int, F::Int, F::Int, F::Float, F::Float}, 0}},
-      {"INSULATOR_STATIC", {ints(2), 0}},
-      {"INSULATOR_TWO_POINT", {{F::Int, F::Int, F::Int, F::Int, F::Float, F::Float}, 0}},
-      {"CONDUCTOR_SINGLE", {ints(2), 0}},
-      {"CONDUCTOR_BLOCKER", {ints(4), 0}},
-      {"CONDUCTOR_TRANSLATOR", {ints(5), 0}},
-      {"CONDUCTOR_BENDER", {ints(7), 0}},
-      {"CONDUCTOR_FACE", {{F::Float, F::Float, F::Float}}},
-      {"SEMICONDUCTOR_SINGLE", {ints(2), 0}},
-      {"SEMICONDUCTOR_BLOCKER", {ints(2), 0}},
-      {"SEMICONDUCTOR_TRANSLATOR", {ints(5), 0}},
-      {"SEMICONDUCTOR_BODY", {{F::Float, F::Float, F::Float, F::Int}}},
-  };
-  return shapes;
-}
 
 std::string_view Trim(std::string_view s) {
   auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
@@ -88,7 +51,8 @@ std::optional<double> ParseFloat(std::string_view field) {
   if (!field.empty() && field.front() == '+') field.remove_prefix(1);
   double value = 0;
   auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::general);
-  if (field.empty() || ec != std::errc() || end != field.data() + field.size() || !std::isfinite(value)) return std::nullopt;
+  if (field.empty() || ec != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
+    return std::nullopt;
   return value;
 }
 
@@ -107,8 +71,7 @@ class Checker {
  public:
   Checker(LevelFile& file, const std::string& name) : m_file(file), m_name(name) {}
   bool Fail(int line, const std::string& what) {
-    if (m_file.error.empty())
-      m_file.error = m_name + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what;
+    if (m_file.error.empty()) m_file.error = m_name + (line > 0 ? ":" + std::to_string(line) : "") + ": " + what;
     return false;
   }
 
@@ -131,12 +94,53 @@ bool ReadIntArray(const std::vector<std::string_view>& fields, int count, int li
   return true;
 }
 
-}  // namespace
-
-int RecordFieldCount(std::string_view keyword) {
-  auto it = Shapes().find(keyword);
-  return it == Shapes().end() ? -1 : static_cast<int>(it->second.fields.size());
+/// Reads the fields of one record of the table's kind format into record.piece; false (with the
+/// message) when a field is missing or is not a number of its type.
+template <class Format>
+bool ReadRecord(const Format& format, const std::vector<std::string_view>& fields, int line, LevelRecord& record,
+                Checker& check) {
+  const std::string keyword(format.keyword);
+  constexpr size_t count = std::tuple_size_v<decltype(format.fields)>;
+  if (fields.size() - 1 < count)
+    return check.Fail(
+        line, keyword + " needs " + std::to_string(count) + " values, found " + std::to_string(fields.size() - 1));
+  typename Format::Record read{};
+  bool ok = true;
+  ForEachField(read, [&](size_t i, auto& value) {
+    if (!ok) return;
+    const std::string_view field = fields[i + 1];
+    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>) {
+      auto v = ParseInt(field);
+      if (v)
+        value = *v;
+      else
+        ok = check.Fail(line, NotANumber(keyword, i + 1, field, true));
+    } else {
+      auto v = ParseFloat(field);
+      if (v)
+        value = static_cast<float>(*v);
+      else
+        ok = check.Fail(line, NotANumber(keyword, i + 1, field, false));
+    }
+  });
+  record.piece = read;
+  return ok;
 }
+
+/// The piece's own cell as the table names it, for the records that have one.
+std::optional<std::pair<int, int>> OwnCell(const LevelPiece& piece) {
+  return std::visit(
+      [](const auto& r) -> std::optional<std::pair<int, int>> {
+        constexpr const auto& format = FormatOf<std::decay_t<decltype(r)>>();
+        if constexpr (format.cellRow == nullptr)
+          return std::nullopt;
+        else
+          return std::pair{r.*format.cellRow, r.*format.cellCol};
+      },
+      piece);
+}
+
+}  // namespace
 
 LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
   LevelFile file;
@@ -180,12 +184,20 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
       if (file.hints.size() % 2 != 0) return check.Fail(lineNumber, "HINTS must hold pairs of battery and taps"), file;
       for (size_t i = 0; i < file.hints.size(); i += 2)
         if (file.hints[i] < 0 || file.hints[i] >= file.batteryCount || file.hints[i + 1] < 0)
-          return check.Fail(lineNumber, "HINTS names battery " + std::to_string(file.hints[i]) + ", which does not exist"),
+          return check.Fail(lineNumber,
+                            "HINTS names battery " + std::to_string(file.hints[i]) + ", which does not exist"),
                  file;
       continue;
     }
-    auto shape = Shapes().find(keyword);
-    if (shape == Shapes().end()) {
+    LevelRecord record;
+    record.line = lineNumber;
+    bool known = false, read = false;
+    ForEachFormat([&](const auto& format) {
+      if (known || format.keyword != keyword) return;
+      known = true;
+      read = ReadRecord(format, fields, lineNumber, record, check);
+    });
+    if (!known) {
       // Not a record: skipped, as older and newer files rely on. A typo would otherwise only show
       // later as an error about whatever the record was meant to give, so it is named here.
       if (!Trim(line).empty())
@@ -193,55 +205,40 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
                                 ", line skipped");
       continue;
     }
+    if (!read) return file;
+    const std::string kind(keyword);
 
-    LevelRecord record;
-    record.keyword = std::string(keyword);
-    record.line = lineNumber;
-    const auto& kinds = shape->second.fields;
-    if (fields.size() - 1 < kinds.size())
-      return check.Fail(lineNumber, record.keyword + " needs " + std::to_string(kinds.size()) + " values, found " +
-                                        std::to_string(fields.size() - 1)),
-             file;
-    for (size_t i = 0; i < kinds.size(); ++i) {
-      if (kinds[i] == FieldKind::Int) {
-        auto v = ParseInt(fields[i + 1]);
-        if (!v) return check.Fail(lineNumber, NotANumber(record.keyword, i + 1, fields[i + 1], true)), file;
-        record.values.push_back(*v);
-      } else {
-        auto v = ParseFloat(fields[i + 1]);
-        if (!v) return check.Fail(lineNumber, NotANumber(record.keyword, i + 1, fields[i + 1], false)), file;
-        record.values.push_back(*v);
-      }
-    }
-
-    if (record.keyword == "GRID_TYPE") {
+    if (const auto* grid = std::get_if<GridRecord>(&record.piece)) {
       if (file.gridType != -1) return check.Fail(lineNumber, "a second GRID_TYPE record"), file;
       if (!file.records.empty()) return check.Fail(lineNumber, "GRID_TYPE must come first"), file;
-      file.gridType = record.Int(0);
+      file.gridType = grid->gridType;
       file.batteryCount = file.gridType == 1 ? 8 : 10;
     } else {
-      if (file.gridType == -1) return check.Fail(lineNumber, record.keyword + " comes before GRID_TYPE"), file;
+      if (file.gridType == -1) return check.Fail(lineNumber, kind + " comes before GRID_TYPE"), file;
       int rows = file.gridType == 1 ? 6 : 9;
-      if (int c = shape->second.cellField; c >= 0) {
-        int row = record.Int(c), col = record.Int(c + 1);
+      if (auto cell = OwnCell(record.piece)) {
+        auto [row, col] = *cell;
         if (row < 1 || row > rows || col < 1 || col > 6)
-          return check.Fail(lineNumber, record.keyword + " cell (" + std::to_string(row) + ", " + std::to_string(col) +
+          return check.Fail(lineNumber, kind + " cell (" + std::to_string(row) + ", " + std::to_string(col) +
                                             ") is outside the " + std::to_string(rows) + " x 6 board"),
                  file;
       }
     }
-    if (record.keyword == "CHARGE") {
+    if (const auto* charge = std::get_if<ChargeRecord>(&record.piece)) {
       if (++chargeCount > 2) return check.Fail(lineNumber, "more than two CHARGE records"), file;
-      bool red = record.Int(0) == 1;
-      if (chargeCount == 1 && !red) return check.Fail(lineNumber, "the first CHARGE must be the red one (colour 1)"), file;
+      bool red = charge->color == 1;
+      if (chargeCount == 1 && !red)
+        return check.Fail(lineNumber, "the first CHARGE must be the red one (colour 1)"), file;
       if (chargeCount == 2 && red) return check.Fail(lineNumber, "the second CHARGE must be the blue one"), file;
     }
-    if (record.keyword == "BULB") {
+    if (std::holds_alternative<BulbRecord>(record.piece)) {
       if (hasBulb) return check.Fail(lineNumber, "a second BULB record"), file;
       hasBulb = true;
     }
-    if (record.keyword == "NODE" && !hasBulb) return check.Fail(lineNumber, "NODE comes before BULB"), file;
-    if (record.keyword == "SEMICONDUCTOR_BODY" && (record.Int(3) < 0 || record.Int(3) > 2))
+    if (std::holds_alternative<NodeRecord>(record.piece) && !hasBulb)
+      return check.Fail(lineNumber, "NODE comes before BULB"), file;
+    if (const auto* body = std::get_if<SemiconductorBodyRecord>(&record.piece);
+        body && (body->type < 0 || body->type > 2))
       return check.Fail(lineNumber, "SEMICONDUCTOR_BODY type must be 0, 1 or 2"), file;
     file.records.push_back(std::move(record));
   }

@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "board/LevelRecords.h"
+
 namespace lk {
 
 struct LevelRecord {
-  std::string keyword;
-  std::vector<double> values;  ///< the numeric fields after the keyword, as many as the record reads
-  int line = 0;                ///< 1-based line in the file
-  int Int(size_t i) const { return static_cast<int>(values[i]); }
-  float Float(size_t i) const { return static_cast<float>(values[i]); }
+  LevelPiece piece;
+  int line = 0;  ///< 1-based line in the file
+  std::string_view Keyword() const { return KeywordOf(piece); }
 };
 
 struct LevelFile {
@@ -36,8 +36,5 @@ struct LevelFile {
 
 /// Reads and checks a level's text; name is used in the message of a broken file.
 LevelFile ParseLevelFile(std::string_view text, const std::string& name);
-
-/// The number of fields after the keyword that a record reads (-1 for an unknown keyword).
-int RecordFieldCount(std::string_view keyword);
 
 }  // namespace lk

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "board/Game.h"
+#include "board/LevelBuilder.h"
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -42,39 +43,76 @@ std::string LevelLoader::LoadLevel(Game& gameScript, const std::string& strLevel
   return "";
 }
 
+namespace {
+
+/// The board controller's creation operations, one per record.
+class GameBuilder : public LevelBuilder {
+ public:
+  explicit GameBuilder(Game& game) : m_game(game) {}
+
+  void Build(const GridRecord& r) override {
+    m_gridType = r.gridType;
+    m_game.CreateGrid(r.gridType);
+  }
+  void Build(const ChargeRecord& r) override { m_game.CreateCharge(r.color, r.row, r.col); }
+  void Build(const BulbRecord& r) override { m_game.CreateBulb(r.row, r.col); }
+  void Build(const NodeRecord& r) override {
+    m_game.CreateNode(r.row, r.col, r.redRow, r.redCol, r.blueRow, r.blueCol);
+  }
+  void Build(const EmptyNodeRecord& r) override {
+    m_game.CreateEmptyNode(r.row, r.col, r.redRow, r.redCol, r.blueRow, r.blueCol);
+  }
+  void Build(const Blocker2Record& r) override { m_game.CreateBlocker2(r.row, r.col, r.row2, r.col2); }
+  void Build(const Blocker4Record& r) override { m_game.CreateBlocker4(r.row, r.col); }
+  void Build(const CollectableColoredRecord& r) override {
+    // Invisible coins and volts are not laid out from level files.
+    if (r.color != 4 && r.color != 5) m_game.CreateCollectableColored(r.row, r.col, r.color, r.points);
+  }
+  void Build(const ButtonCageRecord& r) override {
+    m_game.CreateButtonCage(r.buttonRow, r.buttonCol, r.cageRow, r.cageCol, r.chargeColor);
+  }
+  void Build(const CageOnlyRecord& r) override { m_game.CreateCageOnly(r.row, r.col, r.color); }
+  void Build(const LoneChargeStaticRecord& r) override {
+    m_game.CreateLoneChargeStatic(r.row, r.col, r.color, r.fieldStrength);
+  }
+  void Build(const LoneChargeVaryFieldRecord& r) override {
+    m_game.CreateLoneChargeVaryField(r.row, r.col, r.color, r.fieldStrengthStart, r.fieldStrengthTarget);
+  }
+  void Build(const InsulatorStaticRecord& r) override { m_game.CreateInsulatorStatic(r.row, r.col); }
+  void Build(const InsulatorTwoPointRecord& r) override {
+    m_game.CreateInsulatorTwoPoint(r.row, r.col, r.targetRow, r.targetCol, r.speed, r.waitTime);
+  }
+  void Build(const ConductorSingleRecord& r) override { m_game.CreateConductorSingle(r.row, r.col); }
+  void Build(const ConductorBlockerRecord& r) override { m_game.CreateConductorBlocker(r.row, r.col, r.angle, r.type); }
+  void Build(const ConductorTranslatorRecord& r) override {
+    m_game.CreateConductorTranslator(r.row, r.col, r.targetRow, r.targetCol, r.angle);
+  }
+  void Build(const ConductorBenderRecord& r) override {
+    m_game.CreateConductorBender(r.row, r.col, r.benderRow, r.benderCol, r.targetRow, r.targetCol, r.angle);
+  }
+  void Build(const ConductorFaceRecord& r) override { m_game.CreateConductorFace(r.x, r.y, r.angle); }
+  void Build(const SemiconductorSingleRecord& r) override { m_game.CreateSemiconductorSingle(r.row, r.col); }
+  void Build(const SemiconductorBlockerRecord& r) override { m_game.CreateSemiconductorBlocker(r.row, r.col); }
+  void Build(const SemiconductorTranslatorRecord& r) override {
+    m_game.CreateSemiconductorTranslator(r.row, r.col, r.targetRow, r.targetCol, r.dir);
+  }
+  void Build(const SemiconductorBodyRecord& r) override { m_game.CreateSemiconductorBody(r.x, r.y, r.angle, r.type); }
+  void BuildHints(const std::vector<int>& hints) override { m_game.SetHints(hints, m_gridType); }
+  void BuildBatteries(const std::vector<int>& colors, const std::vector<int>& volts) override {
+    m_game.CreateBatteries(colors, volts);
+  }
+
+ private:
+  Game& m_game;
+  int m_gridType = -1;
+};
+
+}  // namespace
+
 void LevelLoader::BuildLevel(Game& game, const LevelFile& level) {
   m_GameScript = &game;
-  for (const LevelRecord& r : level.records) {
-    const std::string& k = r.keyword;
-    if (k == "GRID_TYPE") game.CreateGrid(r.Int(0));
-    else if (k == "CHARGE") game.CreateCharge(r.Int(0), r.Int(1), r.Int(2));
-    else if (k == "BULB") game.CreateBulb(r.Int(0), r.Int(1));
-    else if (k == "NODE") game.CreateNode(r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Int(4), r.Int(5));
-    else if (k == "EMPTY_NODE") game.CreateEmptyNode(r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Int(4), r.Int(5));
-    else if (k == "BLOCKER_2") game.CreateBlocker2(r.Int(0), r.Int(1), r.Int(2), r.Int(3));
-    else if (k == "BLOCKER_4") game.CreateBlocker4(r.Int(0), r.Int(1));
-    else if (k == "COLLECTABLE_COLORED") {
-      // Invisible coins and volts are not laid out from level files.
-      if (r.Int(2) != 4 && r.Int(2) != 5) game.CreateCollectableColored(r.Int(0), r.Int(1), r.Int(2), r.Int(3));
-    } else if (k == "BUTTON_CAGE") game.CreateButtonCage(r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Int(4));
-    else if (k == "CAGE_ONLY") game.CreateCageOnly(r.Int(0), r.Int(1), r.Int(2));
-    else if (k == "LONE_CHARGE_STATIC") game.CreateLoneChargeStatic(r.Int(0), r.Int(1), r.Int(2), r.Float(3));
-    else if (k == "LONE_CHARGE_VARY_FIELD") game.CreateLoneChargeVaryField(r.Int(0), r.Int(1), r.Int(2), r.Float(3), r.Float(4));
-    else if (k == "INSULATOR_STATIC") game.CreateInsulatorStatic(r.Int(0), r.Int(1));
-    else if (k == "INSULATOR_TWO_POINT") game.CreateInsulatorTwoPoint(r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Float(4), r.Float(5));
-    else if (k == "CONDUCTOR_SINGLE") game.CreateConductorSingle(r.Int(0), r.Int(1));
-    else if (k == "CONDUCTOR_BLOCKER") game.CreateConductorBlocker(r.Int(0), r.Int(1), r.Int(2), r.Int(3));
-    else if (k == "CONDUCTOR_TRANSLATOR") game.CreateConductorTranslator(r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Int(4));
-    else if (k == "CONDUCTOR_BENDER")
-      game.CreateConductorBender(r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Int(4), r.Int(5), r.Int(6));
-    else if (k == "CONDUCTOR_FACE") game.CreateConductorFace(r.Float(0), r.Float(1), r.Float(2));
-    else if (k == "SEMICONDUCTOR_SINGLE") game.CreateSemiconductorSingle(r.Int(0), r.Int(1));
-    else if (k == "SEMICONDUCTOR_BLOCKER") game.CreateSemiconductorBlocker(r.Int(0), r.Int(1));
-    else if (k == "SEMICONDUCTOR_TRANSLATOR") game.CreateSemiconductorTranslator(r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Int(4));
-    else if (k == "SEMICONDUCTOR_BODY") game.CreateSemiconductorBody(r.Float(0), r.Float(1), r.Float(2), r.Int(3));
-  }
-  if (level.hasHints) game.SetHints(level.hints, level.gridType);
-  game.CreateBatteries(level.batteryColors, level.batteryVolts);
+  GameBuilder builder(game);
+  lk::BuildLevel(level, builder);
 }
 
 }  // namespace lk

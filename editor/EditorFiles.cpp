@@ -2,12 +2,10 @@
 // before they become paths; a save goes to a fresh temporary file that then replaces the old one,
 // so a crash mid-save never leaves half a level behind and a planted link receives nothing.
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <optional>
 #include <string_view>
 
-#include "board/LevelFile.h"
+#include "board/LevelBuilder.h"
 #include "editor/BoardPieceEditors.h"
 #include "editor/ConductorEditors.h"
 #include "editor/EditorTool.h"
@@ -39,7 +37,9 @@ void EachWidget(const EditorTool::ObjectList& list, Add add) {
     if (const Widget* widget = WidgetIn<Widget>(object)) add(*widget);
 }
 
-std::array<int, 6> NodeRecord(const NodeEditor& n) {
+/// A node widget as a NODE or EMPTY_NODE record.
+template <class Record>
+Record NodeRecordOf(const NodeEditor& n) {
   return {n.m_row, n.m_col, n.m_redRow, n.m_redCol, n.m_blueRow, n.m_blueCol};
 }
 
@@ -58,6 +58,67 @@ std::string HintsLineOf(std::string_view text) {
   return found;
 }
 
+/// The editor's creation operations, one per record; the batteries come last.
+class EditorBuilder : public LevelBuilder {
+ public:
+  explicit EditorBuilder(EditorTool& editor) : m_editor(editor) {}
+
+  void Build(const GridRecord& r) override { m_editor.CreateGrid(r.gridType); }
+  void Build(const ChargeRecord& r) override { m_editor.CreateCharge(r.color, r.row, r.col); }
+  void Build(const BulbRecord& r) override { m_editor.CreateBulb(r.row, r.col); }
+  void Build(const NodeRecord& r) override {
+    // Appended at the blue end, so the chain keeps the file's order.
+    m_editor.CreateNodeBlue(r.row, r.col, r.redRow, r.redCol, r.blueRow, r.blueCol);
+  }
+  void Build(const EmptyNodeRecord& r) override {
+    m_editor.CreateEmptyNode(r.row, r.col, r.redRow, r.redCol, r.blueRow, r.blueCol);
+  }
+  void Build(const Blocker2Record& r) override { m_editor.CreateBlocker2(r.row, r.col, r.row2, r.col2); }
+  void Build(const Blocker4Record& r) override { m_editor.CreateBlocker4(r.row, r.col); }
+  void Build(const CollectableColoredRecord& r) override {
+    m_editor.CreateCollectableColored(r.row, r.col, r.color, r.points);
+  }
+  void Build(const ButtonCageRecord& r) override {
+    m_editor.CreateButtonCage(r.buttonRow, r.buttonCol, r.cageRow, r.cageCol, r.chargeColor);
+  }
+  void Build(const CageOnlyRecord& r) override { m_editor.CreateCageOnly(r.row, r.col, r.color); }
+  void Build(const LoneChargeStaticRecord& r) override {
+    m_editor.CreateLoneStatic(r.row, r.col, r.color, r.fieldStrength);
+  }
+  void Build(const LoneChargeVaryFieldRecord& r) override {
+    m_editor.CreateLoneVary(r.row, r.col, r.color, r.fieldStrengthStart, r.fieldStrengthTarget);
+  }
+  void Build(const InsulatorStaticRecord& r) override { m_editor.CreateInsulatorStatic(r.row, r.col); }
+  void Build(const InsulatorTwoPointRecord& r) override {
+    m_editor.CreateInsulatorVary(r.row, r.col, r.targetRow, r.targetCol, r.speed, r.waitTime);
+  }
+  void Build(const ConductorSingleRecord& r) override { m_editor.CreateConductorSingle(r.row, r.col); }
+  void Build(const ConductorBlockerRecord& r) override {
+    m_editor.CreateConductorFiller(r.row, r.col, r.angle, r.type);
+  }
+  void Build(const ConductorTranslatorRecord& r) override {
+    m_editor.CreateConductorTranslator(r.row, r.col, r.targetRow, r.targetCol, r.angle);
+  }
+  void Build(const ConductorBenderRecord& r) override {
+    m_editor.CreateConductorBender(r.row, r.col, r.benderRow, r.benderCol, r.targetRow, r.targetCol, r.angle);
+  }
+  void Build(const ConductorFaceRecord& r) override { m_editor.CreateConductorFace(r.x, r.y, r.angle); }
+  void Build(const SemiconductorSingleRecord& r) override { m_editor.CreateSemiconductorSingle(r.row, r.col); }
+  void Build(const SemiconductorBlockerRecord& r) override { m_editor.CreateSemiconductorFiller(r.row, r.col); }
+  void Build(const SemiconductorTranslatorRecord& r) override {
+    m_editor.CreateSemiconductorTranslator(r.row, r.col, r.targetRow, r.targetCol, r.dir);
+  }
+  void Build(const SemiconductorBodyRecord& r) override {
+    m_editor.CreateSemiconductorBody(r.x, r.y, r.angle, r.type);
+  }
+  void BuildBatteries(const std::vector<int>& colors, const std::vector<int>& volts) override {
+    m_editor.CreateBatteries(colors, volts);
+  }
+
+ private:
+  EditorTool& m_editor;
+};
+
 }  // namespace
 
 LevelDescription EditorTool::DescribeLevel() const {
@@ -70,7 +131,7 @@ LevelDescription EditorTool::DescribeLevel() const {
       level.batteryVolts.push_back(battery->m_volts);
     }
   if (const Bulb* bulb = WidgetIn<Bulb>(m_bulbGO)) level.bulb = {bulb->m_row, bulb->m_col};
-  EachWidget<NodeEditor>(m_listNode, [&](const NodeEditor& n) { level.nodes.push_back(NodeRecord(n)); });
+  EachWidget<NodeEditor>(m_listNode, [&](const NodeEditor& n) { level.nodes.push_back(NodeRecordOf<NodeRecord>(n)); });
   EachWidget<Blocker2Editor>(m_listBlockers2, [&](const Blocker2Editor& b) { level.blockers2.push_back({b.m_row, b.m_col, b.m_row2, b.m_col2}); });
   EachWidget<Blocker4Editor>(m_listBlockers4, [&](const Blocker4Editor& b) { level.blockers4.push_back({b.m_row, b.m_col}); });
   EachWidget<CollectableEditor>(m_listCollectable, [&](const CollectableEditor& c) {
@@ -80,7 +141,7 @@ LevelDescription EditorTool::DescribeLevel() const {
   const auto* cage = WidgetIn<CageEditor>(m_cageGO);
   if (button && cage) level.buttonCage = {button->m_row, button->m_col, cage->m_row, cage->m_col, cage->m_color};
   EachWidget<CageEditor>(m_listCageOnly, [&](const CageEditor& c) { level.cagesOnly.push_back({c.m_row, c.m_col, c.m_color}); });
-  EachWidget<NodeEditor>(m_listEmptyNode, [&](const NodeEditor& n) { level.emptyNodes.push_back(NodeRecord(n)); });
+  EachWidget<NodeEditor>(m_listEmptyNode, [&](const NodeEditor& n) { level.emptyNodes.push_back(NodeRecordOf<EmptyNodeRecord>(n)); });
   EachWidget<LoneStaticEditor>(m_listLoneStatic, [&](const LoneStaticEditor& l) {
     level.loneStatics.push_back({l.m_row, l.m_col, l.m_color, l.m_fieldStrength});
   });
@@ -138,56 +199,6 @@ bool EditorTool::SaveGameToFile() {
   return true;
 }
 
-void EditorTool::ApplyRecord(const LevelRecord& r) {
-  using Apply = std::function<void(EditorTool&, const LevelRecord&)>;
-  static const std::map<std::string_view, Apply> kLoads = {
-      {"GRID_TYPE", [](EditorTool& e, const LevelRecord& r) { e.CreateGrid(r.Int(0)); }},
-      {"CHARGE", [](EditorTool& e, const LevelRecord& r) { e.CreateCharge(r.Int(0), r.Int(1), r.Int(2)); }},
-      {"BULB", [](EditorTool& e, const LevelRecord& r) { e.CreateBulb(r.Int(0), r.Int(1)); }},
-      {"NODE",
-       [](EditorTool& e, const LevelRecord& r) { e.CreateNodeBlue(r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Int(4), r.Int(5)); }},
-      {"EMPTY_NODE",
-       [](EditorTool& e, const LevelRecord& r) { e.CreateEmptyNode(r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Int(4), r.Int(5)); }},
-      {"BLOCKER_2", [](EditorTool& e, const LevelRecord& r) { e.CreateBlocker2(r.Int(0), r.Int(1), r.Int(2), r.Int(3)); }},
-      {"BLOCKER_4", [](EditorTool& e, const LevelRecord& r) { e.CreateBlocker4(r.Int(0), r.Int(1)); }},
-      {"COLLECTABLE_COLORED",
-       [](EditorTool& e, const LevelRecord& r) { e.CreateCollectableColored(r.Int(0), r.Int(1), r.Int(2), r.Int(3)); }},
-      {"BUTTON_CAGE",
-       [](EditorTool& e, const LevelRecord& r) { e.CreateButtonCage(r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Int(4)); }},
-      {"CAGE_ONLY", [](EditorTool& e, const LevelRecord& r) { e.CreateCageOnly(r.Int(0), r.Int(1), r.Int(2)); }},
-      {"LONE_CHARGE_STATIC",
-       [](EditorTool& e, const LevelRecord& r) { e.CreateLoneStatic(r.Int(0), r.Int(1), r.Int(2), r.Float(3)); }},
-      {"LONE_CHARGE_VARY_FIELD",
-       [](EditorTool& e, const LevelRecord& r) { e.CreateLoneVary(r.Int(0), r.Int(1), r.Int(2), r.Float(3), r.Float(4)); }},
-      {"INSULATOR_STATIC", [](EditorTool& e, const LevelRecord& r) { e.CreateInsulatorStatic(r.Int(0), r.Int(1)); }},
-      {"INSULATOR_TWO_POINT",
-       [](EditorTool& e, const LevelRecord& r) {
-         e.CreateInsulatorVary(r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Float(4), r.Float(5));
-       }},
-      {"CONDUCTOR_SINGLE", [](EditorTool& e, const LevelRecord& r) { e.CreateConductorSingle(r.Int(0), r.Int(1)); }},
-      {"CONDUCTOR_BLOCKER",
-       [](EditorTool& e, const LevelRecord& r) { e.CreateConductorFiller(r.Int(0), r.Int(1), r.Int(2), r.Int(3)); }},
-      {"CONDUCTOR_TRANSLATOR",
-       [](EditorTool& e, const LevelRecord& r) {
-         e.CreateConductorTranslator(r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Int(4));
-       }},
-      {"CONDUCTOR_BENDER",
-       [](EditorTool& e, const LevelRecord& r) {
-         e.CreateConductorBender(r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Int(4), r.Int(5), r.Int(6));
-       }},
-      {"CONDUCTOR_FACE", [](EditorTool& e, const LevelRecord& r) { e.CreateConductorFace(r.Float(0), r.Float(1), r.Float(2)); }},
-      {"SEMICONDUCTOR_SINGLE", [](EditorTool& e, const LevelRecord& r) { e.CreateSemiconductorSingle(r.Int(0), r.Int(1)); }},
-      {"SEMICONDUCTOR_BLOCKER", [](EditorTool& e, const LevelRecord& r) { e.CreateSemiconductorFiller(r.Int(0), r.Int(1)); }},
-      {"SEMICONDUCTOR_TRANSLATOR",
-       [](EditorTool& e, const LevelRecord& r) {
-         e.CreateSemiconductorTranslator(r.Int(0), r.Int(1), r.Int(2), r.Int(3), r.Int(4));
-       }},
-      {"SEMICONDUCTOR_BODY",
-       [](EditorTool& e, const LevelRecord& r) { e.CreateSemiconductorBody(r.Float(0), r.Float(1), r.Float(2), r.Int(3)); }},
-  };
-  if (auto it = kLoads.find(r.keyword); it != kLoads.end()) it->second(*this, r);
-}
-
 bool EditorTool::LoadGameFromFile() {
   const std::string name = m_strLevelFileToLoad;
   if (std::string problem = LevelNameProblem(name, LEVEL_NAME_MAX_CHARS); !problem.empty()) {
@@ -210,8 +221,8 @@ bool EditorTool::LoadGameFromFile() {
   DeleteAll();
   m_strHIntsInFIle = HintsLineOf(*text);
   m_listHints.clear();
-  for (const LevelRecord& record : file.records) ApplyRecord(record);
-  CreateBatteries(file.batteryColors, file.batteryVolts);
+  EditorBuilder builder(*this);
+  BuildLevel(file, builder);
   m_levelLoaded = true;
   m_strLevelFile = name;
   SetAnchors();

@@ -5,7 +5,7 @@
 #include "editor/BoardPieceEditors.h"
 #include "editor/ConductorEditors.h"
 #include "editor/EnemyEditors.h"
-#include "editor/LevelWriter.h"
+#include "board/LevelWriter.h"
 #include "editor/SemiconductorEditors.h"
 #include "editor/StringEditors.h"
 #include "engine/core/GameObject.h"

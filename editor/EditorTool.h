@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/TestPlay.h"
-#include "editor/LevelWriter.h"
+#include "board/LevelWriter.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -223,7 +223,6 @@ class EditorTool : public eng::Component, public TestPlay {
   void ConfirmNameEntry();
   /// Closes the name field; the name goes back to what it was before the field opened.
   void CancelNameEntry();
-  void ApplyRecord(const LevelRecord& record);
   bool m_focusNameField = false;
   std::string m_strNameBeforeEntry;
 };

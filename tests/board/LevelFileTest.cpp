@@ -20,10 +20,7 @@ TEST(LevelFile, CrLfAndBareLineFeedsReadTheSame) {
   ASSERT_EQ(a.error, "");
   ASSERT_EQ(b.error, "");
   ASSERT_EQ(a.records.size(), b.records.size());
-  for (size_t i = 0; i < a.records.size(); ++i) {
-    EXPECT_EQ(a.records[i].keyword, b.records[i].keyword);
-    EXPECT_EQ(a.records[i].values, b.records[i].values);
-  }
+  for (size_t i = 0; i < a.records.size(); ++i) EXPECT_TRUE(a.records[i].piece == b.records[i].piece) << i;
   EXPECT_EQ(a.hints, (std::vector<int>{4, 2, 0, 1}));
   EXPECT_EQ(a.batteryColors, (std::vector<int>{2, 1, 2, 1, 1, 2, 1, 2}));
 }
@@ -44,9 +41,10 @@ TEST(LevelFile, ToleratesExtraValuesSpacesAndUnknownLines) {
   EXPECT_EQ(f.batteryColors.size(), 10u);
   EXPECT_EQ(f.batteryColors.back(), 2);
   EXPECT_EQ(f.batteryVolts[8], 3);
-  ASSERT_EQ(f.records.back().keyword, "LONE_CHARGE_VARY_FIELD");
-  EXPECT_DOUBLE_EQ(f.records.back().values[3], 2.5);
-  EXPECT_DOUBLE_EQ(f.records.back().values[4], 4.0);
+  const auto* vary = std::get_if<lk::LoneChargeVaryFieldRecord>(&f.records.back().piece);
+  ASSERT_TRUE(vary);
+  EXPECT_FLOAT_EQ(vary->fieldStrengthStart, 2.5f);
+  EXPECT_FLOAT_EQ(vary->fieldStrengthTarget, 4.0f);
 }
 
 // Every line that is skipped but not empty is named once, with its file, line and keyword; a

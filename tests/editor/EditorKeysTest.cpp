@@ -41,23 +41,23 @@ using I7 = std::array<int, 7>;
 std::vector<KeyCase> KeyCases() {
   return {
       {"a piece on (1,1) goes neither up nor left", "btn_insulator_static", {Key::W, Key::Up, Key::A, Key::Left},
-       [](const LevelDescription& d) { EXPECT_EQ(d.insulatorStatics, std::vector<I2>({{1, 1}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.insulatorStatics, std::vector<InsulatorStaticRecord>({{1, 1}})); }},
       {"WASD and the arrows move by one cell", "btn_insulator_static", {Key::S, Key::Down, Key::D, Key::Right, Key::W},
-       [](const LevelDescription& d) { EXPECT_EQ(d.insulatorStatics, std::vector<I2>({{2, 3}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.insulatorStatics, std::vector<InsulatorStaticRecord>({{2, 3}})); }},
       {"a node's red and blue cells move with it", "btn_empty_node", {Key::D},
-       [](const LevelDescription& d) { EXPECT_EQ(d.emptyNodes, std::vector<I6>({{1, 2, 1, 3, 2, 2}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.emptyNodes, std::vector<EmptyNodeRecord>({{1, 2, 1, 3, 2, 2}})); }},
       {"a node's red cell may leave the board with it, the node may not", "btn_empty_node", Times(6, Key::D),
-       [](const LevelDescription& d) { EXPECT_EQ(d.emptyNodes, std::vector<I6>({{1, 6, 1, 7, 2, 6}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.emptyNodes, std::vector<EmptyNodeRecord>({{1, 6, 1, 7, 2, 6}})); }},
       {"a vertical blocker stops when its lower cell reaches the last row", "btn_blocker2", Times(5, Key::S),
-       [](const LevelDescription& d) { EXPECT_EQ(d.blockers2, std::vector<I4>({{5, 1, 6, 1}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.blockers2, std::vector<Blocker2Record>({{5, 1, 6, 1}})); }},
       {"F1 lays a blocker flat, and up again", "btn_blocker2", Then({Key::F1}, Then(Times(5, Key::D), {Key::F1})),
-       [](const LevelDescription& d) { EXPECT_EQ(d.blockers2, std::vector<I4>({{1, 5, 2, 5}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.blockers2, std::vector<Blocker2Record>({{1, 5, 2, 5}})); }},
       {"no flat blocker from the last column", "btn_blocker2", Then(Times(5, Key::D), {Key::F1}),
-       [](const LevelDescription& d) { EXPECT_EQ(d.blockers2, std::vector<I4>({{1, 6, 2, 6}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.blockers2, std::vector<Blocker2Record>({{1, 6, 2, 6}})); }},
       {"no upright blocker from the last row", "btn_blocker2", Then({Key::F1}, Then(Times(5, Key::S), {Key::F1})),
-       [](const LevelDescription& d) { EXPECT_EQ(d.blockers2, std::vector<I4>({{6, 1, 6, 2}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.blockers2, std::vector<Blocker2Record>({{6, 1, 6, 2}})); }},
       {"a four-cell blocker keeps all four cells on the board", "btn_blocker4", Then(Times(5, Key::D), Times(5, Key::S)),
-       [](const LevelDescription& d) { EXPECT_EQ(d.blockers4, std::vector<I2>({{5, 5}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.blockers4, std::vector<Blocker4Record>({{5, 5}})); }},
       {"a target moves with F1 to F4 and stays on the board", "btn_insulator_vary",
        {Key::F1, Key::F1, Key::F1, Key::F1, Key::F4, Key::F3, Key::F2},
        [](const LevelDescription& d) {
@@ -69,41 +69,41 @@ std::vector<KeyCase> KeyCases() {
        }},
       {"F12 turns a translator a quarter at a time, 270 back to 0", "btn_conductor_translator",
        Then(Times(4, Key::F12), Then(Times(3, Key::F12), {Key::F3})),
-       [](const LevelDescription& d) { EXPECT_EQ(d.conductorTranslators, std::vector<I5>({{1, 1, 2, 3, 270}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.conductorTranslators, std::vector<ConductorTranslatorRecord>({{1, 1, 2, 3, 270}})); }},
       {"a bender's bend cell takes F1 to F4, its target F5 to F8", "btn_conductor_bender",
        {Key::F1, Key::F5, Key::F8, Key::F8, Key::F8, Key::F7, Key::F6, Key::F12},
-       [](const LevelDescription& d) { EXPECT_EQ(d.conductorBenders, std::vector<I7>({{1, 1, 1, 4, 2, 3, 90}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.conductorBenders, std::vector<ConductorBenderRecord>({{1, 1, 1, 4, 2, 3, 90}})); }},
       {"a semiconductor translator's direction follows its target", "btn_semiconductor_translator",
        {Key::F3, Key::F2, Key::F2},
-       [](const LevelDescription& d) { EXPECT_EQ(d.semiconductorTranslators, std::vector<I5>({{1, 1, 2, 1, 2}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.semiconductorTranslators, std::vector<SemiconductorTranslatorRecord>({{1, 1, 2, 1, 2}})); }},
       {"a row-wise semiconductor translator", "btn_semiconductor_translator", {Key::F3},
-       [](const LevelDescription& d) { EXPECT_EQ(d.semiconductorTranslators, std::vector<I5>({{1, 1, 2, 3, 1}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.semiconductorTranslators, std::vector<SemiconductorTranslatorRecord>({{1, 1, 2, 3, 1}})); }},
       {"a lone charge's field stays between 0.5 and 3 in tenths", "btn_lone_static",
        Then({Key::F3, Key::F2}, {Key::F1}),
        [](const LevelDescription& d) {
          ASSERT_EQ(d.loneStatics.size(), 1u);
-         EXPECT_EQ(d.loneStatics[0].strength, 0.6f);
+         EXPECT_EQ(d.loneStatics[0].fieldStrength, 0.6f);
          EXPECT_EQ(d.loneStatics[0].color, 2);
        }},
       {"a lone charge's field tops out at 3", "btn_lone_static", Times(30, Key::F2),
-       [](const LevelDescription& d) { EXPECT_EQ(d.loneStatics.at(0).strength, 3.0f); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.loneStatics.at(0).fieldStrength, 3.0f); }},
       {"a varying field's end strength moves, its start does not", "btn_lone_vary", Then({Key::F2}, Times(10, Key::F3)),
        [](const LevelDescription& d) {
          ASSERT_EQ(d.loneVaries.size(), 1u);
-         EXPECT_EQ(d.loneVaries[0].strengthStart, 0.5f);
-         EXPECT_EQ(d.loneVaries[0].strengthEnd, 0.5f);
+         EXPECT_EQ(d.loneVaries[0].fieldStrengthStart, 0.5f);
+         EXPECT_EQ(d.loneVaries[0].fieldStrengthTarget, 0.5f);
        }},
       {"a collectable's colour runs 1 to 15 and round again", "btn_collectable", Times(15, Key::F1),
-       [](const LevelDescription& d) { EXPECT_EQ(d.collectables, std::vector<I4>({{1, 1, 1, 5}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.collectables, std::vector<CollectableColoredRecord>({{1, 1, 1, 5}})); }},
       {"a collectable's last colour is memento 10", "btn_collectable", Times(14, Key::F1),
-       [](const LevelDescription& d) { EXPECT_EQ(d.collectables, std::vector<I4>({{1, 1, 15, 5}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.collectables, std::vector<CollectableColoredRecord>({{1, 1, 15, 5}})); }},
       {"a cage changes colour", "btn_cage", {Key::F1, Key::A},
        [](const LevelDescription& d) {
          ASSERT_TRUE(d.buttonCage);
-         EXPECT_EQ(*d.buttonCage, (I5{1, 1, 1, 1, 2}));
+         EXPECT_EQ(*d.buttonCage, (ButtonCageRecord{1, 1, 1, 1, 2}));
        }},
       {"F11 switches a wire between bend and straight, F12 turns it", "btn_conductor_filler", {Key::F11, Key::F12},
-       [](const LevelDescription& d) { EXPECT_EQ(d.conductorFillers, std::vector<I4>({{1, 1, 90, 1}})); }},
+       [](const LevelDescription& d) { EXPECT_EQ(d.conductorFillers, std::vector<ConductorBlockerRecord>({{1, 1, 90, 1}})); }},
       {"a body moves half a cell, over the board only, and cycles its type", "btn_semi_body",
        {Key::A, Key::W, Key::D, Key::S, Key::F11, Key::F11, Key::F11, Key::F11, Key::F12},
        [](const LevelDescription& d) {
@@ -147,35 +147,35 @@ TEST(EditorKeys, ThePalettesPiecesStartWithTheirFixedValues) {
     f.Click(f.Named(button));
   LevelDescription d = f.editor().DescribeLevel();
   // The red-end node comes first in the chain: it was put at the red end.
-  EXPECT_EQ(d.nodes, std::vector<I6>({{2, 3, 2, 4, 3, 3}, {4, 3, 4, 4, 5, 3}}));
-  EXPECT_EQ(d.blockers2, std::vector<I4>({{1, 1, 2, 1}}));
-  EXPECT_EQ(d.blockers4, std::vector<I2>({{1, 1}}));
-  EXPECT_EQ(d.collectables, std::vector<I4>({{1, 1, 1, 5}}));
+  EXPECT_EQ(d.nodes, std::vector<NodeRecord>({{2, 3, 2, 4, 3, 3}, {4, 3, 4, 4, 5, 3}}));
+  EXPECT_EQ(d.blockers2, std::vector<Blocker2Record>({{1, 1, 2, 1}}));
+  EXPECT_EQ(d.blockers4, std::vector<Blocker4Record>({{1, 1}}));
+  EXPECT_EQ(d.collectables, std::vector<CollectableColoredRecord>({{1, 1, 1, 5}}));
   ASSERT_TRUE(d.buttonCage);
-  EXPECT_EQ(*d.buttonCage, (I5{1, 1, 1, 2, 1}));
-  EXPECT_EQ(d.cagesOnly, (std::vector<std::array<int, 3>>{{1, 1, 1}})) << "the second cage has no button";
-  EXPECT_EQ(d.emptyNodes, std::vector<I6>({{1, 1, 1, 2, 2, 1}}));
+  EXPECT_EQ(*d.buttonCage, (ButtonCageRecord{1, 1, 1, 2, 1}));
+  EXPECT_EQ(d.cagesOnly, (std::vector<CageOnlyRecord>{{1, 1, 1}})) << "the second cage has no button";
+  EXPECT_EQ(d.emptyNodes, std::vector<EmptyNodeRecord>({{1, 1, 1, 2, 2, 1}}));
   ASSERT_EQ(d.loneStatics.size(), 1u);
   EXPECT_EQ((I4{d.loneStatics[0].row, d.loneStatics[0].col, d.loneStatics[0].color, 0}), (I4{3, 3, 1, 0}));
-  EXPECT_EQ(d.loneStatics[0].strength, 0.5f);
+  EXPECT_EQ(d.loneStatics[0].fieldStrength, 0.5f);
   ASSERT_EQ(d.loneVaries.size(), 1u);
-  EXPECT_EQ(d.loneVaries[0].strengthStart, 0.5f);
-  EXPECT_EQ(d.loneVaries[0].strengthEnd, 1.0f);
-  EXPECT_EQ(d.insulatorStatics, std::vector<I2>({{1, 1}}));
+  EXPECT_EQ(d.loneVaries[0].fieldStrengthStart, 0.5f);
+  EXPECT_EQ(d.loneVaries[0].fieldStrengthTarget, 1.0f);
+  EXPECT_EQ(d.insulatorStatics, std::vector<InsulatorStaticRecord>({{1, 1}}));
   ASSERT_EQ(d.insulatorVaries.size(), 1u);
   EXPECT_EQ((I4{d.insulatorVaries[0].row, d.insulatorVaries[0].col, d.insulatorVaries[0].targetRow,
                 d.insulatorVaries[0].targetCol}),
             (I4{1, 1, 1, 3}));
-  EXPECT_EQ(d.conductorSingles, std::vector<I2>({{1, 1}}));
-  EXPECT_EQ(d.conductorFillers, std::vector<I4>({{1, 1, 0, 0}}));
-  EXPECT_EQ(d.conductorTranslators, std::vector<I5>({{1, 1, 1, 3, 0}}));
-  EXPECT_EQ(d.conductorBenders, std::vector<I7>({{1, 1, 1, 3, 3, 3, 0}}));
+  EXPECT_EQ(d.conductorSingles, std::vector<ConductorSingleRecord>({{1, 1}}));
+  EXPECT_EQ(d.conductorFillers, std::vector<ConductorBlockerRecord>({{1, 1, 0, 0}}));
+  EXPECT_EQ(d.conductorTranslators, std::vector<ConductorTranslatorRecord>({{1, 1, 1, 3, 0}}));
+  EXPECT_EQ(d.conductorBenders, std::vector<ConductorBenderRecord>({{1, 1, 1, 3, 3, 3, 0}}));
   ASSERT_EQ(d.conductorFaces.size(), 1u);
   EXPECT_EQ(d.conductorFaces[0].x, -5.0f);
   EXPECT_EQ(d.conductorFaces[0].y, 5.0f);
-  EXPECT_EQ(d.semiconductorSingles, std::vector<I2>({{1, 1}}));
-  EXPECT_EQ(d.semiconductorFillers, std::vector<I2>({{1, 1}}));
-  EXPECT_EQ(d.semiconductorTranslators, std::vector<I5>({{1, 1, 1, 3, 1}}));
+  EXPECT_EQ(d.semiconductorSingles, std::vector<SemiconductorSingleRecord>({{1, 1}}));
+  EXPECT_EQ(d.semiconductorFillers, std::vector<SemiconductorBlockerRecord>({{1, 1}}));
+  EXPECT_EQ(d.semiconductorTranslators, std::vector<SemiconductorTranslatorRecord>({{1, 1, 1, 3, 1}}));
   ASSERT_EQ(d.semiconductorBodies.size(), 1u);
   EXPECT_EQ(d.semiconductorBodies[0].type, 0);
 }
@@ -262,11 +262,11 @@ TEST(EditorKeys, ChargesAndTheBulbStayAndMoveOnlyOnTheBoard) {
   for (int i = 0; i < 4; ++i) f.Press(Key::W);
   f.Press(Key::Delete);
   ASSERT_TRUE(e.m_bulbGO);
-  EXPECT_EQ(e.DescribeLevel().bulb, (I2{1, 3}));
+  EXPECT_EQ(e.DescribeLevel().bulb, (BulbRecord{1, 3}));
   f.Select(*e.m_listCharge[1]);
   f.Press(Key::Delete);
   for (int i = 0; i < 5; ++i) f.Press(Key::S);
-  EXPECT_EQ(e.DescribeLevel().charges, (std::vector<std::array<int, 3>>{{1, 2, 3}, {2, 6, 3}}));
+  EXPECT_EQ(e.DescribeLevel().charges, (std::vector<ChargeRecord>{{1, 2, 3}, {2, 6, 3}}));
 }
 
 TEST(EditorKeys, WithoutALevelClicksSelectNothingAndSaveAndPlayDoNothing) {
@@ -292,11 +292,11 @@ TEST(EditorKeys, KeysTypeIntoAnOpenNameFieldInsteadOfMovingTheSelection) {
   ASSERT_TRUE(e.m_acceptingLevelNameForSave);
   f.Press(Key::D);
   f.Press(Key::F1);
-  EXPECT_EQ(e.DescribeLevel().insulatorStatics, std::vector<I2>({{1, 1}}));
+  EXPECT_EQ(e.DescribeLevel().insulatorStatics, std::vector<InsulatorStaticRecord>({{1, 1}}));
   f.Press(Key::Back);  // Escape closes the field
   EXPECT_FALSE(e.m_acceptingLevelNameForSave);
   f.Press(Key::D);
-  EXPECT_EQ(e.DescribeLevel().insulatorStatics, std::vector<I2>({{1, 2}}));
+  EXPECT_EQ(e.DescribeLevel().insulatorStatics, std::vector<InsulatorStaticRecord>({{1, 2}}));
 }
 
 /// Typing as the window reports it: one text event.

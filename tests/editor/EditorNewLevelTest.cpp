@@ -65,8 +65,8 @@ TEST(EditorNewLevel, EachSizeStartsWithItsBatteriesChargesAndBulb) {
                 (std::array<int, 5>{s.left, s.right, s.top, s.bottom, s.dir}));
     }
     LevelDescription d = e.DescribeLevel();
-    EXPECT_EQ(d.charges, (std::vector<std::array<int, 3>>{{1, 2, 3}, {2, 4, 3}}));
-    EXPECT_EQ(d.bulb, (std::array<int, 2>{3, 3}));
+    EXPECT_EQ(d.charges, (std::vector<ChargeRecord>{{1, 2, 3}, {2, 4, 3}}));
+    EXPECT_EQ(d.bulb, (BulbRecord{3, 3}));
     EXPECT_TRUE(d.nodes.empty());
     EXPECT_EQ(e.m_listCharge[0]->GetComponent<StringElementEditor>()->m_anchorGO.get(), e.m_listCharge[1].get());
   }

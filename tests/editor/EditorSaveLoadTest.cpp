@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "board/LevelFile.h"
+#include "board/LevelWriter.h"
 #include "editor/StringEditors.h"
 #include "engine/core/Log.h"
 #include "tests/editor/EditorFixture.h"
@@ -113,14 +114,19 @@ TEST(EditorSaveLoad, SavingALoadedFileWritesTheFormatAndASecondRoundChangesNothi
 }
 
 /// A level's records grouped by keyword, each group in file order (the battery arrays and hints too).
-std::map<std::string, std::vector<std::vector<double>>> RecordsByKind(const std::string& text) {
+std::map<std::string, std::vector<std::string>> RecordsByKind(const std::string& text) {
   LevelFile file = ParseLevelFile(text, "level");
   EXPECT_EQ(file.error, "");
-  std::map<std::string, std::vector<std::vector<double>>> kinds;
-  for (const LevelRecord& r : file.records) kinds[r.keyword].push_back(r.values);
-  kinds["BATTERY_COLORS"].push_back({file.batteryColors.begin(), file.batteryColors.end()});
-  kinds["BATTERY_VOLTS"].push_back({file.batteryVolts.begin(), file.batteryVolts.end()});
-  kinds["HINTS"].push_back({file.hints.begin(), file.hints.end()});
+  std::map<std::string, std::vector<std::string>> kinds;
+  for (const LevelRecord& r : file.records) kinds[std::string(r.Keyword())].push_back(RecordText(r.piece));
+  auto joined = [](const std::vector<int>& values) {
+    std::string text;
+    for (int v : values) text += std::to_string(v) + ",";
+    return text;
+  };
+  kinds["BATTERY_COLORS"].push_back(joined(file.batteryColors));
+  kinds["BATTERY_VOLTS"].push_back(joined(file.batteryVolts));
+  kinds["HINTS"].push_back(joined(file.hints));
   return kinds;
 }
 

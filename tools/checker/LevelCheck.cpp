@@ -5,7 +5,9 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <variant>
 
+#include "board/LevelWriter.h"
 #include "progress/TimerValues.h"
 #include "tools/checker/BoardCompare.h"
 #include "tools/checker/GameRun.h"
@@ -81,12 +83,8 @@ std::string GameOutcome(const SimResult& r) {
 /// Everything but the stars and the hints: what makes a board the board it is.
 std::string BoardKey(const LevelFile& file) {
   std::ostringstream key;
-  for (const LevelRecord& r : file.records) {
-    if (r.keyword == "COLLECTABLE_COLORED") continue;
-    key << r.keyword;
-    for (double v : r.values) key << ',' << v;
-    key << ';';
-  }
+  for (const LevelRecord& r : file.records)
+    if (!std::holds_alternative<CollectableColoredRecord>(r.piece)) key << RecordText(r.piece) << ';';
   for (int v : file.batteryColors) key << v << ',';
   key << ';';
   for (int v : file.batteryVolts) key << v << ',';

@@ -134,7 +134,7 @@ int FocusMoments(Focus focus, const LevelDescription& level, const solver::Level
     switch (focus) {
       case Focus::Limited: counts = model.slots[s.slot].volts >= 0; break;
       case Focus::Insulator:
-        counts = besideAny(level.insulatorStatics, [](const auto& i) { return std::pair{i[0], i[1]}; });
+        counts = besideAny(level.insulatorStatics, [](const auto& i) { return std::pair{i.row, i.col}; });
         break;
       case Focus::Patrol:
         counts = besideAny(level.insulatorVaries, [](const auto& i) { return std::pair{i.row, i.col}; }) ||

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/LevelFile.h"
-#include "editor/LevelWriter.h"
+#include "board/LevelWriter.h"
 #include "tools/levelgen/Plan.h"
 #include "tools/solver/Solver.h"
 

@@ -193,7 +193,7 @@ class Proposer {
     Cell button = FreeCell([&](Cell c) { return Manhattan(c, starts[1 - caged]) >= 2 && Manhattan(c, in) >= 2; });
     if (button.row == 0) return false;
     layout.Take(button);
-    d.buttonCage = std::array<int, 5>{button.row, button.col, in.row, in.col, caged + 1};
+    d.buttonCage = ButtonCageRecord{button.row, button.col, in.row, in.col, caged + 1};
     for (Cell c : cells) d.cagesOnly.push_back({c.row, c.col, caged + 1});
     return true;
   }
@@ -220,7 +220,8 @@ class Proposer {
 
   /// A single conductor or semiconductor: inside the board, nothing but floor around it, since
   /// the charge comes out on the far side whatever stands there.
-  void PlaceThrough(std::vector<std::array<int, 2>>& list) {
+  template <class Record>
+  void PlaceThrough(std::vector<Record>& list) {
     Cell c = FreeCell([&](Cell x) {
       if (!layout.Interior(x)) return false;
       for (Cell s : kSteps)

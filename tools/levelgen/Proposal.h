@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "editor/LevelWriter.h"
+#include "board/LevelWriter.h"
 #include "engine/core/Random.h"
 #include "tools/levelgen/Plan.h"
 

@@ -2,7 +2,7 @@
 // than the easy way would spend on them, so that their limit shapes the solution.
 #pragma once
 
-#include "editor/LevelWriter.h"
+#include "board/LevelWriter.h"
 #include "tools/levelgen/Judge.h"
 #include "tools/levelgen/Plan.h"
 

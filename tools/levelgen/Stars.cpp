@@ -19,25 +19,25 @@ int CellOf(int row, int col) { return solver::CellIndex(row, col); }
 std::set<int> Occupied(const LevelDescription& d) {
   std::set<int> cells;
   auto add = [&](int row, int col) { cells.insert(CellOf(row, col)); };
-  for (const auto& c : d.charges) add(c[1], c[2]);
-  add(d.bulb[0], d.bulb[1]);
-  for (const auto& n : d.nodes) add(n[0], n[1]);
-  for (const auto& b : d.blockers2) add(b[0], b[1]), add(b[2], b[3]);
+  for (const auto& c : d.charges) add(c.row, c.col);
+  add(d.bulb.row, d.bulb.col);
+  for (const auto& n : d.nodes) add(n.row, n.col);
+  for (const auto& b : d.blockers2) add(b.row, b.col), add(b.row2, b.col2);
   for (const auto& b : d.blockers4)
     for (int r = 0; r < 2; ++r)
-      for (int c = 0; c < 2; ++c) add(b[0] + r, b[1] + c);
-  if (d.buttonCage) add((*d.buttonCage)[0], (*d.buttonCage)[1]), add((*d.buttonCage)[2], (*d.buttonCage)[3]);
-  for (const auto& c : d.cagesOnly) add(c[0], c[1]);
+      for (int c = 0; c < 2; ++c) add(b.row + r, b.col + c);
+  if (d.buttonCage) add(d.buttonCage->buttonRow, d.buttonCage->buttonCol), add(d.buttonCage->cageRow, d.buttonCage->cageCol);
+  for (const auto& c : d.cagesOnly) add(c.row, c.col);
   for (const auto& l : d.loneStatics) add(l.row, l.col);
   for (const auto& l : d.loneVaries) add(l.row, l.col);
-  for (const auto& c : d.conductorSingles) add(c[0], c[1]);
-  for (const auto& c : d.conductorFillers) add(c[0], c[1]);
-  for (const auto& c : d.conductorTranslators) add(c[0], c[1]);
-  for (const auto& c : d.conductorBenders) add(c[0], c[1]);
-  for (const auto& s : d.semiconductorSingles) add(s[0], s[1]);
-  for (const auto& s : d.semiconductorFillers) add(s[0], s[1]);
-  for (const auto& s : d.semiconductorTranslators) add(s[0], s[1]);
-  for (const auto& i : d.insulatorStatics) add(i[0], i[1]);
+  for (const auto& c : d.conductorSingles) add(c.row, c.col);
+  for (const auto& c : d.conductorFillers) add(c.row, c.col);
+  for (const auto& c : d.conductorTranslators) add(c.row, c.col);
+  for (const auto& c : d.conductorBenders) add(c.row, c.col);
+  for (const auto& s : d.semiconductorSingles) add(s.row, s.col);
+  for (const auto& s : d.semiconductorFillers) add(s.row, s.col);
+  for (const auto& s : d.semiconductorTranslators) add(s.row, s.col);
+  for (const auto& i : d.insulatorStatics) add(i.row, i.col);
   return cells;
 }
 

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "editor/LevelWriter.h"
+#include "board/LevelWriter.h"
 #include "engine/core/Random.h"
 #include "tools/levelgen/Judge.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "editor/LevelWriter.h"
+#include "board/LevelWriter.h"
 #include "engine/core/Random.h"
 #include "tools/checker/TutorialScript.h"
 #include "tools/levelgen/Judge.h"
@@ -65,7 +65,7 @@ std::optional<LevelDescription> RegionLevel() {
     d.batteryColors.clear();
     for (int i = 0; i < 8; ++i) d.batteryColors.push_back(random.Range(kRed, kBlue + 1));
     d.batteryVolts.assign(8, -1);
-    d.bulb = bulb;
+    d.bulb = {bulb[0], bulb[1]};
     d.nodes = {{bulb[0], bulb[1], bulb[0], bulb[1] > 1 ? bulb[1] - 1 : 2, bulb[0], bulb[1] < 6 ? bulb[1] + 1 : 5}};
     const CompiledBoard board = Compile(d, "b_1");
     if (!board.error.empty() || solver::SingleBatteryWin(board.model) >= 0) continue;

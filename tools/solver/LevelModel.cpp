@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/LevelBuilder.h"
+
 namespace lk::solver {
 
 namespace {
@@ -61,95 +63,142 @@ bool Fail(CompileResult& result, const std::string& what) {
   return false;
 }
 
-bool ReadRecords(const LevelFile& file, CompileResult& result) {
-  LevelModel& m = result.model;
-  int charges = 0;
-  bool bulb = false;
-  std::array<bool, kMaxCells> conductorSet{}, semiconductorSet{};
-  auto cellOf = [](const LevelRecord& r, int i) { return static_cast<uint8_t>(CellIndex(r.Int(i), r.Int(i + 1))); };
-  auto block = [&](int row, int col) {
-    if (m.OnBoard(row, col)) m.blocked |= 1ull << CellIndex(row, col);
-  };
-  for (const LevelRecord& r : file.records) {
-    const std::string& k = r.keyword;
-    if (k == "CHARGE") {
-      (charges++ == 0 ? m.redStart : m.blueStart) = cellOf(r, 1);
-    } else if (k == "BULB") {
-      m.bulbCell = cellOf(r, 0);
-      bulb = true;
-    } else if (k == "NODE") {
-      if (m.nodes.size() == kMaxNodes) return Fail(result, "more than " + std::to_string(kMaxNodes) + " nodes");
-      NodeInfo n{cellOf(r, 0), static_cast<int8_t>(r.Int(2)), static_cast<int8_t>(r.Int(3)),
-                 static_cast<int8_t>(r.Int(4)), static_cast<int8_t>(r.Int(5))};
-      if (m.nodeAt[n.cell] != kNoCell) return Fail(result, "two nodes share the cell of line " + std::to_string(r.line));
-      m.nodeAt[n.cell] = static_cast<uint8_t>(m.nodes.size());
-      if (bulb && n.cell == m.bulbCell && m.bulbNode < 0) m.bulbNode = static_cast<int>(m.nodes.size());
-      m.nodes.push_back(n);
-    } else if (k == "BLOCKER_2") {
-      block(r.Int(0), r.Int(1));
-      block(r.Int(2), r.Int(3));
-    } else if (k == "BLOCKER_4") {
-      for (int dr = 0; dr < 2; ++dr)
-        for (int dc = 0; dc < 2; ++dc) block(r.Int(0) + dr, r.Int(1) + dc);
-    } else if (k == "COLLECTABLE_COLORED") {
-      int color = r.Int(2);
-      if (color < 1 || color > 3) continue;  // coins and volts never appear; mementos do not count
-      if (m.stars.size() == kMaxStars) return Fail(result, "more than " + std::to_string(kMaxStars) + " stars");
-      m.stars.push_back({cellOf(r, 0), static_cast<uint8_t>(color)});
-    } else if (k == "BUTTON_CAGE") {
-      m.hasCage = true;
-      m.buttonCell = cellOf(r, 0);
-      if (m.OnBoard(r.Int(2), r.Int(3))) m.cageCells |= 1ull << CellIndex(r.Int(2), r.Int(3));
-      m.cagedColor = static_cast<uint8_t>(r.Int(4) == 1 ? 1 : 2);
-    } else if (k == "CAGE_ONLY") {
-      m.cageCells |= 1ull << cellOf(r, 0);
-    } else if (k == "LONE_CHARGE_STATIC" || k == "LONE_CHARGE_VARY_FIELD") {
-      float s1 = r.Float(3), s2 = k == "LONE_CHARGE_STATIC" ? s1 : r.Float(4);
-      LoneCharge lone{cellOf(r, 0), static_cast<uint8_t>(r.Int(2) == 1 ? 1 : 2), FieldReach(std::min(s1, s2)),
-                      FieldReach(std::max(s1, s2)), CentreOf(cellOf(r, 0))};
-      m.loneCells[lone.color] |= 1ull << lone.cell;
-      m.lones.push_back(lone);
-    } else if (k == "INSULATOR_STATIC") {
-      m.insulators.push_back({CentreOf(cellOf(r, 0)), CentreOf(cellOf(r, 0))});
-    } else if (k == "INSULATOR_TWO_POINT") {
-      m.insulators.push_back({CentreOf(cellOf(r, 0)), CellCentre(r.Int(2), r.Int(3))});
-    } else if (k.starts_with("CONDUCTOR_") && k != "CONDUCTOR_FACE") {
-      uint8_t cell = cellOf(r, 0);
-      if (conductorSet[cell]) continue;  // the first conductor on a cell is the one that acts
-      conductorSet[cell] = true;
-      m.hasConductors = true;
-      Transport& t = m.transport[cell];
-      if (k == "CONDUCTOR_SINGLE") {
-        t.conductor = Conductor::Single;
-      } else if (k == "CONDUCTOR_BLOCKER") {
-        t.conductor = Conductor::Blocker;
-      } else if (k == "CONDUCTOR_TRANSLATOR") {
-        t.conductor = Conductor::Translator;
-        t.targetRow = static_cast<int8_t>(r.Int(2)), t.targetCol = static_cast<int8_t>(r.Int(3));
-      } else {
-        t.conductor = Conductor::Bender;
-        t.benderRow = static_cast<int8_t>(r.Int(2)), t.benderCol = static_cast<int8_t>(r.Int(3));
-        t.targetRow = static_cast<int8_t>(r.Int(4)), t.targetCol = static_cast<int8_t>(r.Int(5));
-      }
-    } else if (k == "SEMICONDUCTOR_SINGLE" || k == "SEMICONDUCTOR_BLOCKER" || k == "SEMICONDUCTOR_TRANSLATOR") {
-      uint8_t cell = cellOf(r, 0);
-      if (semiconductorSet[cell]) continue;
-      semiconductorSet[cell] = true;
-      m.hasSemiconductors = true;
-      Transport& t = m.transport[cell];
-      if (k == "SEMICONDUCTOR_SINGLE") {
-        t.semiconductor = Semiconductor::Single;
-      } else if (k == "SEMICONDUCTOR_BLOCKER") {
-        t.semiconductor = Semiconductor::Blocker;
-      } else {
-        t.semiconductor = Semiconductor::Translator;
-        t.exitRow = static_cast<int8_t>(r.Int(2)), t.exitCol = static_cast<int8_t>(r.Int(3));
-        t.semiconductorDir = static_cast<uint8_t>(r.Int(4) == 1 ? 1 : 2);
-      }
+/// The solver's reading of each record: cells, masks and distances instead of pieces. The first
+/// problem that puts a board outside what the model covers stops the reading.
+class ModelBuilder : public LevelBuilder {
+ public:
+  explicit ModelBuilder(CompileResult& result) : m_result(result), m(result.model) {}
+
+  bool NextRecord(int line) override {
+    m_line = line;
+    return m_result.error.empty();
+  }
+  void Build(const GridRecord&) override {}
+  void Build(const ChargeRecord& r) override { (m_charges++ == 0 ? m.redStart : m.blueStart) = CellOf(r.row, r.col); }
+  void Build(const BulbRecord& r) override {
+    m.bulbCell = CellOf(r.row, r.col);
+    m_bulb = true;
+  }
+  void Build(const NodeRecord& r) override {
+    if (m.nodes.size() == kMaxNodes) return Fail("more than " + std::to_string(kMaxNodes) + " nodes");
+    NodeInfo n{CellOf(r.row, r.col), static_cast<int8_t>(r.redRow), static_cast<int8_t>(r.redCol),
+               static_cast<int8_t>(r.blueRow), static_cast<int8_t>(r.blueCol)};
+    if (m.nodeAt[n.cell] != kNoCell) return Fail("two nodes share the cell of line " + std::to_string(m_line));
+    m.nodeAt[n.cell] = static_cast<uint8_t>(m.nodes.size());
+    if (m_bulb && n.cell == m.bulbCell && m.bulbNode < 0) m.bulbNode = static_cast<int>(m.nodes.size());
+    m.nodes.push_back(n);
+  }
+  void Build(const EmptyNodeRecord&) override {}  // off the string: it never holds a charge
+  void Build(const Blocker2Record& r) override {
+    Block(r.row, r.col);
+    Block(r.row2, r.col2);
+  }
+  void Build(const Blocker4Record& r) override {
+    for (int dr = 0; dr < 2; ++dr)
+      for (int dc = 0; dc < 2; ++dc) Block(r.row + dr, r.col + dc);
+  }
+  void Build(const CollectableColoredRecord& r) override {
+    if (r.color < 1 || r.color > 3) return;  // coins and volts never appear; mementos do not count
+    if (m.stars.size() == kMaxStars) return Fail("more than " + std::to_string(kMaxStars) + " stars");
+    m.stars.push_back({CellOf(r.row, r.col), static_cast<uint8_t>(r.color)});
+  }
+  void Build(const ButtonCageRecord& r) override {
+    m.hasCage = true;
+    m.buttonCell = CellOf(r.buttonRow, r.buttonCol);
+    if (m.OnBoard(r.cageRow, r.cageCol)) m.cageCells |= 1ull << CellIndex(r.cageRow, r.cageCol);
+    m.cagedColor = static_cast<uint8_t>(r.chargeColor == 1 ? 1 : 2);
+  }
+  void Build(const CageOnlyRecord& r) override { m.cageCells |= 1ull << CellOf(r.row, r.col); }
+  void Build(const LoneChargeStaticRecord& r) override {
+    AddLone(r.row, r.col, r.color, r.fieldStrength, r.fieldStrength);
+  }
+  void Build(const LoneChargeVaryFieldRecord& r) override {
+    AddLone(r.row, r.col, r.color, r.fieldStrengthStart, r.fieldStrengthTarget);
+  }
+  void Build(const InsulatorStaticRecord& r) override {
+    m.insulators.push_back({CentreOf(CellOf(r.row, r.col)), CentreOf(CellOf(r.row, r.col))});
+  }
+  void Build(const InsulatorTwoPointRecord& r) override {
+    m.insulators.push_back({CentreOf(CellOf(r.row, r.col)), CellCentre(r.targetRow, r.targetCol)});
+  }
+  void Build(const ConductorSingleRecord& r) override {
+    if (Transport* t = FirstConductor(r.row, r.col)) t->conductor = Conductor::Single;
+  }
+  void Build(const ConductorBlockerRecord& r) override {
+    if (Transport* t = FirstConductor(r.row, r.col)) t->conductor = Conductor::Blocker;
+  }
+  void Build(const ConductorTranslatorRecord& r) override {
+    if (Transport* t = FirstConductor(r.row, r.col)) {
+      t->conductor = Conductor::Translator;
+      t->targetRow = static_cast<int8_t>(r.targetRow), t->targetCol = static_cast<int8_t>(r.targetCol);
     }
   }
-  if (m.bulbNode < 0) return Fail(result, "no node stands on the bulb's cell, so the level cannot be won");
-  return true;
+  void Build(const ConductorBenderRecord& r) override {
+    if (Transport* t = FirstConductor(r.row, r.col)) {
+      t->conductor = Conductor::Bender;
+      t->benderRow = static_cast<int8_t>(r.benderRow), t->benderCol = static_cast<int8_t>(r.benderCol);
+      t->targetRow = static_cast<int8_t>(r.targetRow), t->targetCol = static_cast<int8_t>(r.targetCol);
+    }
+  }
+  void Build(const ConductorFaceRecord&) override {}  // art only
+  void Build(const SemiconductorSingleRecord& r) override {
+    if (Transport* t = FirstSemiconductor(r.row, r.col)) t->semiconductor = Semiconductor::Single;
+  }
+  void Build(const SemiconductorBlockerRecord& r) override {
+    if (Transport* t = FirstSemiconductor(r.row, r.col)) t->semiconductor = Semiconductor::Blocker;
+  }
+  void Build(const SemiconductorTranslatorRecord& r) override {
+    if (Transport* t = FirstSemiconductor(r.row, r.col)) {
+      t->semiconductor = Semiconductor::Translator;
+      t->exitRow = static_cast<int8_t>(r.targetRow), t->exitCol = static_cast<int8_t>(r.targetCol);
+      t->semiconductorDir = static_cast<uint8_t>(r.dir == 1 ? 1 : 2);
+    }
+  }
+  void Build(const SemiconductorBodyRecord&) override {}  // art only
+  void BuildBatteries(const std::vector<int>&, const std::vector<int>&) override {}  // BuildSlots reads them
+
+  /// After the last record: a board without a node on the bulb cannot be won.
+  bool Finish() {
+    if (!m_result.error.empty()) return false;
+    if (m.bulbNode < 0) Fail("no node stands on the bulb's cell, so the level cannot be won");
+    return m_result.error.empty();
+  }
+
+ private:
+  static uint8_t CellOf(int row, int col) { return static_cast<uint8_t>(CellIndex(row, col)); }
+  void Fail(const std::string& what) { lk::solver::Fail(m_result, what); }
+  void Block(int row, int col) {
+    if (m.OnBoard(row, col)) m.blocked |= 1ull << CellIndex(row, col);
+  }
+  void AddLone(int row, int col, int color, float s1, float s2) {
+    LoneCharge lone{CellOf(row, col), static_cast<uint8_t>(color == 1 ? 1 : 2), FieldReach(std::min(s1, s2)),
+                    FieldReach(std::max(s1, s2)), CentreOf(CellOf(row, col))};
+    m.loneCells[lone.color] |= 1ull << lone.cell;
+    m.lones.push_back(lone);
+  }
+  /// The cell's transport for the first conductor on it (the one that acts), or null for a later one.
+  Transport* FirstConductor(int row, int col) { return FirstOn(row, col, m_conductorSet, m.hasConductors); }
+  Transport* FirstSemiconductor(int row, int col) { return FirstOn(row, col, m_semiconductorSet, m.hasSemiconductors); }
+  Transport* FirstOn(int row, int col, std::array<bool, kMaxCells>& taken, bool& any) {
+    uint8_t cell = CellOf(row, col);
+    if (taken[cell]) return nullptr;
+    taken[cell] = true;
+    any = true;
+    return &m.transport[cell];
+  }
+
+  CompileResult& m_result;
+  LevelModel& m;
+  int m_line = 0;
+  int m_charges = 0;
+  bool m_bulb = false;
+  std::array<bool, kMaxCells> m_conductorSet{}, m_semiconductorSet{};
+};
+
+bool ReadRecords(const LevelFile& file, CompileResult& result) {
+  ModelBuilder builder(result);
+  BuildLevel(file, builder);
+  return builder.Finish();
 }
 
 void BuildSlots(const LevelFile& file, LevelModel& m) {

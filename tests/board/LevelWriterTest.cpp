@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "board/LevelFile.h"
-#include "editor/LevelWriter.h"
+#include "board/LevelWriter.h"
 
 namespace lk {
 namespace {
@@ -81,11 +81,12 @@ TEST(LevelWriter, TheWrittenTextReadsBackAsALevel) {
   EXPECT_EQ(file.batteryVolts, d.batteryVolts);
   ASSERT_EQ(file.records.size(), 24u);  // every record but the battery arrays and HINTS
   // The start strength with its space before the comma reads as 0.5.
-  auto vary = std::find_if(file.records.begin(), file.records.end(),
-                           [](const LevelRecord& r) { return r.keyword == "LONE_CHARGE_VARY_FIELD"; });
+  auto vary = std::find_if(file.records.begin(), file.records.end(), [](const LevelRecord& r) {
+    return std::holds_alternative<LoneChargeVaryFieldRecord>(r.piece);
+  });
   ASSERT_NE(vary, file.records.end());
-  EXPECT_FLOAT_EQ(vary->Float(3), 0.5f);
-  EXPECT_FLOAT_EQ(vary->Float(4), 1.5f);
+  EXPECT_FLOAT_EQ(std::get<LoneChargeVaryFieldRecord>(vary->piece).fieldStrengthStart, 0.5f);
+  EXPECT_FLOAT_EQ(std::get<LoneChargeVaryFieldRecord>(vary->piece).fieldStrengthTarget, 1.5f);
 }
 
 TEST(LevelWriter, HintsComeLastFromTheRecordingOrElseFromTheLoadedFile) {
