@@ -128,10 +128,10 @@ eng::Routine Charge::MoveToPosition(eng::Vec3 target) {
   m_moveStart = gameObject().Position();
   float elapsed = 0;
   bool idleSent = false;
-  while (elapsed < MOVE_SECONDS) {
+  while (elapsed < CHARGE_MOVE_SECONDS) {
     if (m_gameScript) m_gameScript->m_bLerping = true;
-    elapsed = std::min(elapsed + DeltaTime(), MOVE_SECONDS);
-    float t = elapsed / MOVE_SECONDS;
+    elapsed = std::min(elapsed + DeltaTime(), CHARGE_MOVE_SECONDS);
+    float t = elapsed / CHARGE_MOVE_SECONDS;
     float s = t * t * (3 - 2 * t);
     if (!idleSent && s > 0.5f) {
       idleSent = true;
@@ -140,7 +140,7 @@ eng::Routine Charge::MoveToPosition(eng::Vec3 target) {
     gameObject().SetPosition(m_moveStart + (target - m_moveStart) * s);
     if (tilt != 0) gameObject().SetLocalRotation((s <= 0.5f ? s : 1 - s) * 20 * tilt);
     BrightenCells(s);
-    if (elapsed < MOVE_SECONDS) co_await eng::NextFrame();
+    if (elapsed < CHARGE_MOVE_SECONDS) co_await eng::NextFrame();
   }
   m_inConduction = false;
   if (m_gameScript && m_gameScript->m_gameState != Game::GameState::LOST) {
@@ -172,7 +172,7 @@ eng::Routine Charge::MoveToDeltaPosition(eng::Vec3 target) {
   if (auto* sounds = AudioManagerIngame::Instance) sounds->PlaySemiconductorSuction();
   m_moving = true;
   eng::Vec3 start = gameObject().Position();
-  constexpr float kSeconds = 0.2f;
+  constexpr float kSeconds = SEMI_STEP_SECONDS;
   for (float elapsed = 0; elapsed < kSeconds;) {
     if (m_gameScript) m_gameScript->m_bLerping = true;
     elapsed = std::min(elapsed + DeltaTime(), kSeconds);
@@ -187,11 +187,11 @@ eng::Routine Charge::MoveToDeltaPosition(eng::Vec3 target) {
 }
 
 void Charge::SetMultiRowColParamsTranslator(MultiRowColParams param) {
-  StartRoutine("MoveToMultiplePositionsTranslator", RideThrough(std::move(param), 0.22f, true));
+  StartRoutine("MoveToMultiplePositionsTranslator", RideThrough(std::move(param), TRANSLATOR_LEG_SECONDS, true));
 }
 
 void Charge::SetMultiRowColParamsBender(MultiRowColParams param) {
-  StartRoutine("MoveToMultiplePositionsBender", RideThrough(std::move(param), 0.2f, false));
+  StartRoutine("MoveToMultiplePositionsBender", RideThrough(std::move(param), BENDER_LEG_SECONDS, false));
 }
 
 eng::Routine Charge::RideThrough(MultiRowColParams param, float legSeconds, bool translator) {
@@ -241,12 +241,12 @@ eng::Routine Charge::BumpInPlace() {
   StartMoveAnimation(false, tilt);
   m_moving = true;
   float elapsed = 0;
-  while (elapsed < MOVE_SECONDS) {
+  while (elapsed < CHARGE_MOVE_SECONDS) {
     if (m_gameScript) m_gameScript->m_bLerping = true;
-    elapsed = std::min(elapsed + DeltaTime(), MOVE_SECONDS);
-    float t = elapsed / MOVE_SECONDS;
+    elapsed = std::min(elapsed + DeltaTime(), CHARGE_MOVE_SECONDS);
+    float t = elapsed / CHARGE_MOVE_SECONDS;
     if (tilt != 0) gameObject().SetLocalRotation((t <= 0.5f ? t : 1 - t) * 20 * tilt);
-    if (elapsed < MOVE_SECONDS) co_await eng::NextFrame();
+    if (elapsed < CHARGE_MOVE_SECONDS) co_await eng::NextFrame();
   }
   gameObject().SetLocalRotation(0);
   SetTrigger("idle");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Rules.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -36,12 +37,9 @@ class Charge : public eng::Component {
     std::vector<eng::Vec3> listPos;
   };
 
-  static constexpr float VIBRATION_BEGIN_LENGTH = 8.0f;
-  static constexpr float VIBRATION_BREAK_LENGTH = 10.0f;
   static constexpr float FINAL_ALPHA = 0.59f;
   static constexpr float MAX_CELL_ALPHA = 0.6f;
   static constexpr float SHRINK_SCALE = 0.7f;
-  static constexpr float MOVE_SECONDS = 0.3f;
 
   void Configure(const nlohmann::json& fields) override;
   void Awake() override;

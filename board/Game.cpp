@@ -89,7 +89,7 @@ void Game::Start() {
     LaunchHints();
   }
   StartRoutine("CheckLengthForFlicker", CheckLengthForFlicker());
-  Invoke("StartGame", 1.8f, [this] { StartGame(); });
+  Invoke("StartGame", START_PLAY_SECONDS, [this] { StartGame(); });
   if (m_testPlay && m_testPlay->SimulatingHints()) StartRoutine("SimulateHints", SimulateHints());
   if (!m_testPlay) {
     RemoveAlreadyCollectedCollectable();

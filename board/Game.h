@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Rules.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -201,7 +202,6 @@ class Game : public eng::Component {
   void OnHintsBtnClick();
   void LaunchHints();
   /// How close (scene units) a charge must come to a collectable to pick it up.
-  float COLLECTABLE_COLLISION_DIST = 0.8f;
   /// Points of the collectables picked up in this attempt.
   int m_points = 0;
   /// The hint player (object "Hints"), found when first needed.
@@ -215,7 +215,6 @@ class Game : public eng::Component {
   int MAX_ROWS = 6;
   float TOP_LEFT_X = -5;
   float TOP_LEFT_Y = 5;
-  const float CELL_SPACING = 2.0f;
   float m_AR = 1.6f;
   std::vector<eng::Ref<eng::GameObject>> m_listCells;
   std::vector<eng::SpriteRenderer*> m_listCellsRenderer;
@@ -262,8 +261,6 @@ class Game : public eng::Component {
   // --- Enemies (pieces/Insulators.cpp, pieces/LoneCharges.cpp) ---
   /// An insulator catches a charge closer than this (just under one cell) and gets angry at one
   /// closer than the anger distance (two cells). Scene units; a scene may set other values.
-  float INSULATOR_COLLISION_DIST = 1.96f;
-  float INSULATOR_ANGRY_DIST = 4.0f;
   eng::Ref<Node> m_nodeScriptBreaking;
   bool m_videoContinueShown = false;
   int m_starsCollected = 0;

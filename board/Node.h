@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "board/Rules.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -24,8 +25,6 @@ class Node : public eng::Component {
   struct DisconnectParams {
     int redRow, redCol, blueRow, blueCol;
   };
-  static constexpr float VIBRATION_BEGIN_LENGTH = 8.0f;
-  static constexpr float VIBRATION_BREAK_LENGTH = 10.0f;
   static constexpr float FINAL_ALPHA = 0.59f;
 
   void Awake() override;

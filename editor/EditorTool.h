@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Rules.h"
 #include "board/TestPlay.h"
 #include "board/LevelWriter.h"
 #include "engine/core/Component.h"
@@ -173,7 +174,6 @@ class EditorTool : public eng::Component, public TestPlay {
   int MAX_ROWS = 6;
   float TOP_LEFT_X = -5;
   float TOP_LEFT_Y = 5;
-  float CELL_SPACING = 2;
 
   /// The pieces by kind, each list in creation order (the nodes in chain order, red end first).
   using ObjectList = std::vector<eng::Ref<eng::GameObject>>;

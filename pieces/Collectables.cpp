@@ -2,6 +2,7 @@
 
 #include "board/Charge.h"
 #include "board/Game.h"
+#include "board/Rules.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
@@ -88,7 +89,7 @@ bool CollectableColored::CheckColorAndCollisionWithCharges() {
   Charge* lastCounting = nullptr;
   for (const auto& chargeRef : m_gameScript->m_listCharge) {
     Charge* charge = chargeRef ? chargeRef->GetComponent<Charge>() : nullptr;
-    if (!charge || PlanarDistance(*m_GO, charge->gameObject()) >= m_gameScript->COLLECTABLE_COLLISION_DIST) continue;
+    if (!charge || PlanarDistance(*m_GO, charge->gameObject()) >= COLLECTABLE_COLLISION_DIST) continue;
     if (colouredStar) {
       if (charge->m_color != m_color) continue;  // a star of the other colour lets it pass
       charge->TriggerSpin();

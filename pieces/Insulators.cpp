@@ -4,6 +4,7 @@
 
 #include "board/Charge.h"
 #include "board/Game.h"
+#include "board/Rules.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -56,15 +57,15 @@ void InsulatorBase::CheckDistanceWithCharges() {
   int near = 0;
   for (Charge* charge : ChargesOf(game)) {
     float d = eng::Distance(here, charge->gameObject().Position());
-    if (!game.m_hintsMode && d < game.INSULATOR_COLLISION_DIST) {
+    if (!game.m_hintsMode && d < INSULATOR_COLLISION_DIST) {
       game.m_insulatorKiller = this;
       game.GameLost(charge->m_color, Game::ScoreBoard_Enemy::INSULATOR);
       return;
     }
-    if (game.INSULATOR_COLLISION_DIST < d && d < game.INSULATOR_ANGRY_DIST) {
+    if (INSULATOR_COLLISION_DIST < d && d < INSULATOR_ANGRY_DIST) {
       ++near;
       if (!IsAngry()) BecomeAngry();
-    } else if (IsAngry() && d < game.INSULATOR_ANGRY_DIST + ANGER_HYSTERESIS) {
+    } else if (IsAngry() && d < INSULATOR_ANGRY_DIST + ANGER_HYSTERESIS) {
       ++near;  // a charge closer than the collision distance in hint mode lands here too
     }
   }
@@ -108,7 +109,7 @@ void InsulatorBase::KillPlayer(int charge) {
   if (!m_gameScript || !m_GO || m_gameScript->m_hintsMode) return;
   for (Charge* other : ChargesOf(*m_gameScript))
     if (other->m_color != charge &&
-        eng::Distance(m_GO->Position(), other->gameObject().Position()) < m_gameScript->INSULATOR_COLLISION_DIST)
+        eng::Distance(m_GO->Position(), other->gameObject().Position()) < INSULATOR_COLLISION_DIST)
       m_gameScript->m_bothChargesExplode = true;
 }
 

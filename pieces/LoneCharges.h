@@ -4,6 +4,7 @@
 // the board). A varying lone charge's field slowly grows and shrinks between two strengths.
 #pragma once
 
+#include "board/Rules.h"
 #include "engine/core/Ref.h"
 #include "pieces/BoardPiece.h"
 
@@ -20,9 +21,9 @@ enum class LoneChargeType { STATIC = 0, STATIC_VARYING_FIELD = 1 };
 class LoneChargeBase : public BoardPiece {
  public:
   /// The body's radius, added to the field's reach (scene units).
-  static constexpr float CHARGE_MAIN_RADIUS = 0.75f;
+  static constexpr float CHARGE_MAIN_RADIUS = LONE_CHARGE_MAIN_RADIUS;
   /// A charge this close to the centre has reached the lone charge.
-  static constexpr float DEATH_DISTANCE = 0.2f;
+  static constexpr float DEATH_DISTANCE = LONE_CHARGE_DEATH_DISTANCE;
 
   LoneChargeBase(LoneChargeType type, int row, int col, int color, float fieldStrength);
   ~LoneChargeBase() override;

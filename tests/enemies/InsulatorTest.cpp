@@ -3,6 +3,7 @@
 // mode, in which an insulator catches nobody.
 #include <gtest/gtest.h>
 
+#include "board/Rules.h"
 #include "pieces/Insulators.h"
 #include "tests/enemies/EnemyLevels.h"
 
@@ -51,7 +52,7 @@ TEST_P(InsulatorCatch, LosesTheLevelAsTheChargeCrossesTheCollisionDistance) {
   // Caught on the way in, a few frames after crossing 1.96 (the static insulator looks every
   // third frame), not when the charge has reached its cell; the cell never changes.
   EXPECT_GT(DistanceTo(insulator, victim), 1.7f) << c.what;
-  EXPECT_LT(DistanceTo(insulator, victim), g.INSULATOR_COLLISION_DIST) << c.what;
+  EXPECT_LT(DistanceTo(insulator, victim), INSULATOR_COLLISION_DIST) << c.what;
   EXPECT_EQ(victim.m_row, row) << c.what;
   EXPECT_EQ(victim.m_col, col) << c.what;
 }
@@ -191,8 +192,8 @@ TEST(InsulatorPatrol, CatchesAChargeStandingInItsLane) {
   EXPECT_EQ(g.m_insulatorKiller, &insulator);
   // The moving insulator checks every frame: it stops as it comes within 1.96 of the charge.
   float d = DistanceTo(insulator, Red(h));
-  EXPECT_LT(d, g.INSULATOR_COLLISION_DIST);
-  EXPECT_GT(d, g.INSULATOR_COLLISION_DIST - 0.1f);
+  EXPECT_LT(d, INSULATOR_COLLISION_DIST);
+  EXPECT_GT(d, INSULATOR_COLLISION_DIST - 0.1f);
   eng::Vec3 stopped = insulator.m_GO->Position();
   h.RunFor(1.0f);
   EXPECT_EQ(insulator.m_GO->Position(), stopped);

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/Rules.h"
+
 namespace lk::solver {
 
 /// Plain data (no initialisers), so that arrays of moves cost nothing to set up.
@@ -14,9 +16,7 @@ struct Point {
   constexpr bool operator==(const Point&) const = default;
 };
 
-constexpr float kCellSpacing = 2.0f;
-
-constexpr Point CellCentre(int row, int col) { return {kCellSpacing * (col - 1), -kCellSpacing * (row - 1)}; }
+constexpr Point CellCentre(int row, int col) { return {CELL_SPACING * (col - 1), -CELL_SPACING * (row - 1)}; }
 
 inline float DistanceSq(Point a, Point b) { return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y); }
 inline float Distance(Point a, Point b) { return std::sqrt(DistanceSq(a, b)); }

@@ -258,20 +258,20 @@ void BuildTables(LevelModel& m) {
 
 Catch PathCatch(const LevelModel& m, int charge, Point a, Point b) {
   for (const InsulatorLane& lane : m.insulators)
-    if (SegmentSegmentDistance(a, b, lane.from, lane.to) < kInsulatorCatch) return Catch::Insulator;
+    if (SegmentSegmentDistance(a, b, lane.from, lane.to) < INSULATOR_COLLISION_DIST) return Catch::Insulator;
   for (const LoneCharge& lone : m.lones) {
     float d = SegmentPointDistance(a, b, lone.centre);
-    if (d < kLoneKill || (lone.color != charge + 1 && d < lone.maxReach)) return Catch::LoneCharge;
+    if (d < LONE_CHARGE_DEATH_DISTANCE || (lone.color != charge + 1 && d < lone.maxReach)) return Catch::LoneCharge;
   }
   return Catch::None;
 }
 
 Catch AreaCatch(const LevelModel& m, int charge, Point a, Point b, Point c) {
   for (const InsulatorLane& lane : m.insulators)
-    if (SegmentTriangleDistance(lane.from, lane.to, a, b, c) < kInsulatorCatch) return Catch::Insulator;
+    if (SegmentTriangleDistance(lane.from, lane.to, a, b, c) < INSULATOR_COLLISION_DIST) return Catch::Insulator;
   for (const LoneCharge& lone : m.lones) {
     float d = SegmentTriangleDistance(lone.centre, lone.centre, a, b, c);
-    if (d < kLoneKill || (lone.color != charge + 1 && d < lone.maxReach)) return Catch::LoneCharge;
+    if (d < LONE_CHARGE_DEATH_DISTANCE || (lone.color != charge + 1 && d < lone.maxReach)) return Catch::LoneCharge;
   }
   return Catch::None;
 }

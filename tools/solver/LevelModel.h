@@ -147,15 +147,8 @@ struct CompileResult {
 /// Builds the model from the parsed file; refuses boards the model does not cover.
 CompileResult CompileLevel(const LevelFile& file, const std::string& name);
 
-/// The distances that decide the pieces' effects, as the game's controller keeps them.
-constexpr float kInsulatorCatch = 1.96f;
-constexpr float kLoneKill = 0.2f;
-constexpr float kLoneBody = 0.75f;
-constexpr float kStarPick = 0.8f;
-constexpr float kStringBreak = 10.0f;
-
 /// The field reach of a lone charge of this strength (in cells).
-inline float FieldReach(float strength) { return 2 * strength + kLoneBody; }
+inline float FieldReach(float strength) { return 2 * strength + LONE_CHARGE_MAIN_RADIUS; }
 
 /// What catches a charge.
 enum class Catch : uint8_t { None, Insulator, LoneCharge };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "board/Rules.h"
+
 namespace lk::solver {
 
 namespace {
@@ -13,9 +15,9 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 // Frames (1/60 s) at which the charges' routines reach their steps, counted from the tap: a
 // half-cell step 0.2 s, a one-cell move or bump 0.3 s, translator legs 0.22 s and bender legs
 // 0.2 s, each leg of a ride a frame longer than its time. Only their order matters here.
-constexpr int kSemiStepEnd = 12;
-constexpr int kMoveEnd = 18;
-constexpr int kTranslatorMid = 14, kTranslatorEnd = 28;
+constexpr int kSemiStepEnd = FramesOf(SEMI_STEP_SECONDS);
+constexpr int kMoveEnd = FramesOf(CHARGE_MOVE_SECONDS);
+constexpr int kTranslatorMid = FramesOf(TRANSLATOR_LEG_SECONDS) + 1, kTranslatorEnd = 2 * kTranslatorMid;
 constexpr int kBenderFirst = 12, kBenderMid = 25, kBenderEnd = 37;
 /// A star is surely picked up when a charge spends longer than this within its reach: the checks
 /// run every third or fourth frame.
@@ -71,7 +73,7 @@ float Unease(float s) { return 0.5f - std::sin(std::asin(std::clamp(1 - 2 * s, -
 /// The time interval a leg spends within reach of a star; false when it never comes that close.
 bool StarInterval(const Leg& leg, Point star, float& from, float& to) {
   const float dx = leg.b.x - leg.a.x, dy = leg.b.y - leg.a.y, ex = leg.a.x - star.x, ey = leg.a.y - star.y;
-  const float A = dx * dx + dy * dy, B = 2 * (ex * dx + ey * dy), C = ex * ex + ey * ey - kStarPick * kStarPick;
+  const float A = dx * dx + dy * dy, B = 2 * (ex * dx + ey * dy), C = ex * ex + ey * ey - COLLECTABLE_COLLISION_DIST * COLLECTABLE_COLLISION_DIST;
   float u0, u1;
   if (A == 0) {
     if (C >= 0) return false;
@@ -206,7 +208,7 @@ class Tap {
     float time = kMoveEnd;
     for (int i = 0; i < kMaxPushes; ++i) {
       uint8_t to = m.pushedTo[c][at];
-      const bool unit = i > 0 && DistanceSq(CentreOf(at), CentreOf(to)) == kCellSpacing * kCellSpacing;
+      const bool unit = i > 0 && DistanceSq(CentreOf(at), CentreOf(to)) == CELL_SPACING * CELL_SPACING;
       Leg leg{CentreOf(at), CentreOf(to), time, time + kMoveEnd, true, i == 0, unit, to, CentreOf(start)};
       plan.legs[plan.legCount++] = leg;
       time += kMoveEnd;
@@ -356,7 +358,7 @@ class Tap {
       if (m_hasAnchor[c]) m_anchor[c] = CentreOf(m.nodes[anchor].cell);
       m_anchorStale[c] = false;
     }
-    return m_hasAnchor[c] && DistanceSq(at, m_anchor[c]) > kStringBreak * kStringBreak;
+    return m_hasAnchor[c] && DistanceSq(at, m_anchor[c]) > VIBRATION_BREAK_LENGTH * VIBRATION_BREAK_LENGTH;
   }
   void ChainChanged() { m_anchorStale[0] = m_anchorStale[1] = m_lastStale = true; }
 
@@ -500,7 +502,7 @@ class Tap {
         for (int i = 0; i < plan.legCount && !sure; ++i) {
           const Leg& leg = plan.legs[i];
           if (leg.area) {
-            if (SegmentTriangleDistance(star, star, leg.corner, leg.a, leg.b) < kStarPick)
+            if (SegmentTriangleDistance(star, star, leg.corner, leg.a, leg.b) < COLLECTABLE_COLLISION_DIST)
               return Uncertain("a star lies where a field's push may or may not pass");
             continue;
           }
@@ -509,7 +511,7 @@ class Tap {
           if (from > runTo + 1e-3f) runFrom = from;
           runTo = to;
           // Resting on the star after the last leg keeps the charge there.
-          if (i == plan.legCount - 1 && to >= leg.t1 - 1e-3f && DistanceSq(leg.b, star) < kStarPick * kStarPick)
+          if (i == plan.legCount - 1 && to >= leg.t1 - 1e-3f && DistanceSq(leg.b, star) < COLLECTABLE_COLLISION_DIST * COLLECTABLE_COLLISION_DIST)
             runTo = kForever;
           float seen = std::min(runTo, until) - runFrom;
           if (seen > kSureFrames) sure = true;
@@ -541,7 +543,7 @@ bool United(const LevelModel& m, const BoardState& s) {
 }
 
 bool StringHolds(const LevelModel& m, const BoardState& s) {
-  const float limit = kStringBreak * kStringBreak;
+  const float limit = VIBRATION_BREAK_LENGTH * VIBRATION_BREAK_LENGTH;
   const uint8_t last = LastNode(s);
   if (s.first < kToBlue && DistanceSq(CentreOf(s.charge[0].cell), CentreOf(m.nodes[s.first].cell)) > limit) return false;
   return !(last < kToBlue && DistanceSq(CentreOf(s.charge[1].cell), CentreOf(m.nodes[last].cell)) > limit);
