@@ -13,7 +13,8 @@ sanitize=no
 # Tests never need a display or a sound device.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
-cmake -S . -B build -DLK_WERROR=$werror >/dev/null
+# The same tree and build type as scripts/play.sh: running one after the other rebuilds nothing.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLK_WERROR=$werror >/dev/null
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 # Every shipped level loads, is solved optimally and is won with all its stars by its own hints.
