@@ -54,7 +54,7 @@ const char* UsageText() {
          "  --as NAME          a level file given as a path plays as that level\n"
          "  --hint-mode        start as a level restarted for a hint\n"
          "  --help, --version\n"
-         "keys: Escape goes back, F11 switches full screen, Ctrl+Q quits.\n";
+         "keys: Escape goes back, F11 switches full screen (the game), Ctrl+Q quits.\n";
 }
 
 ParsedOptions ParseOptions(int argc, char** argv) {

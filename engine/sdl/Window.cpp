@@ -107,7 +107,11 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
   SkipUnreachableWayland();
   WindowSession session;
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return Failure("No display is available");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+      return {false, "No display is available (neither DISPLAY nor WAYLAND_DISPLAY is set)", {}};
+    return Failure("No display is available");
+  }
   session.videoStarted = true;
   if (!ShowsAnything(SDL_GetCurrentVideoDriver()))
     return {false, std::string("No display is available (only SDL's '") + SDL_GetCurrentVideoDriver() +
