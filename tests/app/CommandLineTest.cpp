@@ -125,3 +125,25 @@ TEST(ShotLanguage, DrawsTheTextsOfTheLanguageAsked) {
 }
 
 }  // namespace
+
+TEST(HelpAndVersion, FitOneScreenNameEveryFlagAndEndWell) {
+  lk::test::TempDir dir;
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"sim", "--help"}, {"shot", "--bad-flag", "--help"}}) {
+    Outcome o = RunProgram(args, dir);
+    EXPECT_EQ(o.status, 0) << args.back();
+    EXPECT_EQ(o.err, "");
+    size_t lines = 0, widest = 0, start = 0;
+    for (size_t end; (end = o.out.find('\n', start)) != std::string::npos; start = end + 1, ++lines)
+      widest = std::max(widest, end - start);
+    EXPECT_LE(lines, 24u) << "one screen";
+    EXPECT_LE(widest, 80u) << "one screen";
+    for (const char* flag : {"sim", "shot", "--level", "--editor", "--data-dir", "--levels-dir", "--seed", "--lang",
+                             "--window", "--fullscreen", "--objective", "--as", "--hint-mode", "--json", "--taps",
+                             "--out", "--frames", "--size", "--texts", "--help", "--version", "F11", "Ctrl+Q"})
+      EXPECT_NE(o.out.find(flag), std::string::npos) << flag;
+  }
+  Outcome version = RunProgram({"--version"}, dir);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "lumenknot " LK_VERSION "\n");
+}
