@@ -22,11 +22,12 @@ using IoErrorHandler = int (*)(Display*);
 std::atomic<bool> g_windowLost{false};
 ErrorHandler g_previousHandler = nullptr;
 Display* g_display = nullptr;
+Window g_window = 0;  ///< the game's window on that display
 
-/// A request on a window or drawing surface that no longer exists means ours was destroyed:
-/// noted, not printed. Any other error goes to the handler that was there before.
+/// A request on our window (or on it as a drawing surface) when it no longer exists means it was
+/// destroyed: noted, not printed. Any other error goes to the handler that was there before.
 int OnXError(Display* display, XErrorEvent* error) {
-  if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+  if ((error->error_code == BadWindow || error->error_code == BadDrawable) && error->resourceid == g_window) {
     g_windowLost = true;
     return 0;
   }
@@ -59,7 +60,9 @@ bool X11Info(SDL_Window* window, SDL_SysWMinfo& info) {
 void WatchForLostWindow(SDL_Window* window) {
   SDL_SysWMinfo info;
   if (!X11Info(window, info)) return;
+  if (g_window != info.info.x11.window) g_windowLost = false;  // a new window
   g_display = info.info.x11.display;
+  g_window = info.info.x11.window;
   static auto* const setHandler = X11Function<ErrorHandler(ErrorHandler)>("XSetErrorHandler");
   static auto* const setIoHandler = X11Function<IoErrorHandler(IoErrorHandler)>("XSetIOErrorHandler");
   if (setHandler) {
@@ -102,9 +105,9 @@ bool WindowManagerRuns(SDL_Window* window) {
 }
 
 void ReceiveXErrors() {
+  if (!g_display) return;
   static auto* const sync = X11Function<int(Display*, Bool)>("XSync");
-  if (!g_display || !sync) return;
-  sync(g_display, False);
+  if (sync) sync(g_display, False);
   g_display = nullptr;
 }
 
