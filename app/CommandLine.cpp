@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/GameNames.h"
 #include "app/LevelChoice.h"
 #include "app/Options.h"
 #include "app/SimCommand.h"
@@ -41,7 +42,7 @@ int Fail(const std::string& message) {
 /// The folder of the player's own levels: the editor writes there, and levels are looked for there
 /// before the shipped ones.
 std::string LevelsDir(const Options& o) {
-  return o.levelsDir.empty() ? eng::LevelsDirPath(eng::DataDir(o.dataDir)) : o.levelsDir;
+  return o.levelsDir.empty() ? eng::LevelsDirPath(eng::DataDir(o.dataDir, DATA_FOLDER_NAME)) : o.levelsDir;
 }
 
 uint64_t SeedFor(const Options& o) {
@@ -75,7 +76,7 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, bool withDevices, int 
   config.screenHeight = height;
   std::unique_ptr<eng::PreferenceStore> store;
   if (withDevices || !o.dataDir.empty()) {
-    std::string dir = eng::DataDir(o.dataDir);
+    std::string dir = eng::DataDir(o.dataDir, DATA_FOLDER_NAME);
     store = eng::OpenSqliteStore(eng::PreferenceFilePath(dir));
   } else {
     store = eng::OpenMemoryStore();
@@ -137,9 +138,10 @@ int RunPlay(const Options& o) {
   window.height = o.windowHeight;
   if (!o.windowGiven) window.place = LoadWindowPlace(engine->GetPrefs(), o.editor);
   window.fullscreen = o.fullscreen;
+  window.title = GAME_TITLE;
   if (o.editor) {
     // The editor's controls want its whole window, and F11 is one of its keys.
-    window.title = "Lumen Knot level editor";
+    window.title = std::string(GAME_TITLE) + " level editor";
     window.widestAspect = 0;
     window.fullscreenKey = false;
   }

@@ -3,6 +3,7 @@
 #include "board/Charge.h"
 #include "board/Node.h"
 #include "board/SegmentLine.h"
+#include "engine/render/Layers.h"
 #include "engine/resources/Resources.h"
 #include "pieces/AmbientParticleLayer.h"
 #include "pieces/Battery.h"
@@ -12,6 +13,8 @@
 namespace lk {
 
 void RegisterGameComponents() {
+  eng::UseSortingLayers({{"Background", "Default", "Board", "Pieces", "String", "Charges", "ParticleFX", "UI_2"},
+                         "Default", "String", "ParticleFX"});
   auto& registry = eng::ComponentRegistry::Global();
   registry.Register<Charge>("Charge");
   registry.Register<Node>("Node");

@@ -1,4 +1,4 @@
-// Registers the game's components under the type names that templates use.
+// Registers the game's components under the type names that templates use, and its drawing layers.
 #pragma once
 
 namespace lk {

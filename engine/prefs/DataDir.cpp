@@ -7,7 +7,6 @@
 namespace eng {
 
 namespace {
-constexpr const char* kFolderName = "lumen-knot";
 constexpr const char* kPreferenceFileName = "preferences.sqlite3";
 
 /// The variable's value when it is an absolute path (the XDG rules ignore relative ones).
@@ -17,14 +16,16 @@ const char* AbsoluteFromEnv(const char* name) {
 }
 }  // namespace
 
-std::string DefaultDataDir() {
+std::string DefaultDataDir(std::string_view folderName) {
   namespace fs = std::filesystem;
-  if (const char* dataHome = AbsoluteFromEnv("XDG_DATA_HOME")) return (fs::path(dataHome) / kFolderName).string();
-  if (const char* home = AbsoluteFromEnv("HOME")) return (fs::path(home) / ".local" / "share" / kFolderName).string();
-  return kFolderName;
+  if (const char* dataHome = AbsoluteFromEnv("XDG_DATA_HOME")) return (fs::path(dataHome) / folderName).string();
+  if (const char* home = AbsoluteFromEnv("HOME")) return (fs::path(home) / ".local" / "share" / folderName).string();
+  return std::string(folderName);
 }
 
-std::string DataDir(const std::string& chosen) { return chosen.empty() ? DefaultDataDir() : chosen; }
+std::string DataDir(const std::string& chosen, std::string_view folderName) {
+  return chosen.empty() ? DefaultDataDir(folderName) : chosen;
+}
 
 std::string PreferenceFilePath(const std::string& dataDir) {
   return (std::filesystem::path(dataDir) / kPreferenceFileName).string();

@@ -2,14 +2,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace eng {
 
-/// $XDG_DATA_HOME/lumen-knot when that variable holds an absolute path, otherwise
-/// $HOME/.local/share/lumen-knot, otherwise "lumen-knot" in the working folder.
-std::string DefaultDataDir();
+/// $XDG_DATA_HOME/<folderName> when that variable holds an absolute path, otherwise
+/// $HOME/.local/share/<folderName>, otherwise <folderName> in the working folder. The game names
+/// its folder.
+std::string DefaultDataDir(std::string_view folderName);
 /// The folder the player chose (--data-dir), or the default one when the choice is empty.
-std::string DataDir(const std::string& chosen);
+std::string DataDir(const std::string& chosen, std::string_view folderName);
 /// The preference store's file inside a data folder.
 std::string PreferenceFilePath(const std::string& dataDir);
 /// The folder of the player's own levels (the level editor's files) inside a data folder.

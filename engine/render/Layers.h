@@ -1,11 +1,28 @@
-// Drawing layers, back to front. Within a layer a higher order draws later.
+// Drawing layers, back to front. Within a layer a higher order draws later. The game names its
+// layers once at start (like the component registry, one table for the process): the engine
+// knows none of them.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 
-/// The position of a named layer in the drawing order; unknown names draw with "Default".
+struct SortingLayers {
+  std::vector<std::string> backToFront;
+  /// Where a sprite, or a name that is not in the list, draws.
+  std::string defaultLayer;
+  /// Where a line and a particle effect of a template that names no layer draw.
+  std::string lineLayer;
+  std::string particleLayer;
+};
+
+/// Makes these the layers of the process; set before anything draws.
+void UseSortingLayers(SortingLayers layers);
+const SortingLayers& CurrentSortingLayers();
+
+/// The position of a named layer in the drawing order; unknown names draw with the default layer.
 int SortingLayerIndex(std::string_view name);
 
 }  // namespace eng

@@ -87,7 +87,7 @@ void ReadSprite(const json& j, SpriteRenderer& sprite) {
   sprite.size = ReadVec2(j.value("size", json()), sprite.size);
   sprite.pivot = ReadVec2(j.value("pivot", json()), sprite.pivot);
   sprite.color = ReadColor(j.value("color", json()), sprite.color);
-  sprite.SetLayer(j.value("layer", "Default"));
+  sprite.SetLayer(j.value("layer", CurrentSortingLayers().defaultLayer));
   sprite.order = j.value("order", 0);
   sprite.flipX = j.value("flip_x", false);
   sprite.SetEnabled(j.value("enabled", true));
@@ -107,14 +107,14 @@ void ReadLine(const json& j, LineRenderer& line) {
   line.color = ReadColor(j.value("color", json()), line.color);
   line.image = j.value("image", "");
   line.tile = j.value("tile", line.tile);
-  line.SetLayer(j.value("layer", "String"));
+  line.SetLayer(j.value("layer", CurrentSortingLayers().lineLayer));
   line.order = j.value("order", 0);
   line.worldSpace = j.value("world_space", true);
 }
 
 void ReadParticles(const json& j, ParticleConfig& c) {
   c.image = j.value("image", "");
-  c.layer = SortingLayerIndex(j.value("layer", "ParticleFX"));
+  c.layer = SortingLayerIndex(j.value("layer", CurrentSortingLayers().particleLayer));
   c.order = j.value("order", 0);
   c.duration = j.value("duration", c.duration);
   c.loop = j.value("loop", c.loop);

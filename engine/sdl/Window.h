@@ -24,7 +24,8 @@ struct WindowOptions {
   /// The picture's widest proportion (width over height): in a wider window or screen it is drawn
   /// in a centred band of this proportion, with bars at its sides. 0 = the picture fills any window.
   float widestAspect = 9.0f / 16.0f;
-  std::string title = "Lumen Knot";
+  /// The window's title, as the game names it.
+  std::string title{};
 };
 
 struct WindowResult {

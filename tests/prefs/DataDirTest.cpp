@@ -29,14 +29,14 @@ TEST(DataDir, FollowsTheBaseDirectoryRules) {
   for (const auto& c : cases) {
     ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
     ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(eng::DefaultDataDir(), c.expected) << c.xdgDataHome.value_or("(unset)") << " " << c.home.value_or("(unset)");
+    EXPECT_EQ(eng::DefaultDataDir("lumen-knot"), c.expected) << c.xdgDataHome.value_or("(unset)") << " " << c.home.value_or("(unset)");
   }
 }
 
 TEST(DataDir, TheChosenFolderWins) {
   ScopedEnv xdg("XDG_DATA_HOME", "/x/data");
-  EXPECT_EQ(eng::DataDir("/tmp/mine"), "/tmp/mine");
-  EXPECT_EQ(eng::DataDir(""), "/x/data/lumen-knot");
+  EXPECT_EQ(eng::DataDir("/tmp/mine", "lumen-knot"), "/tmp/mine");
+  EXPECT_EQ(eng::DataDir("", "lumen-knot"), "/x/data/lumen-knot");
   EXPECT_EQ(eng::PreferenceFilePath("/tmp/mine"), "/tmp/mine/preferences.sqlite3");
 }
 

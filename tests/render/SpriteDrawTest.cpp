@@ -60,6 +60,12 @@ TEST(SpriteDraw, CameraPositionAndSizeFrameTheScene) {
   EXPECT_TRUE(Near(s.runner.PixelAt(50 + 22, 100), kBlack));
 }
 
+/// The layers these tests draw in, back to front, named as the game names its own.
+void UseTestLayers() {
+  eng::UseSortingLayers({{"Background", "Default", "Board", "Pieces", "Charges", "ParticleFX", "UI_2"}, "Default",
+                         "Default", "ParticleFX"});
+}
+
 struct OrderCase {
   const char* name;
   const char* firstLayer;
@@ -78,6 +84,7 @@ TEST(SpriteDraw, LayerThenOrderThenCreationDecideWhatIsOnTop) {
       {"Background is behind Default", "Default", 0, "Background", 5, kRed},
       {"UI_2 is in front of ParticleFX", "UI_2", -5, "ParticleFX", 5, kRed},
   };
+  UseTestLayers();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     RenderScene s;
@@ -94,6 +101,7 @@ TEST(SpriteDraw, LayerThenOrderThenCreationDecideWhatIsOnTop) {
 }
 
 TEST(SpriteDraw, ManySpritesOfOneLayerAndOrderKeepTheirCreationOrder) {
+  UseTestLayers();
   RenderScene s;
   for (int i = 0; i < 60; ++i) {
     auto* sprite = s.Sprite("Sprites/square", {4, 4});
