@@ -9,6 +9,7 @@
 #include "app/GameNames.h"
 #include "app/LevelChoice.h"
 #include "app/Options.h"
+#include "app/ScriptCommand.h"
 #include "app/SimCommand.h"
 #include "app/TextSheet.h"
 #include "app/WindowPlace.h"
@@ -215,6 +216,35 @@ int RunSimCommand(const Options& o) {
   return 0;
 }
 
+int RunScriptCommand(const Options& o) {
+  std::ifstream in(o.scriptFile, std::ios::binary);
+  if (!in) return Fail("cannot read the script " + o.scriptFile);
+  std::ostringstream source;
+  source << in.rdbuf();
+  ScriptParse script = ParseScript(source.str());
+  if (script.errorLine) {
+    std::cerr << o.scriptFile << ":" << script.errorLine << ": " << script.error << "\n";
+    return 2;
+  }
+  const std::string level = o.level.empty() ? "1_1" : o.level;
+  if (std::string error = LevelError(o, level); !error.empty()) return Fail(error);
+  std::error_code ec;
+  std::filesystem::create_directories(o.out, ec);
+  if (!std::filesystem::is_directory(o.out)) return Fail("cannot make the picture folder " + o.out);
+  Options run = o;
+  if (!run.seedGiven) {
+    run.seed = 1;  // a script plays the same every time unless asked otherwise
+    run.seedGiven = true;
+  }
+  auto engine = MakeEngine(run, false, o.shotWidth, o.shotHeight);
+  OpenLevel(*engine, run, level);
+  ApplyLanguage(*engine, run);
+  ScriptRunOptions options;
+  options.fileName = o.scriptFile;
+  options.outDir = o.out;
+  return RunScriptSteps(*engine, script, options, std::cout, std::cerr);
+}
+
 }  // namespace
 
 int RunCommandLine(int argc, char** argv) {
@@ -236,6 +266,7 @@ int RunCommandLine(int argc, char** argv) {
     case Options::Command::Shot: return RunShot(o);
     case Options::Command::Sim: return RunSimCommand(o);
     case Options::Command::Play: return RunPlay(o);
+    case Options::Command::Script: return RunScriptCommand(o);
   }
   return 1;
 }

@@ -37,12 +37,15 @@ const char* UsageText() {
          "       lumenknot sim LEVEL --taps \"T T ...\" [--json] [--hint-mode] [flags]\n"
          "       lumenknot shot [--level LEVEL | --editor] --out FILE.png [--frames N]\n"
          "                 [--size WxH] [--taps \"T ...\"] [--texts KEY,KEY...] [flags]\n"
+         "       lumenknot script FILE [--out DIR] [--size WxH] [--level LEVEL] [flags]\n"
          "LEVEL: a level name (1_1, 12_2, a_1) or the path of a .txt level file.\n"
          "T: a battery slot 0-9, wS (wait S seconds), cN (the charger onto slot N);\n"
          "   --taps hints plays the level file's own hints.\n"
          "sim plays headless and prints the outcome (--json: one JSON object); shot draws\n"
          "headless to a PNG after N frames (150) at WxH (1080x1920); --texts draws those\n"
          "texts of the language (--lang) over it, as a translator's proof.\n"
+         "script runs the game headless from a script of taps, waits, pictures and checks\n"
+         "(docs/ui.md).\n"
          "flags:\n"
          "  --data-dir DIR     where progress is kept (~/.local/share/lumen-knot)\n"
          "  --levels-dir DIR   the player's own levels (DATA_DIR/levels)\n"
@@ -53,6 +56,7 @@ const char* UsageText() {
          "  --objective 1|2|3  the objective a level plays: general, coloured, timer\n"
          "  --as NAME          a level file given as a path plays as that level\n"
          "  --hint-mode        start as a level restarted for a hint\n"
+         "  --services S       outside services: desktop (default) or test\n"
          "  --help, --version\n"
          "keys: Escape goes back, F11 switches full screen (the game), Ctrl+Q quits.\n";
 }
@@ -79,6 +83,15 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     }
     o.level = args[1];
     i = 2;
+  } else if (!args.empty() && args[0] == "script") {
+    o.command = Options::Command::Script;
+    if (args.size() < 2 || args[1].starts_with("--")) {
+      result.error = "script needs a file: lumenknot script FILE";
+      return result;
+    }
+    o.scriptFile = args[1];
+    o.out = ".";
+    i = 2;
   }
   auto fail = [&result](std::string message) {
     result.error = std::move(message);
@@ -102,7 +115,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       o.hintMode = true;
     } else if (a == "--level" || a == "--data-dir" || a == "--levels-dir" || a == "--seed" || a == "--window" || a == "--lang" || a == "--out" ||
                a == "--frames" || a == "--size" || a == "--taps" || a == "--objective" || a == "--as" ||
-               a == "--texts") {
+               a == "--texts" || a == "--services") {
       if (!value(v)) return fail(a + " needs a value");
       // An empty value would silently mean the default, which is not what was asked for.
       if (v.empty()) return fail(a + " needs a value, not an empty text");
@@ -115,6 +128,9 @@ ParsedOptions ParseOptions(int argc, char** argv) {
         std::string error;
         o.texts = ParseTextSheetKeys(v, error);
         if (!error.empty()) return fail(error);
+      } else if (a == "--services") {
+        if (v != "desktop" && v != "test") return fail("--services needs desktop or test");
+        o.services = v;
       }
       else if (a == "--as") {
         if (!IsLevelName(v)) return fail("--as needs a level name like 12_2");
@@ -144,6 +160,7 @@ ParsedOptions ParseOptions(int argc, char** argv) {
     return fail("'" + o.level + "' is neither a level name nor a .txt level file");
   if (o.command == Options::Command::Shot && o.out.empty()) return fail("shot needs --out FILE.png");
   if (!o.texts.empty() && o.command != Options::Command::Shot) return fail("--texts draws over a shot: lumenknot shot ... --texts KEYS");
+  if (o.editor && o.command == Options::Command::Script) return fail("script plays the game, not the level editor");
   if (o.editor && (o.command == Options::Command::Sim || !o.taps.empty()))
     return fail("--editor opens the level editor: it takes no taps (sim and --taps play a level)");
   if (o.editor && !o.level.empty() && !IsLevelName(o.level))

@@ -9,7 +9,7 @@
 namespace lk {
 
 struct Options {
-  enum class Command { Play, Shot, Sim };
+  enum class Command { Play, Shot, Sim, Script };
   Command command = Command::Play;
   /// The level to open ("12_1", "a_1" or a path to a .txt file); empty = the game's own start.
   std::string level;
@@ -34,7 +34,11 @@ struct Options {
   std::string taps;
   bool json = false;
   bool hintMode = false;
-  // shot
+  /// The outside services: "desktop" (the real ones of this machine) or "test" (grant at once).
+  std::string services = "desktop";
+  // script
+  std::string scriptFile;
+  // shot (and script: the folder of its pictures)
   std::string out;
   int frames = 150;
   int shotWidth = 1080;

@@ -87,8 +87,7 @@ class Replay {
   Replay(eng::Engine& engine, eng::HeadlessRunner& runner) : m_engine(engine), m_runner(runner) {}
 
   Game* game() const { return m_engine.GetScene().FindComponent<Game>("Game"); }
-  double Seconds() const { return m_engine.GetClock().Time() - m_startTime; }
-  bool TimeLeft() const { return Seconds() < kMaxSeconds; }
+  bool TimeLeft() const { return m_engine.GetClock().Time() < m_deadline; }
 
   /// Runs frames until the condition holds, the level ends, or time runs out; true when it held.
   template <class Condition>
@@ -106,76 +105,93 @@ class Replay {
   void Step() { m_runner.Step(); }
   eng::Engine& m_engine;
   eng::HeadlessRunner& m_runner;
-  double m_startTime = 0;
+  double m_deadline = 0;  ///< game time after which nothing more is waited for
 };
 
 std::string CellText(int row, int col) { return "(" + std::to_string(row) + "," + std::to_string(col) + ")"; }
 
 }  // namespace
 
+bool PlaySimToken(eng::Engine& engine, eng::HeadlessRunner& runner, const SimToken& token, double deadline,
+                  std::string& what, int* taps) {
+  Replay replay(engine, runner);
+  replay.m_deadline = deadline;
+  Game* g = replay.game();
+  if (!g || Finished(*g) || !replay.TimeLeft()) {
+    what = "the level is over";
+    return false;
+  }
+  if (token.kind == SimToken::Kind::Wait) {
+    double until = engine.GetClock().Time() + token.seconds;
+    replay.StepUntil([&](const Game&) { return engine.GetClock().Time() >= until - 1e-9; });
+    what = "w" + std::to_string(token.seconds) + ": waited";
+    return true;
+  }
+  if (token.slot >= static_cast<int>(g->m_listBattery.size())) {
+    what = std::to_string(token.slot) + ": no battery in this slot";
+    return true;
+  }
+  eng::Ref<Battery> battery = g->m_listBattery[token.slot];
+  if (token.kind == SimToken::Kind::Tap) {
+    int voltsBefore = battery ? battery->m_volts : 0;
+    if (!replay.StepUntil([&](const Game& game) { return ReadyForTap(game, battery.get()); })) {
+      what = std::to_string(token.slot) + ": the board never took the tap";
+      return false;
+    }
+    int before = g->m_batteryTapsAccepted;
+    runner.TapAtWorld(battery->gameObject().Position());
+    while (runner.GesturesPending()) replay.Step();
+    replay.StepUntil([](const Game& game) { return !game.HasKeptTap(); });
+    if (taps) ++*taps;
+    Game* after = replay.game();
+    what = !after || !battery                                 ? "tapped"
+           : battery->m_volts == 0 && voltsBefore == 0         ? "empty battery"
+           : after->m_batteryTapsAccepted == before            ? "refused"
+                                                               : "tapped";
+    g = replay.game();
+    if (g) what += "; red " + CellText(g->m_redChargeScript->m_targetRow, g->m_redChargeScript->m_targetCol) +
+                   " blue " + CellText(g->m_blueChargeScript->m_targetRow, g->m_blueChargeScript->m_targetCol);
+    what = std::to_string(token.slot) + ": " + what;
+    return true;
+  }
+  bool ready = replay.StepUntil([](const Game& game) {
+    return game.m_gameState == Game::GameState::PLAYING && !AnyChargeMoving(game);
+  });
+  eng::Camera* camera = engine.MainCamera();
+  if (!ready || !camera) {
+    what = "c" + std::to_string(token.slot) + ": the board never took the charger";
+    return false;
+  }
+  // The charger button sits at the bottom left of the screen; drag from there to the battery.
+  eng::Vec2 from{engine.ScreenWidth() * 0.12f, engine.ScreenHeight() * 0.93f};
+  eng::Vec2 screen = camera->WorldToScreen(battery->gameObject().Position());
+  eng::Vec2 to{screen.x, engine.ScreenHeight() - screen.y};
+  int voltsBefore = battery->m_volts;
+  runner.Drag(from, to, 20);
+  replay.Step();  // the finger is down on the charger button
+  if (Game* game = replay.game()) game->OnChargerBtnClick();
+  while (runner.GesturesPending()) replay.Step();
+  replay.Step();
+  what = "c" + std::to_string(token.slot) + ": " +
+         (battery && battery->m_charging ? "recharging from " + std::to_string(voltsBefore) : "refused");
+  return true;
+}
+
 SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::string& level,
                  const std::vector<SimToken>& tokens, bool settle) {
   Replay replay(engine, runner);
-  replay.m_startTime = engine.GetClock().Time();
+  const double startTime = engine.GetClock().Time();
+  replay.m_deadline = startTime + kMaxSeconds;
   const int64_t startFrame = engine.GetClock().FrameCount();
   runner.Step();  // the board builds the level in its first frame
   SimResult result;
   result.level = level;
 
   for (const SimToken& token : tokens) {
-    Game* g = replay.game();
-    if (!g || Finished(*g) || !replay.TimeLeft()) break;
-    if (token.kind == SimToken::Kind::Wait) {
-      double until = replay.Seconds() + token.seconds;
-      replay.StepUntil([&](const Game&) { return replay.Seconds() >= until - 1e-9; });
-      result.log.push_back("w" + std::to_string(token.seconds) + ": waited");
-      continue;
-    }
-    if (token.slot >= static_cast<int>(g->m_listBattery.size())) {
-      result.log.push_back(std::to_string(token.slot) + ": no battery in this slot");
-      continue;
-    }
-    eng::Ref<Battery> battery = g->m_listBattery[token.slot];
-    if (token.kind == SimToken::Kind::Tap) {
-      int voltsBefore = battery ? battery->m_volts : 0;
-      if (!replay.StepUntil([&](const Game& game) { return ReadyForTap(game, battery.get()); })) {
-        result.log.push_back(std::to_string(token.slot) + ": the board never took the tap");
-        break;
-      }
-      int before = g->m_batteryTapsAccepted;
-      runner.TapAtWorld(battery->gameObject().Position());
-      while (runner.GesturesPending()) replay.Step();
-      replay.StepUntil([](const Game& game) { return !game.HasKeptTap(); });
-      ++result.taps;
-      Game* after = replay.game();
-      std::string what = !after || !battery                                 ? "tapped"
-                         : battery->m_volts == 0 && voltsBefore == 0         ? "empty battery"
-                         : after->m_batteryTapsAccepted == before            ? "refused"
-                                                                             : "tapped";
-      g = replay.game();
-      if (g) what += "; red " + CellText(g->m_redChargeScript->m_targetRow, g->m_redChargeScript->m_targetCol) +
-                     " blue " + CellText(g->m_blueChargeScript->m_targetRow, g->m_blueChargeScript->m_targetCol);
-      result.log.push_back(std::to_string(token.slot) + ": " + what);
-    } else {
-      bool ready = replay.StepUntil([](const Game& game) {
-        return game.m_gameState == Game::GameState::PLAYING && !AnyChargeMoving(game);
-      });
-      if (!ready) break;
-      eng::Camera* camera = engine.MainCamera();
-      if (!camera) break;
-      // The charger button sits at the bottom left of the screen; drag from there to the battery.
-      eng::Vec2 from{engine.ScreenWidth() * 0.12f, engine.ScreenHeight() * 0.93f};
-      eng::Vec2 screen = camera->WorldToScreen(battery->gameObject().Position());
-      eng::Vec2 to{screen.x, engine.ScreenHeight() - screen.y};
-      int voltsBefore = battery->m_volts;
-      runner.Drag(from, to, 20);
-      replay.Step();  // the finger is down on the charger button
-      if (Game* game = replay.game()) game->OnChargerBtnClick();
-      while (runner.GesturesPending()) replay.Step();
-      replay.Step();
-      result.log.push_back("c" + std::to_string(token.slot) + ": " +
-                           (battery && battery->m_charging ? "recharging from " + std::to_string(voltsBefore) : "refused"));
-    }
+    std::string what;
+    bool played = PlaySimToken(engine, runner, token, replay.m_deadline, what, &result.taps);
+    if (what != "the level is over") result.log.push_back(what);
+    if (!played) break;
   }
   // Let everything come to rest.
   if (settle) replay.StepUntil([](const Game& game) { return !AnyChargeMoving(game); });
@@ -208,7 +224,7 @@ SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::st
     result.stars = g->m_starsCollected;
   }
   result.frames = static_cast<long>(engine.GetClock().FrameCount() - startFrame);
-  result.seconds = replay.Seconds();
+  result.seconds = engine.GetClock().Time() - startTime;
   return result;
 }
 

@@ -55,6 +55,13 @@ struct SimResult {
 SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::string& level,
                  const std::vector<SimToken>& tokens, bool settle = true);
 
+/// Plays one token on the running game scene as RunSim does, waiting for the board no later than
+/// the game time `deadline`; `what` says what happened ("4: tapped; red (3,2) blue (4,4)"). False
+/// when the token could not be played (the level is over, or the board never took it in time).
+/// A tap given to the board counts in *taps.
+bool PlaySimToken(eng::Engine& engine, eng::HeadlessRunner& runner, const SimToken& token, double deadline,
+                  std::string& what, int* taps = nullptr);
+
 /// Expands a level's hint list (battery, taps, ...) into single taps.
 std::vector<SimToken> HintTokens(const std::vector<int>& hints);
 

@@ -22,9 +22,15 @@ HeadlessRunner::~HeadlessRunner() { ReleaseTarget(); }
 void HeadlessRunner::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     m_script.Feed(m_engine.GetClock().FrameCount() + 1, m_engine.GetInput());
+    std::vector<Key> pressed = std::move(m_keysDown);
+    m_keysDown.clear();
+    for (Key key : pressed) m_engine.GetInput().KeyDown(key);
     m_engine.Frame(kFrameSeconds);
+    for (Key key : pressed) m_engine.GetInput().KeyUp(key);
   }
 }
+
+void HeadlessRunner::PressKey(Key key) { m_keysDown.push_back(key); }
 
 void HeadlessRunner::TapAt(float x, float y, int fingerId, int heldFrames) {
   m_script.Tap(m_engine.GetClock().FrameCount() + 1, {x, y}, fingerId, heldFrames);

@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/headless/PointerScript.h"
+#include "engine/input/Input.h"
 
 struct SDL_Surface;
 struct SDL_Renderer;
@@ -46,6 +48,8 @@ class HeadlessRunner {
   bool TapAtWorld(Vec3 world, int fingerId = 0, int heldFrames = 1);
   /// The finger goes down at `from`, moves to `to` over `frames` frames, and lifts a frame later.
   void Drag(Vec2 from, Vec2 to, int frames, int fingerId = 0);
+  /// The key goes down before the next frame and up after it (the device back key, Escape).
+  void PressKey(Key key);
   /// True while scripted pointer events wait for their frame.
   bool GesturesPending() const { return m_script.Pending(); }
 
@@ -68,6 +72,7 @@ class HeadlessRunner {
 
   Engine& m_engine;
   PointerScript m_script;
+  std::vector<Key> m_keysDown;  ///< pressed for the next frame
   SDL_Surface* m_surface = nullptr;
   SDL_Renderer* m_renderer = nullptr;
   std::unique_ptr<SvgTextureCache> m_textures;

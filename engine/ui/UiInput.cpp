@@ -159,6 +159,20 @@ Vec2 ScreenOf(const Scene& scene) {
 
 }  // namespace
 
+std::optional<Vec2> TapPointOf(Scene& scene, const GameObject& element) {
+  const std::vector<UiElement> elements = CollectUiElements(scene, ScreenOf(scene));
+  for (const UiElement& e : elements) {
+    if (e.object != &element) continue;
+    Vec2 centre = e.placement.ScreenBounds().Center();
+    UiButton* button = ButtonAt(elements, centre);
+    if (!button) return std::nullopt;
+    for (const GameObject* o = &element; o; o = o->Parent())
+      if (o == &button->gameObject()) return centre;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
 void RouteUiInput(Scene& scene) {
   const Input& input = scene.GetEngine().GetInput();
   if (input.TouchCount() == 0) return;

@@ -2,10 +2,13 @@
 // finger (canvas sort order first, then hierarchy order; later is on top).
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 
 namespace eng {
 
+class GameObject;
 class Scene;
 
 /// Routes this frame's touches to the canvases' buttons and scroll lists. The engine calls it
@@ -18,5 +21,10 @@ void RouteUiInput(Scene& scene);
 /// button, scroll list or blocking tap receiver of an active canvas that takes taps. The board
 /// asks this to ignore taps meant for a button.
 bool IsPointerOverUi(Scene& scene, Vec2 screenPos);
+
+/// Where a finger would tap this interface element to press it: the centre of its rectangle on
+/// screen (pixels, y up), when a tap there reaches an interactable button that is the element or
+/// holds it; nullopt when the element is hidden, covered, switched off or not a button.
+std::optional<Vec2> TapPointOf(Scene& scene, const GameObject& element);
 
 }  // namespace eng
