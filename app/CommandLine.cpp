@@ -26,6 +26,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/ShippedData.h"
+#include "engine/services/Services.h"
 #include "engine/sdl/Window.h"
 #include "progress/GameProgress.h"
 #include "scenes/GameScene.h"
@@ -84,6 +85,7 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, bool withDevices, int 
   }
   auto engine = std::make_unique<eng::Engine>(config, std::move(store), eng::Audio::Create(withDevices, config.generatedDir));
   engine->GetResources().SetLevelSearchDirs({LevelsDir(o)});
+  if (o.services == "test") engine->SetServices(eng::MakeTestServices());
   RegisterScenes(*engine);
   return engine;
 }

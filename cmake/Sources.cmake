@@ -30,8 +30,12 @@ endfunction()
 lk_layer(lk_engine engine)
 target_link_libraries(lk_engine PUBLIC nlohmann_json::nlohmann_json
                       PRIVATE PkgConfig::SDL2 PkgConfig::SQLITE PkgConfig::FONTCONFIG)
+# The application's page in a store, opened by the rating prompt; a build without one shows no
+# rating prompt at all.
+set(LK_STORE_PAGE_ADDRESS "" CACHE STRING "The address of the game's store page (empty: no rating prompt)")
 target_compile_definitions(lk_engine PUBLIC
-  LK_ASSETS_DIR="${LK_ASSETS_DIR}" LK_GENERATED_DIR="${LK_GENERATED_DIR}")
+  LK_ASSETS_DIR="${LK_ASSETS_DIR}" LK_GENERATED_DIR="${LK_GENERATED_DIR}"
+  PRIVATE LK_STORE_PAGE_ADDRESS="${LK_STORE_PAGE_ADDRESS}")
 
 # Dear ImGui draws the level editor's controls (only engine/imgui includes it). Debian's
 # libimgui-dev ships a static library without a CMake package; its font rasteriser is the

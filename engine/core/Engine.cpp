@@ -7,6 +7,7 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
+#include "engine/services/Services.h"
 #include "engine/ui/UiInput.h"
 
 namespace eng {
@@ -19,6 +20,7 @@ Engine::Engine(EngineConfig config, std::unique_ptr<PreferenceStore> prefs, std:
       m_resources(std::make_unique<Resources>(m_config.assetsDir, m_config.generatedDir)),
       m_audio(audio ? std::move(audio) : Audio::Create(false, m_config.generatedDir)),
       m_prefs(prefs ? std::move(prefs) : OpenMemoryStore()),
+      m_services(MakeDesktopServices(LK_STORE_PAGE_ADDRESS)),
       m_scene(std::make_unique<Scene>(*this)) {
   m_input->SetScreenHeight(m_config.screenHeight);
 }
@@ -26,6 +28,10 @@ Engine::Engine(EngineConfig config, std::unique_ptr<PreferenceStore> prefs, std:
 Engine::~Engine() {
   // Components may reach for services while they are torn down: the scene goes first.
   m_scene.reset();
+}
+
+void Engine::SetServices(std::unique_ptr<Services> services) {
+  if (services) m_services = std::move(services);
 }
 
 void Engine::SetScreenSize(int w, int h) {
@@ -60,6 +66,9 @@ void Engine::LoadSceneNow(const std::string& name) {
 void Engine::Frame(float dt) {
   m_clock.Advance(dt);
   m_input->BeginFrame();
+  // The services' answers (a video watched, the network flag) arrive before anything reads them.
+  m_services->video->Poll();
+  m_services->network->Poll(m_clock.Time());
   RouteUiInput(*m_scene);
   Scene& scene = *m_scene;
   scene.RunStart();

@@ -21,6 +21,7 @@ class Resources;
 class Audio;
 class PreferenceStore;
 class Camera;
+struct Services;
 
 /// Draws the scene; the window and the headless backends each attach one.
 class FrameSink {
@@ -57,6 +58,9 @@ class Engine {
   Audio& GetAudio() { return *m_audio; }
   PreferenceStore& GetPrefs() { return *m_prefs; }
   Scene& GetScene() { return *m_scene; }
+  /// The outside services (engine/services/Services.h): the desktop's unless others were set.
+  Services& GetServices() { return *m_services; }
+  void SetServices(std::unique_ptr<Services> services);
   const EngineConfig& Config() const { return m_config; }
 
   int ScreenWidth() const { return m_config.screenWidth; }
@@ -91,6 +95,7 @@ class Engine {
   std::unique_ptr<Resources> m_resources;
   std::unique_ptr<Audio> m_audio;
   std::unique_ptr<PreferenceStore> m_prefs;
+  std::unique_ptr<Services> m_services;
   std::unique_ptr<Scene> m_scene;
   std::map<std::string, SceneBuilder> m_builders;
   std::optional<std::string> m_pendingScene;
