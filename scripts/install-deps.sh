@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the game and its tests need, only those that are missing.
 set -eu
-PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev \
+PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev \
 libsqlite3-dev libfontconfig-dev libfreetype-dev nlohmann-json3-dev libimgui-dev fonts-noto-cjk libgtest-dev \
 libbenchmark-dev desktop-file-utils appstream man-db"
 missing=""
