@@ -13,9 +13,9 @@
 #include "engine/render/RenderContext.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SvgTextureCache.h"
-#include "engine/sdl/X11Watch.h"
 #include "engine/sdl/WindowInput.h"
 #include "engine/sdl/WindowPlacement.h"
+#include "engine/sdl/X11Watch.h"
 #include "engine/ui/CanvasDraw.h"
 
 namespace eng {
@@ -114,8 +114,10 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
   }
   session.videoStarted = true;
   if (!ShowsAnything(SDL_GetCurrentVideoDriver()))
-    return {false, std::string("No display is available (only SDL's '") + SDL_GetCurrentVideoDriver() +
-                       "' video driver, which shows nothing)", {}};
+    return {false,
+            std::string("No display is available (only SDL's '") + SDL_GetCurrentVideoDriver() +
+                "' video driver, which shows nothing)",
+            {}};
 
   WindowResult result;
   PixelBox box = OpeningBox(options.width, options.height, options.place);

@@ -13,7 +13,8 @@ std::vector<PixelBox> UsableAreas() {
   std::vector<PixelBox> areas;
   for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
     SDL_Rect r;
-    if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0)
+      areas.push_back({r.x, r.y, r.w, r.h});
   }
   return areas;
 }

@@ -138,9 +138,11 @@ TEST(HelpAndVersion, FitOneScreenNameEveryFlagAndEndWell) {
       widest = std::max(widest, end - start);
     EXPECT_LE(lines, 24u) << "one screen";
     EXPECT_LE(widest, 80u) << "one screen";
-    for (const char* flag : {"sim", "shot", "script", "--services", "--level", "--editor", "--data-dir", "--levels-dir", "--seed", "--lang",
-                             "--window", "--fullscreen", "--objective", "--as", "--hint-mode", "--json", "--taps",
-                             "--out", "--frames", "--size", "--texts", "--help", "--version", "F11", "Ctrl+Q"})
+    for (const char* flag :
+         {"sim",          "shot",      "script", "--services", "--level",      "--editor",    "--data-dir",
+          "--levels-dir", "--seed",    "--lang", "--window",   "--fullscreen", "--objective", "--as",
+          "--hint-mode",  "--json",    "--taps", "--out",      "--frames",     "--size",      "--texts",
+          "--help",       "--version", "F11",    "Ctrl+Q"})
       EXPECT_NE(o.out.find(flag), std::string::npos) << flag;
   }
   Outcome version = RunProgram({"--version"}, dir);

@@ -43,10 +43,11 @@ TEST(Window, AWindowLargerThanTheScreenIsFittedAndAWiderOneLetterboxed) {
   ScopedEnv video("SDL_VIDEODRIVER", "dummy");  // a 1024x768 screen
   struct Case {
     int w, h;
-    eng::PixelBox place;   // the window's
+    eng::PixelBox place;     // the window's
     int pictureW, pictureH;  // the engine's screen: the picture inside it
   };
-  for (const Case& c : {Case{1080, 1920, {296, 0, 432, 768}, 432, 768}, Case{800, 600, {112, 84, 800, 600}, 338, 600}}) {
+  for (const Case& c :
+       {Case{1080, 1920, {296, 0, 432, 768}, 432, 768}, Case{800, 600, {112, 84, 800, 600}, 338, 600}}) {
     RenderScene s;
     s.engine.scene().CreateObject("quitter")->AddComponent<QuitAfterFrames>();
     eng::WindowResult result = eng::RunWindow(*s.engine, {.width = c.w, .height = c.h});

@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
       std::cerr << "lk_icons: '" << argv[i] << "' is not an icon size\n";
       return 2;
     }
-    if (std::string error = eng::WriteSvgAsPng(svg, size, outDir + "/" + std::to_string(size) + ".png"); !error.empty()) {
+    if (std::string error = eng::WriteSvgAsPng(svg, size, outDir + "/" + std::to_string(size) + ".png");
+        !error.empty()) {
       std::cerr << "lk_icons: " << error << "\n";
       return 1;
     }
