@@ -17,7 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/imgui/DebugUi.h"
 #include "engine/input/Input.h"
-#include "engine/ui/UiFont.h"
+#include "engine/ui/FontFace.h"
 
 namespace eng {
 

@@ -8,15 +8,15 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
-#include "engine/imgui/DebugUiDraw.h"
 #include "engine/input/Input.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SvgTextureCache.h"
+#include "engine/sdl/CanvasDraw.h"
+#include "engine/sdl/DebugUiDraw.h"
+#include "engine/sdl/RenderContext.h"
+#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/SvgTextureCache.h"
 #include "engine/sdl/WindowInput.h"
 #include "engine/sdl/WindowPlacement.h"
 #include "engine/sdl/X11Watch.h"
-#include "engine/ui/CanvasDraw.h"
 
 namespace eng {
 

@@ -9,7 +9,7 @@
 #include "editor/StringEditors.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/imgui/DebugUiDraw.h"
+#include "engine/sdl/DebugUiDraw.h"
 #include "pieces/Battery.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/GameHarness.h"

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "engine/render/SceneRenderer.h"
-#include "engine/render/SvgTextureCache.h"
+#include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/SvgTextureCache.h"
 #include "tests/render/RenderScene.h"
 
 namespace lk::test {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "engine/render/SvgTextureCache.h"
+#include "engine/sdl/SvgTextureCache.h"
 #include "tests/render/RenderScene.h"
 
 namespace lk::test {

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "engine/resources/Resources.h"
-#include "engine/ui/UiFont.h"
+#include "engine/sdl/UiFont.h"
 #include "engine/ui/Utf8.h"
 #include "tests/ui/SkipWithoutFont.h"
 #include "text_audio/LocalisationManager.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
-#include "engine/ui/TextRender.h"
+#include "engine/sdl/TextRender.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiText.h"
 #include "tests/support/GameHarness.h"

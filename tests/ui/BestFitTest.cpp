@@ -2,8 +2,8 @@
 // seen on screen, while a short text keeps its size.
 #include <gtest/gtest.h>
 
-#include "engine/ui/TextRender.h"
-#include "engine/ui/UiFont.h"
+#include "engine/sdl/TextRender.h"
+#include "engine/sdl/UiFont.h"
 #include "engine/ui/UiText.h"
 #include "tests/ui/SkipWithoutFont.h"
 #include "tests/ui/SoftwareTarget.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ui/UiFont.h"
+#include "engine/sdl/UiFont.h"
 
 #define SKIP_WITHOUT_FONT()                      \
   if (!eng::FindUiFontFace()) {                  \

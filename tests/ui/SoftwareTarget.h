@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/render/RenderContext.h"
-#include "engine/render/SvgTextureCache.h"
+#include "engine/sdl/RenderContext.h"
+#include "engine/sdl/SvgTextureCache.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/CanvasDraw.h"
+#include "engine/sdl/CanvasDraw.h"
 
 namespace lk::test {
 

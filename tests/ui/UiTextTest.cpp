@@ -2,9 +2,9 @@
 // and re-rendering when a text changes.
 #include <gtest/gtest.h>
 
-#include "engine/ui/TextRender.h"
-#include "engine/ui/TextTextureCache.h"
-#include "engine/ui/UiFont.h"
+#include "engine/sdl/TextRender.h"
+#include "engine/sdl/TextTextureCache.h"
+#include "engine/sdl/UiFont.h"
 #include "engine/ui/UiText.h"
 #include "tests/ui/SkipWithoutFont.h"
 #include "tests/ui/SoftwareTarget.h"

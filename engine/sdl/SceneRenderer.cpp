@@ -1,4 +1,4 @@
-#include "engine/render/SceneRenderer.h"
+#include "engine/sdl/SceneRenderer.h"
 
 #include <SDL.h>
 
@@ -13,9 +13,9 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/SvgTextureCache.h"
-#include "engine/imgui/DebugUiDraw.h"
-#include "engine/ui/CanvasDraw.h"
+#include "engine/sdl/SvgTextureCache.h"
+#include "engine/sdl/DebugUiDraw.h"
+#include "engine/sdl/CanvasDraw.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/render/SvgTextureCache.h"
+#include "engine/sdl/SvgTextureCache.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -1,5 +1,5 @@
-// The two audio implementations: SDL_mixer on a real device, and a silent one that keeps the
-// same bookkeeping (voice ids, clip lengths) when there is no device.
+// The audio on a real sound device, with SDL_mixer; without a device the game keeps the silent
+// implementation's bookkeeping (engine/audio/SilentAudio.h).
 #include "engine/audio/Audio.h"
 
 #include <SDL.h>
@@ -8,30 +8,13 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/audio/ClipLibrary.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/audio/QuietSoundLibrary.h"
 #include "engine/core/Log.h"
 
 namespace eng {
 
 namespace {
-
-class SilentAudio : public Audio {
- public:
-  explicit SilentAudio(std::string generatedDir) : m_clips(std::move(generatedDir)) {}
-  float ClipLength(const std::string& clipPath) override { return m_clips.Length(clipPath); }
-  bool ClipExists(const std::string& clipPath) override { return !m_clips.FileFor(clipPath).empty(); }
-  int Play(const std::string& clipPath, float, bool) override { return ClipExists(clipPath) ? ++m_nextVoice : 0; }
-  void Stop(int) override {}
-  void SetVolume(int, float) override {}
-  void PlayMusic(const std::string&, float) override {}
-  void StopMusic() override {}
-  bool HasDevice() const override { return false; }
-
- protected:
-  ClipLibrary m_clips;
-  int m_nextVoice = 0;
-};
 
 class MixerAudio : public SilentAudio {
  public:

@@ -1,5 +1,5 @@
 // Natural picture ratios, read once per path.
-#include "engine/ui/PictureAspect.h"
+#include "engine/sdl/PictureAspect.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -14,7 +14,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "engine/render/RenderContext.h"
+#include "engine/sdl/RenderContext.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
 // Rendering text with SDL_ttf: each coloured run of each line is rendered and copied in place.
-#include "engine/ui/TextRender.h"
+#include "engine/sdl/TextRender.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/ui/TextLayout.h"
-#include "engine/ui/UiFont.h"
+#include "engine/sdl/UiFont.h"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 // The debug controls' renderer: ImGui's triangle lists drawn with SDL_RenderGeometryRaw, clipped
 // per command, textured with the font picture (one texture per renderer).
-#include "engine/imgui/DebugUiDraw.h"
+#include "engine/sdl/DebugUiDraw.h"
 
 #include <SDL.h>
 #include <imgui.h>
@@ -11,7 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/imgui/DebugUiContext.h"
-#include "engine/render/RenderContext.h"
+#include "engine/sdl/RenderContext.h"
 
 namespace eng {
 

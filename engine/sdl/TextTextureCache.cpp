@@ -1,5 +1,5 @@
 // Text texture cache.
-#include "engine/ui/TextTextureCache.h"
+#include "engine/sdl/TextTextureCache.h"
 
 #include <SDL.h>
 

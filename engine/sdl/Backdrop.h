@@ -10,7 +10,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/render/SpriteDraw.h"
+#include "engine/sdl/SpriteDraw.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/imgui/DebugUiContext.h"
-#include "engine/imgui/DebugUiDraw.h"
+#include "engine/sdl/DebugUiDraw.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
 // Drawing canvases: each element's image and text as textured quads through its transform.
-#include "engine/ui/CanvasDraw.h"
+#include "engine/sdl/CanvasDraw.h"
 
 #include <SDL.h>
 
@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/RenderContext.h"
+#include "engine/sdl/RenderContext.h"
 #include "engine/ui/ImageFill.h"
-#include "engine/ui/PictureAspect.h"
-#include "engine/ui/TextTextureCache.h"
+#include "engine/sdl/PictureAspect.h"
+#include "engine/sdl/TextTextureCache.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayout.h"

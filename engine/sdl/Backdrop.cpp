@@ -1,4 +1,4 @@
-#include "engine/render/Backdrop.h"
+#include "engine/sdl/Backdrop.h"
 
 namespace eng {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Math.h"
-#include "engine/render/Backdrop.h"
-#include "engine/render/RenderContext.h"
-#include "engine/render/SpriteDraw.h"
+#include "engine/sdl/Backdrop.h"
+#include "engine/sdl/RenderContext.h"
+#include "engine/sdl/SpriteDraw.h"
 
 
 namespace eng {

@@ -6,7 +6,7 @@
 #include <string>
 #include <tuple>
 
-#include "engine/ui/TextRender.h"
+#include "engine/sdl/TextRender.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
