@@ -5,13 +5,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/sdl/DebugUiDraw.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/sdl/CanvasDraw.h"
+#include "engine/sdl/DebugUiDraw.h"
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SvgTextureCache.h"
-#include "engine/sdl/CanvasDraw.h"
 
 namespace eng {
 

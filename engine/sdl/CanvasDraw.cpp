@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/sdl/RenderContext.h"
-#include "engine/ui/ImageFill.h"
 #include "engine/sdl/PictureAspect.h"
+#include "engine/sdl/RenderContext.h"
 #include "engine/sdl/TextTextureCache.h"
+#include "engine/ui/ImageFill.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLayout.h"

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/audio/SilentAudio.h"
 #include "engine/audio/QuietSoundLibrary.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/core/Log.h"
 
 namespace eng {

@@ -13,9 +13,9 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/sdl/SvgTextureCache.h"
-#include "engine/sdl/DebugUiDraw.h"
 #include "engine/sdl/CanvasDraw.h"
+#include "engine/sdl/DebugUiDraw.h"
+#include "engine/sdl/SvgTextureCache.h"
 
 namespace eng {
 

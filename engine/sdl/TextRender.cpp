@@ -8,8 +8,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/ui/TextLayout.h"
 #include "engine/sdl/UiFont.h"
+#include "engine/ui/TextLayout.h"
 
 namespace eng {
 

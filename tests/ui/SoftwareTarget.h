@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/sdl/RenderContext.h"
-#include "engine/sdl/SvgTextureCache.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/CanvasDraw.h"
+#include "engine/sdl/RenderContext.h"
+#include "engine/sdl/SvgTextureCache.h"
 
 namespace lk::test {
 
