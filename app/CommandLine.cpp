@@ -2,9 +2,7 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/GameNames.h"
 #include "app/LevelChoice.h"
@@ -63,12 +61,9 @@ std::string CheckLevel(const eng::Resources& resources, const std::string& level
   return "";
 }
 
-std::string LevelText(const eng::Resources& resources, const std::string& level) {
-  if (!level.ends_with(".txt")) return resources.LoadText("Levels/" + level).value_or("");
-  std::ifstream in(level, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+/// The level's text, read within the size limit of a level file; error says why it cannot be.
+std::string LevelText(const eng::Resources& resources, const std::string& level, std::string& error) {
+  return ReadLevelFileText(level.ends_with(".txt") ? level : resources.FileFor("Levels/" + level), level, error);
 }
 
 std::unique_ptr<eng::Engine> MakeEngine(const Options& o, bool withDevices, int width, int height) {
@@ -96,7 +91,9 @@ std::string LevelError(const Options& o, const std::string& level) {
   resources.SetLevelSearchDirs({LevelsDir(o)});
   std::string error = CheckLevel(resources, level);
   if (!error.empty()) return error;
-  lk::LevelFile file = ParseLevelFile(LevelText(resources, level), level);
+  std::string text = LevelText(resources, level, error);
+  if (!error.empty()) return error;
+  lk::LevelFile file = ParseLevelFile(text, level);
   // A level that loads says what it skipped when the game builds it; one that does not load
   // says it here, since a skipped line (a misspelt keyword) is often why.
   if (!file.error.empty())
@@ -206,7 +203,8 @@ int RunSimCommand(const Options& o) {
   OpenLevel(*engine, o, o.level);
   std::vector<SimToken> tokens;
   if (o.taps == "hints") {
-    lk::LevelFile file = ParseLevelFile(LevelText(engine->GetResources(), o.level), o.level);
+    std::string error;
+    lk::LevelFile file = ParseLevelFile(LevelText(engine->GetResources(), o.level, error), o.level);
     tokens = HintTokens(file.hints);
   } else {
     std::string error;

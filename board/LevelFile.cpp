@@ -1,6 +1,10 @@
 #include "board/LevelFile.h"
 
 #include <charconv>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <limits>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -46,14 +50,27 @@ std::string NotANumber(std::string_view keyword, size_t index, std::string_view 
          (whole ? " is not a whole number" : " is not a number");
 }
 
+/// A finite number as the game keeps it (a float): beyond the float range it would become
+/// infinity, which is refused like "inf".
 std::optional<double> ParseFloat(std::string_view field) {
   field = Trim(field);
   if (!field.empty() && field.front() == '+') field.remove_prefix(1);
   double value = 0;
   auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::general);
-  if (field.empty() || ec != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
+  if (field.empty() || ec != std::errc() || end != field.data() + field.size() || !std::isfinite(value) ||
+      std::fabs(value) > std::numeric_limits<float>::max())
     return std::nullopt;
   return value;
+}
+
+/// A finite number too large for a float (1e39), which ParseFloat refuses.
+bool BeyondFloatRange(std::string_view field) {
+  field = Trim(field);
+  if (!field.empty() && field.front() == '+') field.remove_prefix(1);
+  double value = 0;
+  auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::general);
+  return (ec == std::errc::result_out_of_range || (ec == std::errc() && std::isfinite(value))) &&
+         end == field.data() + field.size();
 }
 
 std::vector<std::string_view> Split(std::string_view s, char separator) {
@@ -119,6 +136,9 @@ bool ReadRecord(const Format& format, const std::vector<std::string_view>& field
       auto v = ParseFloat(field);
       if (v)
         value = static_cast<float>(*v);
+      else if (BeyondFloatRange(field))
+        ok = check.Fail(line, keyword + " field " + std::to_string(i + 1) + " " + Quoted(field) +
+                                  " is beyond the range of the game's numbers");
       else
         ok = check.Fail(line, NotANumber(keyword, i + 1, field, false));
     }
@@ -127,17 +147,59 @@ bool ReadRecord(const Format& format, const std::vector<std::string_view>& field
   return ok;
 }
 
-/// The piece's own cell as the table names it, for the records that have one.
-std::optional<std::pair<int, int>> OwnCell(const LevelPiece& piece) {
+/// The 1-based place of a member among a record's fields.
+template <class Format, class Member>
+int FieldNumber(const Format& format, Member member) {
+  int number = 0, index = 0;
+  std::apply(
+      [&](auto... field) {
+        auto match = [&](auto f) {
+          ++index;
+          if constexpr (std::is_same_v<decltype(f), Member>)
+            if (number == 0 && f == member) number = index;
+        };
+        (match(field), ...);
+      },
+      format.fields);
+  return number;
+}
+
+/// What is wrong with the cells of a piece on a board of rows x cols, or "": its own cell and its
+/// other cells must lie on the board, the cells that unhook a node on it or in the ring around it.
+std::string CellProblem(const LevelPiece& piece, int rows, int cols) {
   return std::visit(
-      [](const auto& r) -> std::optional<std::pair<int, int>> {
+      [&](const auto& r) -> std::string {
         constexpr const auto& format = FormatOf<std::decay_t<decltype(r)>>();
-        if constexpr (format.cellRow == nullptr)
-          return std::nullopt;
-        else
-          return std::pair{r.*format.cellRow, r.*format.cellCol};
+        const std::string keyword(format.keyword);
+        auto cell = [](int row, int col) { return "cell (" + std::to_string(row) + ", " + std::to_string(col) + ")"; };
+        auto board = [&] { return std::to_string(rows) + " x " + std::to_string(cols) + " board"; };
+        auto fields = [&](auto rowMember) {
+          int n = FieldNumber(format, rowMember);
+          return " (fields " + std::to_string(n) + " and " + std::to_string(n + 1) + ")";
+        };
+        auto onBoard = [&](int row, int col) { return row >= 1 && row <= rows && col >= 1 && col <= cols; };
+        if constexpr (format.cellRow != nullptr)
+          if (!onBoard(r.*format.cellRow, r.*format.cellCol))
+            return keyword + " " + cell(r.*format.cellRow, r.*format.cellCol) + " is outside the " + board();
+        for (int i = 0; i < format.otherCellCount; ++i) {
+          int row = r.*format.otherCells[2 * i], col = r.*format.otherCells[2 * i + 1];
+          if (!onBoard(row, col))
+            return keyword + " " + cell(row, col) + fields(format.otherCells[2 * i]) + " is outside the " + board();
+        }
+        for (int i = 0; i < format.nearCellCount; ++i) {
+          int row = r.*format.nearCells[2 * i], col = r.*format.nearCells[2 * i + 1];
+          if (row < 0 || row > rows + 1 || col < 0 || col > cols + 1)
+            return keyword + " " + cell(row, col) + fields(format.nearCells[2 * i]) + " is more than one cell off the " +
+                   board();
+        }
+        return "";
       },
       piece);
+}
+
+std::string TooLarge(uint64_t bytes) {
+  return "the file holds " + std::to_string(bytes) + " bytes; a level file holds at most " +
+         std::to_string(kMaxLevelFileBytes);
 }
 
 }  // namespace
@@ -145,6 +207,7 @@ std::optional<std::pair<int, int>> OwnCell(const LevelPiece& piece) {
 LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
   LevelFile file;
   Checker check(file, name);
+  if (text.size() > kMaxLevelFileBytes) return check.Fail(0, TooLarge(text.size())), file;
   int chargeCount = 0;
   bool hasBulb = false;
   int lineNumber = 0;
@@ -182,11 +245,18 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
         file.hints.push_back(*v);
       }
       if (file.hints.size() % 2 != 0) return check.Fail(lineNumber, "HINTS must hold pairs of battery and taps"), file;
-      for (size_t i = 0; i < file.hints.size(); i += 2)
+      int64_t taps = 0;
+      for (size_t i = 0; i < file.hints.size(); i += 2) {
         if (file.hints[i] < 0 || file.hints[i] >= file.batteryCount || file.hints[i + 1] < 0)
           return check.Fail(lineNumber,
                             "HINTS names battery " + std::to_string(file.hints[i]) + ", which does not exist"),
                  file;
+        taps += file.hints[i + 1];
+      }
+      if (taps > kMaxHintTaps)
+        return check.Fail(lineNumber, "HINTS asks for " + std::to_string(taps) + " taps; a level's hints hold at most " +
+                                          std::to_string(kMaxHintTaps)),
+               file;
       continue;
     }
     LevelRecord record;
@@ -211,19 +281,26 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
     if (const auto* grid = std::get_if<GridRecord>(&record.piece)) {
       if (file.gridType != -1) return check.Fail(lineNumber, "a second GRID_TYPE record"), file;
       if (!file.records.empty()) return check.Fail(lineNumber, "GRID_TYPE must come first"), file;
+      // -1 is what a file without GRID_TYPE reads as; every other value names a board.
+      if (grid->gridType == -1)
+        return check.Fail(lineNumber, "GRID_TYPE -1 names no board (1 is the 6 x 6 board, 2 the 6 x 9 one)"), file;
       file.gridType = grid->gridType;
       file.batteryCount = file.gridType == 1 ? 8 : 10;
     } else {
       if (file.gridType == -1) return check.Fail(lineNumber, kind + " comes before GRID_TYPE"), file;
-      int rows = file.gridType == 1 ? 6 : 9;
-      if (auto cell = OwnCell(record.piece)) {
-        auto [row, col] = *cell;
-        if (row < 1 || row > rows || col < 1 || col > 6)
-          return check.Fail(lineNumber, kind + " cell (" + std::to_string(row) + ", " + std::to_string(col) +
-                                            ") is outside the " + std::to_string(rows) + " x 6 board"),
-                 file;
-      }
+      const int rows = file.gridType == 1 ? 6 : 9, cols = 6;
+      if (static_cast<int>(file.records.size()) > MaxRecords(rows, cols))  // GRID_TYPE is the first
+        return check.Fail(lineNumber, "more records than a " + std::to_string(cols) + " x " + std::to_string(rows) +
+                                          " board can hold (" + std::to_string(MaxRecords(rows, cols)) + ")"),
+               file;
+      if (std::string problem = CellProblem(record.piece, rows, cols); !problem.empty())
+        return check.Fail(lineNumber, problem), file;
     }
+    if (const auto* collectable = std::get_if<CollectableColoredRecord>(&record.piece);
+        collectable && (collectable->points < 0 || collectable->points > kMaxCollectablePoints))
+      return check.Fail(lineNumber, "COLLECTABLE_COLORED points " + std::to_string(collectable->points) +
+                                        " are outside 0 to " + std::to_string(kMaxCollectablePoints)),
+             file;
     if (const auto* charge = std::get_if<ChargeRecord>(&record.piece)) {
       if (++chargeCount > 2) return check.Fail(lineNumber, "more than two CHARGE records"), file;
       bool red = charge->color == 1;
@@ -248,6 +325,28 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
   if (file.batteryColors.empty()) return check.Fail(0, "no BATTERY_COLORS record"), file;
   if (file.batteryVolts.empty()) return check.Fail(0, "no BATTERY_VOLTS record"), file;
   return file;
+}
+
+int MaxRecords(int rows, int cols) { return kMaxRecordsPerCell * rows * cols; }
+
+std::string ReadLevelFileText(const std::string& path, const std::string& name, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = name + ": the level file cannot be read";
+    return "";
+  }
+  // Never more than the limit (and one byte to tell): a huge file or an endless device is refused
+  // without being read.
+  std::string text(kMaxLevelFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxLevelFileBytes) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(path, ec);
+    error = name + ": " + TooLarge(ec ? text.size() : size);
+    return "";
+  }
+  return text;
 }
 
 }  // namespace lk

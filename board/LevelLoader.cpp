@@ -1,8 +1,5 @@
 #include "board/LevelLoader.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "board/Game.h"
 #include "board/LevelBuilder.h"
 #include "engine/core/Log.h"
@@ -16,19 +13,13 @@ LevelLoader& LevelLoader::GetInstance() {
 }
 
 std::string LevelLoader::ReadLevelText(Game& gameScript, const std::string& name, std::string& error) {
-  if (name.ends_with(".txt")) {
-    std::ifstream in(name, std::ios::binary);
-    if (!in) {
-      error = name + ": the level file cannot be read";
-      return "";
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+  if (name.ends_with(".txt")) return ReadLevelFileText(name, name, error);
+  std::string file = gameScript.resources().FileFor("Levels/" + name);
+  if (file.empty()) {
+    error = "Level '" + name + "' does not exist";
+    return "";
   }
-  auto text = gameScript.resources().LoadText("Levels/" + name);
-  if (!text) error = "Level '" + name + "' does not exist";
-  return text.value_or("");
+  return ReadLevelFileText(file, name, error);
 }
 
 std::string LevelLoader::LoadLevel(Game& gameScript, const std::string& strLevelFilename) {

@@ -3,6 +3,7 @@
 // The parser, the writer and every builder of a level work from this table.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <string_view>
 #include <tuple>
@@ -119,6 +120,14 @@ struct RecordFormat {
   /// The piece's own cell, which must lie on the board (none for pieces placed by position).
   int R::*cellRow = nullptr;
   int R::*cellCol = nullptr;
+  /// The piece's other cells (targets, second cells), which must lie on the board too: row and
+  /// column members in pairs, otherCellCount of them.
+  std::array<int R::*, 6> otherCells{};
+  int otherCellCount = 0;
+  /// Cells only compared with the charges' cells (where a charge unhooks a node), which may also
+  /// lie in the ring of cells around the board: pairs as above.
+  std::array<int R::*, 4> nearCells{};
+  int nearCellCount = 0;
   /// The field after which the writer puts " ," instead of "," (-1: none).
   int spacedField = -1;
 
@@ -126,6 +135,20 @@ struct RecordFormat {
     RecordFormat f = *this;
     f.cellRow = row;
     f.cellCol = col;
+    return f;
+  }
+  constexpr RecordFormat AlsoOnCell(int R::*row, int R::*col) const {
+    RecordFormat f = *this;
+    f.otherCells[2 * f.otherCellCount] = row;
+    f.otherCells[2 * f.otherCellCount + 1] = col;
+    ++f.otherCellCount;
+    return f;
+  }
+  constexpr RecordFormat NearCell(int R::*row, int R::*col) const {
+    RecordFormat f = *this;
+    f.nearCells[2 * f.nearCellCount] = row;
+    f.nearCells[2 * f.nearCellCount + 1] = col;
+    ++f.nearCellCount;
     return f;
   }
   constexpr RecordFormat SpaceAfter(int field) const {
@@ -149,21 +172,27 @@ inline constexpr auto kLevelRecords = std::make_tuple(
     Format("BULB", &BulbRecord::row, &BulbRecord::col).OnCell(&BulbRecord::row, &BulbRecord::col),
     Format("NODE", &NodeRecord::row, &NodeRecord::col, &NodeRecord::redRow, &NodeRecord::redCol, &NodeRecord::blueRow,
            &NodeRecord::blueCol)
-        .OnCell(&NodeRecord::row, &NodeRecord::col),
+        .OnCell(&NodeRecord::row, &NodeRecord::col)
+        .NearCell(&NodeRecord::redRow, &NodeRecord::redCol)
+        .NearCell(&NodeRecord::blueRow, &NodeRecord::blueCol),
     Format("BLOCKER_2", &Blocker2Record::row, &Blocker2Record::col, &Blocker2Record::row2, &Blocker2Record::col2)
-        .OnCell(&Blocker2Record::row, &Blocker2Record::col),
+        .OnCell(&Blocker2Record::row, &Blocker2Record::col)
+        .AlsoOnCell(&Blocker2Record::row2, &Blocker2Record::col2),
     Format("BLOCKER_4", &Blocker4Record::row, &Blocker4Record::col).OnCell(&Blocker4Record::row, &Blocker4Record::col),
     Format("COLLECTABLE_COLORED", &CollectableColoredRecord::row, &CollectableColoredRecord::col,
            &CollectableColoredRecord::color, &CollectableColoredRecord::points)
         .OnCell(&CollectableColoredRecord::row, &CollectableColoredRecord::col),
     Format("BUTTON_CAGE", &ButtonCageRecord::buttonRow, &ButtonCageRecord::buttonCol, &ButtonCageRecord::cageRow,
            &ButtonCageRecord::cageCol, &ButtonCageRecord::chargeColor)
-        .OnCell(&ButtonCageRecord::buttonRow, &ButtonCageRecord::buttonCol),
+        .OnCell(&ButtonCageRecord::buttonRow, &ButtonCageRecord::buttonCol)
+        .AlsoOnCell(&ButtonCageRecord::cageRow, &ButtonCageRecord::cageCol),
     Format("CAGE_ONLY", &CageOnlyRecord::row, &CageOnlyRecord::col, &CageOnlyRecord::color)
         .OnCell(&CageOnlyRecord::row, &CageOnlyRecord::col),
     Format("EMPTY_NODE", &EmptyNodeRecord::row, &EmptyNodeRecord::col, &EmptyNodeRecord::redRow,
            &EmptyNodeRecord::redCol, &EmptyNodeRecord::blueRow, &EmptyNodeRecord::blueCol)
-        .OnCell(&EmptyNodeRecord::row, &EmptyNodeRecord::col),
+        .OnCell(&EmptyNodeRecord::row, &EmptyNodeRecord::col)
+        .NearCell(&EmptyNodeRecord::redRow, &EmptyNodeRecord::redCol)
+        .NearCell(&EmptyNodeRecord::blueRow, &EmptyNodeRecord::blueCol),
     Format("LONE_CHARGE_STATIC", &LoneChargeStaticRecord::row, &LoneChargeStaticRecord::col,
            &LoneChargeStaticRecord::color, &LoneChargeStaticRecord::fieldStrength)
         .OnCell(&LoneChargeStaticRecord::row, &LoneChargeStaticRecord::col),
@@ -180,11 +209,14 @@ inline constexpr auto kLevelRecords = std::make_tuple(
     Format("CONDUCTOR_TRANSLATOR", &ConductorTranslatorRecord::row, &ConductorTranslatorRecord::col,
            &ConductorTranslatorRecord::targetRow, &ConductorTranslatorRecord::targetCol,
            &ConductorTranslatorRecord::angle)
-        .OnCell(&ConductorTranslatorRecord::row, &ConductorTranslatorRecord::col),
+        .OnCell(&ConductorTranslatorRecord::row, &ConductorTranslatorRecord::col)
+        .AlsoOnCell(&ConductorTranslatorRecord::targetRow, &ConductorTranslatorRecord::targetCol),
     Format("CONDUCTOR_BENDER", &ConductorBenderRecord::row, &ConductorBenderRecord::col,
            &ConductorBenderRecord::benderRow, &ConductorBenderRecord::benderCol, &ConductorBenderRecord::targetRow,
            &ConductorBenderRecord::targetCol, &ConductorBenderRecord::angle)
-        .OnCell(&ConductorBenderRecord::row, &ConductorBenderRecord::col),
+        .OnCell(&ConductorBenderRecord::row, &ConductorBenderRecord::col)
+        .AlsoOnCell(&ConductorBenderRecord::benderRow, &ConductorBenderRecord::benderCol)
+        .AlsoOnCell(&ConductorBenderRecord::targetRow, &ConductorBenderRecord::targetCol),
     Format("CONDUCTOR_FACE", &ConductorFaceRecord::x, &ConductorFaceRecord::y, &ConductorFaceRecord::angle),
     Format("SEMICONDUCTOR_SINGLE", &SemiconductorSingleRecord::row, &SemiconductorSingleRecord::col)
         .OnCell(&SemiconductorSingleRecord::row, &SemiconductorSingleRecord::col),
@@ -193,7 +225,8 @@ inline constexpr auto kLevelRecords = std::make_tuple(
     Format("SEMICONDUCTOR_TRANSLATOR", &SemiconductorTranslatorRecord::row, &SemiconductorTranslatorRecord::col,
            &SemiconductorTranslatorRecord::targetRow, &SemiconductorTranslatorRecord::targetCol,
            &SemiconductorTranslatorRecord::dir)
-        .OnCell(&SemiconductorTranslatorRecord::row, &SemiconductorTranslatorRecord::col),
+        .OnCell(&SemiconductorTranslatorRecord::row, &SemiconductorTranslatorRecord::col)
+        .AlsoOnCell(&SemiconductorTranslatorRecord::targetRow, &SemiconductorTranslatorRecord::targetCol),
     Format("SEMICONDUCTOR_BODY", &SemiconductorBodyRecord::x, &SemiconductorBodyRecord::y,
            &SemiconductorBodyRecord::angle, &SemiconductorBodyRecord::type),
     Format("INSULATOR_STATIC", &InsulatorStaticRecord::row, &InsulatorStaticRecord::col)
@@ -201,7 +234,8 @@ inline constexpr auto kLevelRecords = std::make_tuple(
     Format("INSULATOR_TWO_POINT", &InsulatorTwoPointRecord::row, &InsulatorTwoPointRecord::col,
            &InsulatorTwoPointRecord::targetRow, &InsulatorTwoPointRecord::targetCol, &InsulatorTwoPointRecord::speed,
            &InsulatorTwoPointRecord::waitTime)
-        .OnCell(&InsulatorTwoPointRecord::row, &InsulatorTwoPointRecord::col));
+        .OnCell(&InsulatorTwoPointRecord::row, &InsulatorTwoPointRecord::col)
+        .AlsoOnCell(&InsulatorTwoPointRecord::targetRow, &InsulatorTwoPointRecord::targetCol));
 
 namespace detail {
 template <class Table>

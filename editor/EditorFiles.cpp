@@ -206,20 +206,26 @@ bool EditorTool::LoadGameFromFile() {
     return false;
   }
   // The player's levels folder first, then the levels that ship with the game.
-  std::optional<std::string> text = resources().LoadText("Levels/" + name);
-  if (!text) {
+  const std::string path = resources().FileFor("Levels/" + name);
+  if (path.empty()) {
     eng::Log(MISSING_FILE_LOG);
     ShowMessage("There is no level named " + name, true);
     return false;
   }
-  LevelFile file = ParseLevelFile(*text, name);
+  std::string error;
+  const std::string text = ReadLevelFileText(path, name, error);
+  if (!error.empty()) {
+    ShowMessage("Not loaded: " + error, true);
+    return false;
+  }
+  LevelFile file = ParseLevelFile(text, name);
   for (const std::string& warning : file.warnings) eng::Log(warning);
   if (!file.error.empty()) {
     ShowMessage("Not loaded: " + file.error, true);
     return false;
   }
   DeleteAll();
-  m_strHIntsInFIle = HintsLineOf(*text);
+  m_strHIntsInFIle = HintsLineOf(text);
   m_listHints.clear();
   EditorBuilder builder(*this);
   BuildLevel(file, builder);

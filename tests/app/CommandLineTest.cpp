@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -65,6 +67,9 @@ class Misuse : public ::testing::TestWithParam<MisuseCase> {};
 TEST_P(Misuse, GetsOneClearLineAndStatus2) {
   lk::test::TempDir dir;
   dir.Write("bad.txt", "GRID_TYPE,1,\nCHARGE,1,1,1,\nCHARGE,2,1,2\n");
+  // 5 GB that take no room on the disk: refused without being read.
+  std::filesystem::resize_file(dir.Write("huge.txt", "GRID_TYPE,1,\n"), uint64_t{5} << 30);
+  dir.Write("minus.txt", "GRID_TYPE,-1,\nCHARGE,1,1,1,\n");
   std::vector<std::string> args = GetParam().args;
   std::string says = GetParam().says;
   args.push_back(says);
@@ -90,7 +95,10 @@ INSTANTIATE_TEST_SUITE_P(
         MisuseCase{"PictureIntoAMissingFolder", {"shot", "--level", "1_1", "--out", "DIR/missing/x.png"},
                    "there is no folder DIR/missing"},
         MisuseCase{"PathWithEscapesAndLineBreaks", {"sim", "DIR/a\x1b[31mb\nc\r.txt"}, "a\\e[31mb\\nc\\r.txt"},
-        MisuseCase{"BrokenLevelFile", {"sim", "DIR/bad.txt"}, "bad.txt"}),
+        MisuseCase{"BrokenLevelFile", {"sim", "DIR/bad.txt"}, "bad.txt"},
+        MisuseCase{"HugeLevelFile", {"sim", "DIR/huge.txt", "--taps", "hints"},
+                   "huge.txt: the file holds 5368709120 bytes; a level file holds at most 65536"},
+        MisuseCase{"GridTypeMinusOne", {"sim", "DIR/minus.txt"}, "minus.txt:1: GRID_TYPE -1 names no board"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimJson, IsOneValidLineWhateverTheLevelPathHolds) {

@@ -116,6 +116,41 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"hint battery", kHead + kBatteries + "BULB,3,3,\nHINTS,9,1", ":7: HINTS names battery 9"},
         BrokenCase{"odd hints", kHead + kBatteries + "BULB,3,3,\nHINTS,1,1,2", ":7: HINTS must hold pairs"},
         BrokenCase{"huge number", kHead + "BULB,99999999999,3,\n", ":4: BULB field 1 '99999999999' is not a whole number"},
+        // Every cell field, not only a piece's own cell: values at the ends of the int range would
+        // overflow wherever the game turns a cell into a position or a step.
+        BrokenCase{"target at int max", kHead + "INSULATOR_TWO_POINT,2,2,2147483647,2,1,1,\n",
+                   ":4: INSULATOR_TWO_POINT cell (2147483647, 2) (fields 3 and 4) is outside the 6 x 6 board"},
+        BrokenCase{"second cell at int min", kHead + "BLOCKER_2,1,1,-2147483648,1,\n",
+                   ":4: BLOCKER_2 cell (-2147483648, 1) (fields 3 and 4) is outside the 6 x 6 board"},
+        BrokenCase{"translator target", kHead + "CONDUCTOR_TRANSLATOR,2,2,2,2147483647,90,\n",
+                   ":4: CONDUCTOR_TRANSLATOR cell (2, 2147483647) (fields 3 and 4) is outside"},
+        BrokenCase{"bender cell", kHead + "CONDUCTOR_BENDER,2,2,2,3,-2147483648,3,0,\n",
+                   ":4: CONDUCTOR_BENDER cell (-2147483648, 3) (fields 5 and 6) is outside"},
+        BrokenCase{"cage cell", kHead + "BUTTON_CAGE,2,2,0,3,1,\n", ":4: BUTTON_CAGE cell (0, 3) (fields 3 and 4) is outside"},
+        BrokenCase{"semiconductor target", kHead + "SEMICONDUCTOR_TRANSLATOR,2,2,7,2,1,\n",
+                   ":4: SEMICONDUCTOR_TRANSLATOR cell (7, 2) (fields 3 and 4) is outside"},
+        BrokenCase{"unhook cell far off", kHead + "BULB,3,3,\nNODE,3,3,2147483647,3,4,3,\n",
+                   ":5: NODE cell (2147483647, 3) (fields 3 and 4) is more than one cell off the 6 x 6 board"},
+        BrokenCase{"collectable points", kHead + "COLLECTABLE_COLORED,2,2,3,2147483647,\n",
+                   ":4: COLLECTABLE_COLORED points 2147483647 are outside 0 to 1000"},
+        // Bounds: whatever a file asks for, reading and building it stays small and quick.
+        BrokenCase{"hint count", kHead + kBatteries + "BULB,3,3,\nHINTS,4,2000000000",
+                   ":7: HINTS asks for 2000000000 taps; a level's hints hold at most 1000"},
+        BrokenCase{"hints that add up", kHead + kBatteries + "BULB,3,3,\nHINTS,4,600,0,600",
+                   ":7: HINTS asks for 1200 taps"},
+        BrokenCase{"too many records", kHead + [] {
+                     std::string nodes = "BULB,3,3,\n";
+                     for (int i = 0; i < 200; ++i) nodes += "INSULATOR_STATIC,1,1,\n";
+                     return nodes;
+                   }(), ":146: more records than a 6 x 6 board can hold (144)"},
+        BrokenCase{"too large", kHead + std::string(70000, '#'), ": the file holds 70041 bytes; a level file holds at most 65536"},
+        // A float beyond the float range would become infinity, like "inf".
+        BrokenCase{"float beyond range", kHead + "LONE_CHARGE_STATIC,1,1,1,1e39,\n",
+                   ":4: LONE_CHARGE_STATIC field 4 '1e39' is beyond the range of the game's numbers"},
+        BrokenCase{"float beyond double", kHead + "INSULATOR_TWO_POINT,2,2,2,3,1,-1e400,\n",
+                   ":4: INSULATOR_TWO_POINT field 6 '-1e400' is beyond the range"},
+        BrokenCase{"infinity", kHead + "LONE_CHARGE_STATIC,1,1,1,inf,\n", ":4: LONE_CHARGE_STATIC field 4 'inf' is not a number"},
+        BrokenCase{"grid type minus one", "GRID_TYPE,-1,\nCHARGE,1,1,1,\n", ":1: GRID_TYPE -1 names no board"},
         // A misspelt CHARGE is skipped; the error that follows is about the missing charge.
         BrokenCase{"misspelt keyword", "GRID_TYPE,1,\nCHARGE,1,2,3,\nCHARG,2,4,3,\n" + kBatteries + "BULB,3,3,\n",
                    ": a level needs a red and a blue CHARGE record"}),

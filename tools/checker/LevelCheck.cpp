@@ -22,10 +22,8 @@ constexpr int kLevelStars = 3;
 constexpr float kPersonSecondsPerTap = 1.0f;
 
 std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string error;  // a file that cannot be read, or is too large, fails to parse below
+  return ReadLevelFileText(path, path, error);
 }
 
 std::string CellText(const int cell[2]) { return "(" + std::to_string(cell[0]) + "," + std::to_string(cell[1]) + ")"; }
