@@ -88,8 +88,8 @@ std::string WriteLevelFile(const LevelDescription& level) {
     out += "HINTS";
     for (const auto& [battery, taps] : level.hints) out += "," + std::to_string(battery) + "," + std::to_string(taps);
   } else if (!level.hintsLineFromFile.empty()) {
+    // Written back as read: last, without a line end, so an unchanged level saves unchanged.
     out += level.hintsLineFromFile;
-    out += "\r\n";
   }
   return out;
 }

@@ -99,8 +99,8 @@ TEST(LevelWriter, HintsComeLastFromTheRecordingOrElseFromTheLoadedFile) {
   const Case cases[] = {
       {"recorded, no line end", {{4, 2}, {0, 1}}, "", "HINTS,4,2,0,1"},
       {"a recording replaces the file's line", {{7, 3}}, "HINTS,4,2", "HINTS,7,3"},
-      {"the file's line, unchanged, with a line end", {}, "HINTS,4,2,0,1", "HINTS,4,2,0,1\r\n"},
-      {"the file's line keeps its own spacing", {}, "HINTS, 4,2,", "HINTS, 4,2,\r\n"},
+      {"the file's line, unchanged, last and without a line end", {}, "HINTS,4,2,0,1", "HINTS,4,2,0,1"},
+      {"the file's line keeps its own spacing", {}, "HINTS, 4,2,", "HINTS, 4,2,"},
       {"no hints at all", {}, "", ""},
   };
   for (const Case& c : cases) {

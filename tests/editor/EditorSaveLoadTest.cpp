@@ -4,13 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
 #include "board/LevelFile.h"
 #include "board/LevelWriter.h"
 #include "editor/StringEditors.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace lk::test {
@@ -73,8 +76,8 @@ struct RoundTrip {
 
 std::vector<RoundTrip> RoundTrips() {
   return {
-      {"every record kind", kEverySmall, std::string(kEverySmall) + "\r\n"},
-      {"tall board without nodes", kTallNoNodes, std::string(kTallNoNodes) + "\r\n"},
+      {"every record kind", kEverySmall, kEverySmall},
+      {"tall board without nodes", kTallNoNodes, kTallNoNodes},
       {"no hints", "GRID_TYPE,1,\r\nCHARGE,1,1,1,\r\nCHARGE,2,6,6,\r\nBATTERY_COLORS,3,3,3,3,3,3,3,3,\r\n"
                    "BATTERY_VOLTS,1,1,1,1,1,1,1,1,\r\nBULB,1,6,\r\n",
        "GRID_TYPE,1,\r\nCHARGE,1,1,1,\r\nCHARGE,2,6,6,\r\nBATTERY_COLORS,3,3,3,3,3,3,3,3,\r\n"
@@ -96,7 +99,7 @@ std::vector<RoundTrip> RoundTrips() {
        "HINTS,4,2\r\n",
        "GRID_TYPE,1,\r\nCHARGE,1,2,3,\r\nCHARGE,2,4,3,\r\nBATTERY_COLORS,2,1,2,1,1,2,1,2,\r\n"
        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\nBULB,3,3,\r\nNODE,3,3,3,2,3,4,\r\n"
-       "LONE_CHARGE_STATIC,3,3,1,1.5,\r\nSEMICONDUCTOR_TRANSLATOR,1,1,1,3,1,\r\nINSULATOR_STATIC,1,1,\r\nHINTS,4,2\r\n"},
+       "LONE_CHARGE_STATIC,3,3,1,1.5,\r\nSEMICONDUCTOR_TRANSLATOR,1,1,1,3,1,\r\nINSULATOR_STATIC,1,1,\r\nHINTS,4,2"},
   };
 }
 
@@ -111,6 +114,24 @@ TEST(EditorSaveLoad, SavingALoadedFileWritesTheFormatAndASecondRoundChangesNothi
     ASSERT_TRUE(f.Save("out2")) << c.name;
     EXPECT_EQ(f.ReadLevel("out2"), c.saved) << c.name << " (second round)";
   }
+}
+
+TEST(EditorSaveLoad, EveryShippedLevelLoadedAndSavedUnchangedKeepsItsBytes) {
+  EditorFixture f;
+  const std::filesystem::path shipped = std::filesystem::path(f.engine().GetResources().AssetsDir()) / "levels";
+  int levels = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+    if (entry.path().extension() != ".txt") continue;
+    const std::string name = entry.path().stem().string();
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_TRUE(f.Load(name)) << name << ": " << f.editor().m_strMessage;
+    ASSERT_TRUE(f.Save(name)) << name;
+    EXPECT_EQ(f.ReadLevel(name), original) << name;
+    std::filesystem::remove(f.LevelsDir() + "/" + name + ".txt");  // the next load reads the shipped file again
+    ++levels;
+  }
+  EXPECT_EQ(levels, 212);
 }
 
 /// A level's records grouped by keyword, each group in file order (the battery arrays and hints too).
