@@ -20,7 +20,7 @@ void EditorPlayControls::Update() {
   else if (editor->m_simulation)
     ui.Label("Playing the level's hints", {150, 20}, amber);
   else
-    ui.Label("Test play: " + Game::m_strLevelToPlay, {150, 20}, amber);
+    ui.Label("Test play: " + editor->m_strLevelFile, {150, 20}, amber);
   if (ui.Button("Back to Editor", {10, 12, 130, 34})) m_gameScript->LoadEditorScene();
 
   // The red dot sits in the view's top left corner.

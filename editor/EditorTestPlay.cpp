@@ -1,13 +1,24 @@
 // Test play from the editor: the board is parked under the controller (which survives the scene
-// change), the game scene plays the level file of the board's name, and, while recording, every
-// accepted battery tap is counted into runs that become the level's hints.
+// change), the game scene plays the board as it stands (written to a private temporary file), and,
+// while recording, every accepted battery tap is counted into runs that become the level's hints.
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
 #include "board/Game.h"
+#include "board/LevelWriter.h"
 #include "editor/EditorTool.h"
-#include "editor/LevelName.h"
 #include "engine/core/Engine.h"
-#include "engine/resources/Resources.h"
+#include "engine/core/ReplaceFile.h"
 
 namespace lk {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kTestPlayFile = "board.txt";
+}  // namespace
 
 void EditorTool::ParentAllGOs() {
   eng::GameObject& self = gameObject();
@@ -26,21 +37,46 @@ void EditorTool::ParentAllGOs() {
 
 void EditorTool::PlayLevel() {
   if (!m_levelLoaded) return;
-  // The game plays the level's file: a board that was never saved has none to play.
-  if (!LevelNameProblem(m_strLevelFile, LEVEL_NAME_MAX_CHARS).empty() ||
-      resources().FileFor("Levels/" + m_strLevelFile).empty()) {
-    ShowMessage("Save the level before playing it", true);
-    m_hintsRecording = false;
+  // The game plays the board as it stands, saved or not, from a file of the editor's own.
+  std::string error;
+  const std::string file = WriteTestPlayFile(error);
+  if (file.empty()) {
+    ShowMessage("Cannot play the board: " + error, true);
+    if (m_hintsRecording) HintsRecordingStop();
     m_simulation = false;
     return;
   }
   DeselectSelectedGO();
   ParentAllGOs();
-  Game::m_strLevelToPlay = m_strLevelFile;
+  Game::m_strLevelToPlay = file;
   engine().LoadScene("game");
 }
 
+std::string EditorTool::WriteTestPlayFile(std::string& error) {
+  if (m_testPlayDir.empty()) {
+    // A private folder of a fresh name, so that nothing else can plant or read the file.
+    std::error_code ec;
+    fs::path temp = fs::temp_directory_path(ec);
+    std::string pattern = ((ec ? fs::path("/tmp") : temp) / "lumenknot-play-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+      error = std::string("no folder for it: ") + std::strerror(errno);
+      return "";
+    }
+    m_testPlayDir = pattern;
+  }
+  if (!eng::ReplaceFileInFolder(m_testPlayDir, kTestPlayFile, WriteLevelFile(DescribeLevel()), error)) return "";
+  return m_testPlayDir + "/" + kTestPlayFile;
+}
+
+void EditorTool::RemoveTestPlayFile() {
+  if (m_testPlayDir.empty()) return;
+  std::error_code ec;
+  fs::remove_all(m_testPlayDir, ec);
+  m_testPlayDir.clear();
+}
+
 void EditorTool::HIntsRecordingStart() {
+  m_hintsBeforeRecording = m_listHints;
   m_hintsLastBatteryTappedIndex = -1;
   m_hintsTotalTapCount = 0;
   m_hintsCurrentTapCount = 0;
@@ -53,6 +89,8 @@ void EditorTool::HintsRecordingStop() {
   m_hintsLastBatteryTappedIndex = -1;
   m_hintsCurrentTapCount = 0;
   m_hintsRecording = false;
+  // A recording left without a single tap keeps the hints the level had.
+  if (m_hintsTotalTapCount == 0) m_listHints = m_hintsBeforeRecording;
 }
 
 void EditorTool::HintAddToList(int batteryIndex, int tapCount) { m_listHints.push_back({batteryIndex, tapCount}); }

@@ -113,8 +113,11 @@ class EditorTool : public eng::Component, public TestPlay {
   void ScaleSelectedGO();
   void DeselectSelectedGO();
   void SelectGO(eng::GameObject* object);
+  /// The piece or palette button a click at a scene point selects (null for none).
+  eng::GameObject* PieceToSelectAt(eng::Vec2 world);
 
   // --- Test play and hints (editor/EditorTestPlay.cpp) ---
+  /// Plays the board as it stands in the game scene (edits not yet saved included).
   void PlayLevel();
   void ParentAllGOs();
   void HIntsRecordingStart();
@@ -223,6 +226,12 @@ class EditorTool : public eng::Component, public TestPlay {
   void ConfirmNameEntry();
   /// Closes the name field; the name goes back to what it was before the field opened.
   void CancelNameEntry();
+  /// Writes the board to the test play's file; its path, or "" with the reason in error.
+  std::string WriteTestPlayFile(std::string& error);
+  void RemoveTestPlayFile();
+  std::string m_testPlayDir;
+  /// The hints before a recording started, kept when it ends without a tap.
+  std::vector<Hints> m_hintsBeforeRecording;
   bool m_focusNameField = false;
   std::string m_strNameBeforeEntry;
 };

@@ -86,7 +86,6 @@ TEST(EditorHints, ARecordedTestPlayBecomesTheLevelsHints) {
   ASSERT_TRUE(f.Save("rec"));
   f.ClickUi(kRecord[0], kRecord[1]);
   EXPECT_EQ(f.engine().GetScene().Name(), "game");
-  EXPECT_EQ(Game::m_strLevelToPlay, "rec");
   EXPECT_FALSE(e.gameObject().ActiveSelf()) << "the editor hides while the game runs";
   ASSERT_TRUE(e.m_listBlockers2.empty() && e.m_listBlockers4.size() == 1);
   EXPECT_EQ(e.m_listBlockers4[0]->Parent(), &e.gameObject()) << "the board is parked under the controller";
@@ -140,19 +139,48 @@ TEST(EditorHints, SimulatePlaysTheSavedHintsByItself) {
   EXPECT_FALSE(e.m_simulation);
 }
 
-TEST(EditorHints, PlayNeedsASavedLevel) {
+TEST(EditorHints, PlayRunsTheBoardAsItStandsSavedOrNot) {
   EditorFixture f;
   EditorTool& e = f.editor();
   e.CreateLevel_6x6();
   f.ClickUi(kPlay[0], kPlay[1]);
-  EXPECT_EQ(f.engine().GetScene().Name(), "editor");
-  EXPECT_TRUE(e.m_messageIsError);
-  f.ClickUi(kRecord[0], kRecord[1]);
-  EXPECT_EQ(f.engine().GetScene().Name(), "editor");
-  EXPECT_FALSE(e.m_hintsRecording) << "a refused recording does not stay armed";
+  ASSERT_EQ(f.engine().GetScene().Name(), "game") << "a board never saved plays too";
+  TestPlay(f).WaitForPlay();
+  f.ClickUi(kBackToEditor[0], kBackToEditor[1]);
+  ASSERT_EQ(f.engine().GetScene().Name(), "editor");
   ASSERT_TRUE(f.Save("lvl"));
+  f.Click(f.Named("btn_blocker4"));  // an edit after the save
+  const std::string saved = f.ReadLevel("lvl");
   f.ClickUi(kPlay[0], kPlay[1]);
-  EXPECT_EQ(f.engine().GetScene().Name(), "game");
+  ASSERT_EQ(f.engine().GetScene().Name(), "game");
+  TestPlay play(f);
+  play.WaitForPlay();
+  EXPECT_EQ(play.game().m_listBlockers.size(), 1u) << "the edit after the save is played";
+  f.ClickUi(kBackToEditor[0], kBackToEditor[1]);
+  EXPECT_EQ(f.ReadLevel("lvl"), saved) << "a test play saves nothing";
+  EXPECT_EQ(e.m_strLevelFile, "lvl");
+}
+
+TEST(EditorHints, ARecordingWithoutATapKeepsTheNewestHints) {
+  EditorFixture f;
+  EditorTool& e = f.editor();
+  f.WriteLevel("in", "GRID_TYPE,1,\r\nCHARGE,1,2,3,\r\nCHARGE,2,4,3,\r\nBATTERY_COLORS,2,1,2,1,1,2,1,2,\r\n"
+                     "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\nBULB,3,3,\r\nHINTS,6,1");
+  ASSERT_TRUE(f.Load("in"));
+  f.ClickUi(kRecord[0], kRecord[1]);
+  {
+    TestPlay play(f);
+    play.WaitForPlay();
+    for (int slot : {4, 4, 0}) play.TapBattery(slot);
+  }
+  f.ClickUi(kBackToEditor[0], kBackToEditor[1]);
+  ASSERT_EQ(RunsOf(e), (Runs{{4, 2}, {0, 1}}));
+  f.ClickUi(kRecord[0], kRecord[1]);  // again, and back at once
+  ASSERT_EQ(f.engine().GetScene().Name(), "game");
+  f.ClickUi(kBackToEditor[0], kBackToEditor[1]);
+  EXPECT_EQ(RunsOf(e), (Runs{{4, 2}, {0, 1}}));
+  ASSERT_TRUE(f.Save("in"));
+  EXPECT_TRUE(f.ReadLevel("in").ends_with("BULB,3,3,\r\nHINTS,4,2,0,1")) << f.ReadLevel("in");
 }
 
 }  // namespace
