@@ -313,6 +313,14 @@ void EditorTool::SetSemiBodySprite(eng::GameObject& body, int type) {
 void EditorTool::SetBatterySprite(Battery& battery) {
   eng::GameObject& object = battery.gameObject();
   SetLook(object, battery.m_color == 1 ? m_batteryRed : battery.m_color == 2 ? m_batteryBlue : m_batteryProp);
+  // Only a blue battery carries the minus sign; one turned blue borrows it from the blue template.
+  eng::GameObject* sign = object.FindPath("sign");
+  if (!sign && battery.m_color == 2)
+    if (eng::GameObject* blue = resources().Instantiate(scene(), "PrefabsEditor/battery_blue", object.Position())) {
+      if ((sign = blue->FindPath("sign"))) sign->SetParent(&object, false);
+      scene().Destroy(blue);
+    }
+  if (sign) sign->SetActive(battery.m_color == 2);
   // An empty battery shows grey, as in the game.
   if (auto* sprite = LookOf(object))
     sprite->material.SetColor("_Color", battery.m_volts == 0 ? eng::Color{0.5f, 0.5f, 0.5f, 1} : eng::Color::White());

@@ -23,7 +23,7 @@ class LoneVaryEditor : public CellPieceEditor {
   void Place() override;
 };
 
-/// The strength keys' step and bounds: one tenth from 0.5 to 3, kept on whole tenths.
+/// The strength keys' step: one tenth up or down from the value as it is, kept within 0.5 to 3.
 float StepFieldStrength(float strength, int tenths);
 
 class InsStaticEditor : public CellPieceEditor {};

@@ -83,7 +83,12 @@ void NodeEditor::PlaceMarkers() {
   }
 }
 
-void NodeEditor::RotateMarker(int color) { UpdateParamsByAngle(color, Marker(color)->LocalRotation() + 90.0f); }
+void NodeEditor::RotateMarker(int color) {
+  // To the next of the four straight neighbours: a marker pointing at a diagonal cell (as a level
+  // file may have it) turns onto the next side rather than to the other diagonal.
+  const float a = Marker(color)->LocalRotation();
+  UpdateParamsByAngle(color, (std::floor(a / 90.0f + 0.001f) + 1.0f) * 90.0f);
+}
 
 void NodeEditor::UpdateParamsByAngle(int color, float angle) {
   // Whole degrees, halves to even, so that sums of quarter turns land exactly on 0, 90, 180, 270.
