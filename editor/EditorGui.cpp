@@ -70,7 +70,7 @@ void EditorTool::OnGUI(eng::DebugUi& ui) {
     const bool save = m_acceptingLevelNameForSave;
     const float x = save ? 290.0f : 200.0f;
     ui.Label(save ? "Save level as:" : "Load level:", {20, 33}, kAmber);
-    ui.TextField("level_name", save ? m_strLevelFile : m_strLevelFileToLoad, LEVEL_NAME_MAX_CHARS, {x, 30, 110, 24},
+    ui.TextField(save ? "save_name" : "load_name", save ? m_strLevelFile : m_strLevelFileToLoad, LEVEL_NAME_MAX_CHARS, {x, 30, 110, 24},
                  m_focusNameField);
     m_focusNameField = false;
     bool confirm = ui.Button(save ? "Save" : "Load", {x + 116, 30, 56, 24}) || input().GetKeyDown(eng::Key::Return);

@@ -48,7 +48,9 @@ void EditorTool::Awake() {
 }
 
 void EditorTool::OnDestroy() {
-  if (instance == this) instance = nullptr;
+  if (instance != this) return;
+  RemoveTestPlayFile();
+  instance = nullptr;
 }
 
 void EditorTool::Update() {
@@ -62,25 +64,26 @@ void EditorTool::Update() {
 
 void EditorTool::CheckInput(const eng::DebugUi& ui) {
   const eng::Input& in = input();
+  const bool naming = m_acceptingLevelNameForSave || m_acceptingLevelNameForLoad;
   for (int i = 0; i < in.TouchCount(); ++i) {
     const eng::Touch& touch = in.GetTouch(i);
-    if (touch.fingerId != 0 || touch.phase != eng::TouchPhase::Began || ui.WantsPointer()) continue;
+    // While a name is typed the board and the palette wait: the field has the designer's attention.
+    if (touch.fingerId != 0 || touch.phase != eng::TouchPhase::Began || ui.WantsPointer() || naming) continue;
     eng::Camera* camera = engine().MainCamera();
     if (!camera || !m_levelLoaded) continue;
-    eng::Collider2D* hit = eng::Physics2D::OverlapPoint(scene(), camera->ScreenToWorld(touch.position).xy());
+    eng::GameObject* object = PieceToSelectAt(camera->ScreenToWorld(touch.position).xy());
     DeselectSelectedGO();
-    if (!hit) continue;
-    eng::GameObject& object = hit->gameObject();
-    if (IsPaletteButton(object.Name())) {
+    if (!object) continue;
+    if (IsPaletteButton(object->Name())) {
       m_newlyCreated_GO.reset();
-      CheckTapButtons(object);
+      CheckTapButtons(*object);
       SelectGO(m_newlyCreated_GO.get());
     } else {
-      SelectGO(&object);
+      SelectGO(object);
     }
   }
 
-  if (!m_selectedGO || ui.WantsKeyboard() || m_acceptingLevelNameForSave || m_acceptingLevelNameForLoad) return;
+  if (!m_selectedGO || ui.WantsKeyboard() || naming) return;
   using eng::Key;
   if (in.GetKeyDown(Key::W) || in.GetKeyDown(Key::Up)) MoveSelectedObject(0, -1);
   if (in.GetKeyDown(Key::S) || in.GetKeyDown(Key::Down)) MoveSelectedObject(0, 1);
@@ -97,6 +100,16 @@ void EditorTool::CheckInput(const eng::DebugUi& ui) {
   if (in.GetKeyDown(Key::F11)) Handle_F11_Key();
   if (in.GetKeyDown(Key::F12)) Handle_F12_Key();
   if (in.GetKeyDown(Key::Delete)) Handle_Delete_Key();
+}
+
+eng::GameObject* EditorTool::PieceToSelectAt(eng::Vec2 world) {
+  std::vector<eng::Collider2D*> hits = eng::Physics2D::OverlapPointAll(scene(), world);
+  if (hits.empty()) return nullptr;
+  // Pieces stacked on one cell (a node on its charge) are reached by clicking again: a click on
+  // the selected piece selects the one under it, and after the lowest the top one again.
+  for (size_t i = 0; i < hits.size(); ++i)
+    if (&hits[i]->gameObject() == m_selectedGO.get()) return &hits[(i + 1) % hits.size()]->gameObject();
+  return &hits.front()->gameObject();
 }
 
 void EditorTool::SelectGO(eng::GameObject* object) {

@@ -84,11 +84,27 @@ void DebugUi::TextField(std::string_view id, std::string& text, int maxChars, Ui
   BeginHugging(Id("##field:", id), {rect.x * m_scale, rect.y * m_scale});
   std::vector<char> buffer(static_cast<size_t>(std::max(maxChars, 0)) + 1, '\0');
   std::copy_n(text.begin(), std::min(text.size(), buffer.size() - 1), buffer.begin());
-  if (focus) ImGui::SetKeyboardFocusHere();
+  std::string label = Id("##input:", id);
+  // A field that takes the keyboard starts with its caret after the text it holds, whatever
+  // caret an earlier edit left behind; the wish lasts until the field is active to act on it.
+  ImGuiID caretToEnd = ImGui::GetID((label + "#caret").c_str());
+  if (focus) {
+    ImGui::SetKeyboardFocusHere();
+    ImGui::GetStateStorage()->SetBool(caretToEnd, true);
+  }
   ImGui::SetNextItemWidth(rect.w * m_scale);
   ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {4 * m_scale, std::max(0.0f, (rect.h * m_scale - ImGui::GetFontSize()) * 0.5f)});
-  std::string label = Id("##input:", id);
-  if (ImGui::InputText(label.c_str(), buffer.data(), buffer.size())) text = buffer.data();
+  auto placeCaret = [](ImGuiInputTextCallbackData* data) {
+    const ImGuiID pending = *static_cast<ImGuiID*>(data->UserData);
+    if (ImGui::GetStateStorage()->GetBool(pending)) {
+      data->CursorPos = data->SelectionStart = data->SelectionEnd = data->BufTextLen;
+      ImGui::GetStateStorage()->SetBool(pending, false);
+    }
+    return 0;
+  };
+  if (ImGui::InputText(label.c_str(), buffer.data(), buffer.size(), ImGuiInputTextFlags_CallbackAlways, placeCaret,
+                       &caretToEnd))
+    text = buffer.data();
   ImGui::PopStyleVar();
   EndHugging();
 }

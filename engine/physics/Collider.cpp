@@ -21,16 +21,25 @@ bool CircleCollider2D::OverlapPoint(Vec2 world) const {
 
 namespace Physics2D {
 Collider2D* OverlapPoint(Scene& scene, Vec2 world) {
+  std::vector<Collider2D*> all = OverlapPointAll(scene, world);
+  return all.empty() ? nullptr : all.front();
+}
+
+std::vector<Collider2D*> OverlapPointAll(Scene& scene, Vec2 world) {
+  std::vector<Collider2D*> found;
   const auto& objects = scene.Objects();
   for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
     GameObject& o = **it;
     if (!o.IsAlive() || !o.ActiveInHierarchy()) continue;
     for (auto& c : o.Components()) {
       auto* col = dynamic_cast<Collider2D*>(c.get());
-      if (col && col->Enabled() && col->IsAlive() && col->OverlapPoint(world)) return col;
+      if (col && col->Enabled() && col->IsAlive() && col->OverlapPoint(world)) {
+        found.push_back(col);
+        break;  // one entry per object
+      }
     }
   }
-  return nullptr;
+  return found;
 }
 }  // namespace Physics2D
 

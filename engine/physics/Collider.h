@@ -1,6 +1,8 @@
 // Point-overlap colliders for taps: boxes and circles in their object's local space.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -34,6 +36,8 @@ namespace Physics2D {
 /// The collider under a scene point (active, enabled; the most recently created one wins when
 /// several overlap, as the piece drawn on top would), or null.
 Collider2D* OverlapPoint(Scene& scene, Vec2 world);
+/// Every collider under a scene point, the one drawn on top first.
+std::vector<Collider2D*> OverlapPointAll(Scene& scene, Vec2 world);
 }  // namespace Physics2D
 
 }  // namespace eng

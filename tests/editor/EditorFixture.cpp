@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
+
 #include "board/Game.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/imgui/DebugUi.h"
+#include "engine/sdl/DebugUiDraw.h"
 #include "engine/resources/Resources.h"
 #include "progress/GameProgress.h"
 #include "scenes/GameScene.h"
@@ -41,6 +44,14 @@ void EditorFixture::Click(const eng::GameObject& object) {
   ASSERT_TRUE(m_runner->TapAtWorld(object.Position()));
   while (m_runner->GesturesPending()) Step();
   Step();
+}
+
+void EditorFixture::Type(const char* text) {
+  SDL_Event event{};
+  event.type = SDL_TEXTINPUT;
+  SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+  eng::FeedDebugUiEvent(event, 1.0f);
+  Step(2);
 }
 
 void EditorFixture::ClickUi(float x, float y) {

@@ -27,6 +27,8 @@ class EditorFixture {
   void Press(eng::Key key);
   /// A click on a scene object's position, through the main camera.
   void Click(const eng::GameObject& object);
+  /// Typing into the open text field, as the window reports it: one text event.
+  void Type(const char* text);
   /// A click at a point of the on-screen controls, in reference pixels.
   void ClickUi(float x, float y);
   /// The first object of the scene with this name (the palette's buttons).

@@ -2,14 +2,11 @@
 // that stop at the board's edge, the F-keys and their limits, and what Delete removes.
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include <functional>
 
 #include "editor/StringEditors.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
-#include "engine/sdl/DebugUiDraw.h"
 #include "pieces/Battery.h"
 #include "tests/editor/EditorFixture.h"
 #include "tests/support/GameHarness.h"
@@ -299,14 +296,6 @@ TEST(EditorKeys, KeysTypeIntoAnOpenNameFieldInsteadOfMovingTheSelection) {
   EXPECT_EQ(e.DescribeLevel().insulatorStatics, std::vector<InsulatorStaticRecord>({{1, 2}}));
 }
 
-/// Typing as the window reports it: one text event.
-void Type(EditorFixture& f, const char* text) {
-  SDL_Event event{};
-  event.type = SDL_TEXTINPUT;
-  SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
-  eng::FeedDebugUiEvent(event, 1.0f);
-  f.Step(2);
-}
 
 TEST(EditorKeys, ARefusedNameKeepsTheFieldOpenAndEscapeGivesTheOldNameBack) {
   EditorFixture f;
@@ -314,7 +303,7 @@ TEST(EditorKeys, ARefusedNameKeepsTheFieldOpenAndEscapeGivesTheOldNameBack) {
   e.CreateLevel_6x6();
   f.ClickUi(330, 30);  // "Save Level"
   f.Step(2);
-  Type(f, "lvl/../x");
+  f.Type("lvl/../x");
   EXPECT_EQ(e.m_strLevelFile, "lvl/../x");
   f.Press(Key::Return);
   EXPECT_TRUE(e.m_acceptingLevelNameForSave) << "a refused name keeps the field open";
@@ -330,7 +319,7 @@ TEST(EditorKeys, TheNameFieldTakesEightCharactersAndReturnSavesUnderThatName) {
   e.CreateLevel_6x6();
   f.ClickUi(330, 30);  // "Save Level"
   f.Step(2);
-  Type(f, "level_one_two");
+  f.Type("level_one_two");
   EXPECT_EQ(e.m_strLevelFile, "level_on") << "nothing past the eighth character is taken";
   f.Press(Key::Return);
   EXPECT_FALSE(e.m_acceptingLevelNameForSave);
