@@ -271,7 +271,6 @@ class Game : public eng::Component {
   /// A person cannot see a charge's animation blend between two states, during which the board
   /// refuses taps: a tap refused only for that is kept and played as soon as the blend ends,
   /// unless that takes longer than this. Any other refusal drops the tap.
-  static constexpr float KEPT_TAP_SECONDS = 0.3f;
   eng::Ref<eng::GameObject> m_keptTapBattery;
   double m_keptTapTime = 0;
   eng::Ref<eng::GameObject> m_redDot_GO;

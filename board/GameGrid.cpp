@@ -30,7 +30,7 @@ eng::Vec3 Game::GetPosFromRowCol(int row, int col) const {
 
 void Game::SetGridParams() {
   MAX_COLUMNS = 6;
-  MAX_ROWS = m_gridType == 1 ? 6 : 9;
+  MAX_ROWS = BoardRows(m_gridType);
   TOP_LEFT_X = -5;
   TOP_LEFT_Y = m_gridType == 1 ? 5.0f : 8.0f;
 }

@@ -12,6 +12,8 @@
 #include <utility>
 #include <variant>
 
+#include "board/Rules.h"
+
 namespace lk {
 
 namespace {
@@ -229,8 +231,10 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
       for (int v : colors ? file.batteryColors : file.batteryVolts) {
         if (colors && (v < 1 || v > 3))
           return check.Fail(lineNumber, "battery colour " + std::to_string(v) + " is not 1, 2 or 3"), file;
-        if (!colors && (v < -1 || v > 6))
-          return check.Fail(lineNumber, "battery volts " + std::to_string(v) + " are outside -1 to 6"), file;
+        if (!colors && (v < -1 || v > MAX_VOLTS))
+          return check.Fail(lineNumber,
+                            "battery volts " + std::to_string(v) + " are outside -1 to " + std::to_string(MAX_VOLTS)),
+                 file;
       }
       continue;
     }
@@ -285,10 +289,10 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
       if (grid->gridType == -1)
         return check.Fail(lineNumber, "GRID_TYPE -1 names no board (1 is the 6 x 6 board, 2 the 6 x 9 one)"), file;
       file.gridType = grid->gridType;
-      file.batteryCount = file.gridType == 1 ? 8 : 10;
+      file.batteryCount = BatterySlots(file.gridType);
     } else {
       if (file.gridType == -1) return check.Fail(lineNumber, kind + " comes before GRID_TYPE"), file;
-      const int rows = file.gridType == 1 ? 6 : 9, cols = 6;
+      const int rows = BoardRows(file.gridType), cols = BOARD_COLUMNS;
       if (static_cast<int>(file.records.size()) > MaxRecords(rows, cols))  // GRID_TYPE is the first
         return check.Fail(lineNumber, "more records than a " + std::to_string(cols) + " x " + std::to_string(rows) +
                                           " board can hold (" + std::to_string(MaxRecords(rows, cols)) + ")"),

@@ -11,7 +11,7 @@ namespace lk {
 
 void EditorTool::SetGridParams() {
   MAX_COLUMNS = 6;
-  MAX_ROWS = m_gridType == 1 ? 6 : 9;
+  MAX_ROWS = BoardRows(m_gridType);
   TOP_LEFT_X = -5;
   TOP_LEFT_Y = m_gridType == 1 ? 5 : 8;
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "board/Rules.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -13,7 +14,7 @@ namespace lk {
 
 class Battery : public eng::Component {
  public:
-  static constexpr int MAX_VOLTS = 6;
+  static constexpr int MAX_VOLTS = lk::MAX_VOLTS;
   struct BatteryParams {
     float angle;
     int left, right, top, bottom, dir, volts;

@@ -69,7 +69,7 @@ TEST_P(KeptTap, IsPlayedOnlyWhenTheBlendWasTheOneReason) {
   EXPECT_FALSE(g.HasKeptTap());
   if (c.played) {
     EXPECT_GT(playedAfter, 0);
-    EXPECT_LE(playedAfter, Game::KEPT_TAP_SECONDS + 0.05) << "played as soon as the blend ends";
+    EXPECT_LE(playedAfter, KEPT_TAP_SECONDS + 0.05) << "played as soon as the blend ends";
     EXPECT_EQ(std::make_pair(red.m_row, red.m_col), std::make_pair(2, 4));
   } else {
     EXPECT_EQ(g.m_batteryTapsAccepted, acceptedBefore) << "dropped";

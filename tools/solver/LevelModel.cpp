@@ -309,7 +309,7 @@ CompileResult CompileLevel(const LevelFile& file, const std::string& name) {
     return result;
   }
   m.gridType = file.gridType;
-  m.rows = file.gridType == 1 ? 6 : 9;
+  m.rows = BoardRows(file.gridType);
   m.cellCount = m.rows * kColumns;
   m.nodeAt.fill(kNoCell);
   BuildSlots(file, m);

@@ -8,13 +8,14 @@
 #include <vector>
 
 #include "board/LevelFile.h"
+#include "board/Rules.h"
 #include "tools/solver/Geometry.h"
 
 namespace lk::solver {
 
-constexpr int kColumns = 6;
-constexpr int kMaxCells = 9 * kColumns;
-constexpr int kMaxSlots = 10;
+constexpr int kColumns = BOARD_COLUMNS;
+constexpr int kMaxCells = MAX_BOARD_ROWS * kColumns;
+constexpr int kMaxSlots = MAX_BATTERY_SLOTS;
 constexpr int kMaxNodes = 14;
 constexpr int kMaxStars = 16;
 constexpr uint8_t kNoCell = 255;
