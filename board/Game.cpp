@@ -293,6 +293,12 @@ void Game::LoadEditorScene() {
 void Game::GameLost(int charge, ScoreBoard_Enemy enemy) {
   m_chargeDied = charge;
   m_scoreboardEnemy = enemy;
+  // A continue offered by the HUD freezes play until the player answers; its "no" runs the loss.
+  if (!m_testPlay && m_menuIngameScript && m_menuIngameScript->OffersContinue(static_cast<int>(enemy))) {
+    m_videoContinueShown = true;
+    m_menuIngameScript->ShowVideoContinue(static_cast<int>(enemy));
+    return;
+  }
   GameLostVideoNoContinue();
 }
 

@@ -19,6 +19,7 @@
 #include "pieces/GameRecorder.h"
 #include "pieces/LoneCharges.h"
 #include "progress/GameProgress.h"
+#include "engine/ui/UiInput.h"
 #include "screens/MenuIngame.h"
 #include "text_audio/AudioManagerIngame.h"
 
@@ -30,6 +31,7 @@ void Game::CheckTap() {
   if (in.TouchCount() == 0) return;
   const eng::Touch& touch = in.GetTouch(0);
   if (touch.phase != eng::TouchPhase::Ended) return;
+  if (eng::IsPointerOverUi(scene(), touch.position)) return;  // a tap meant for a button
   eng::Camera* camera = engine().MainCamera();
   if (!camera) return;
   eng::Vec3 world = camera->ScreenToWorld(touch.position);

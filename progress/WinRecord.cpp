@@ -15,14 +15,15 @@ bool AllObjectivesCompleted(const GameProgress& progress, int level) {
   return true;
 }
 
-/// A better result than the stored one is kept, and each star gained adds to the star total; the
-/// third star adds a trophy when it completes the level's last objective.
+/// A better result than the stored one is kept, and each star gained adds to the star total and
+/// pays its coins; the third star adds a trophy when it completes the level's last objective.
 int RecordStars(GameProgress& progress, int level, int objective, int stars) {
   const int before = progress.GetLevelProgressObjective(level, objective);
   if (before >= stars) return before;
   progress.SetLevelProgressObjective(level, objective, stars);
   for (int star = before + 1; star <= stars; ++star) {
     progress.AddTotalStarsCollectedBy(1);
+    progress.AddTotalCoinsCollectedBy(GetCoinsToAddBy(objective, star));
     if (star == 3 && AllObjectivesCompleted(progress, level)) progress.AddTotalTrophiesCollectedBy(1);
   }
   return before;
@@ -49,6 +50,12 @@ void OpenAfterWin(GameProgress& progress, int level, int objective) {
 }
 
 }  // namespace
+
+int GetCoinsToAddBy(int currentObjective, int progressMarker) {
+  static constexpr int kCoins[3][3] = {{10, 15, 25}, {20, 25, 30}, {25, 30, 50}};
+  if (currentObjective < 1 || currentObjective > 3 || progressMarker < 1 || progressMarker > 3) return 100;
+  return kCoins[currentObjective - 1][progressMarker - 1];
+}
 
 int RecordLevelWon(GameProgress& progress, int level, int objective, int stars) {
   int before = 0;

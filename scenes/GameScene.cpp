@@ -18,8 +18,6 @@
 #include "pieces/ConductorCreator.h"
 #include "pieces/SemiconductorCreator.h"
 #include "engine/resources/Resources.h"
-#include "engine/ui/UiImage.h"
-#include "engine/ui/UiText.h"
 #include "progress/GameProgress.h"
 #include "scenes/EditorScene.h"
 #include "scenes/GameComponents.h"
@@ -102,17 +100,6 @@ void CreateAmbientEffects(eng::Scene& scene, Game& game) {
   insect->m_insectGO = CreateFromTemplate(scene, "Prefabs/Ambient/insect", holder)->Self();
 }
 
-/// The card shown when the level is lost: its title in the player's language and, lost by the
-/// timer, the language's time-up picture.
-void CreateLostScoreboard(eng::Scene& scene, MenuIngame& hud, LocalisationManager& texts) {
-  eng::GameObject* card = scene.GetEngine().GetResources().Instantiate(scene, "Prefabs/UI/scoreboard_lost");
-  if (!card) return;
-  card->SetActive(false);
-  hud.m_scoreBoardLost_GO = card->Self();
-  if (eng::GameObject* title = card->FindPath("card/title")) texts.m_txtGameLost = title->GetRef<eng::UiText>();
-  if (eng::GameObject* picture = card->FindPath("card/picture")) hud.m_gameLost = picture->GetRef<eng::UiImage>();
-}
-
 }  // namespace
 
 void BuildGameScene(eng::Scene& scene) {
@@ -120,8 +107,8 @@ void BuildGameScene(eng::Scene& scene) {
   eng::GameObject* camera = scene.CreateObject("Main Camera");
   camera->AddComponent<eng::Camera>();
   scene.CreateObject("AudioManagerIngame")->AddComponent<AudioManagerIngame>();
-  auto* texts = scene.CreateObject("LocalisationManager")->AddComponent<LocalisationManager>();
-  CreateLostScoreboard(scene, *scene.CreateObject("MenuIngame")->AddComponent<MenuIngame>(), *texts);
+  scene.CreateObject("LocalisationManager")->AddComponent<LocalisationManager>();
+  scene.CreateObject("MenuIngame")->AddComponent<MenuIngame>();
   Game* game = scene.CreateObject("Game")->AddComponent<Game>();
   if (EditorTool* editor = EditorTool::instance) game->SetTestPlay(editor);  // a test play from the editor
   CreateTilesGuide(scene, *game);

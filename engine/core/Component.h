@@ -39,6 +39,9 @@ class Component : public std::enable_shared_from_this<Component> {
   /// The engine's animation step (animators, particles), between routines and LateUpdate.
   virtual void AnimationStep() {}
   virtual void OnDestroy() {}
+  /// The application goes to the background (paused true: focus lost, minimised, a phone's home
+  /// key) or comes back (false).
+  virtual void OnApplicationPause(bool /*paused*/) {}
   /// Reads the component's fields from a template (the keys other than "type").
   virtual void Configure(const nlohmann::json& /*fields*/) {}
 

@@ -1,6 +1,7 @@
 #include "engine/core/Engine.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -32,6 +33,17 @@ Engine::~Engine() {
 
 void Engine::SetServices(std::unique_ptr<Services> services) {
   if (services) m_services = std::move(services);
+}
+
+void Engine::ApplicationPause(bool paused) {
+  // A copy: a component may create or destroy objects while it handles the pause.
+  std::vector<std::shared_ptr<GameObject>> objects = m_scene->Objects();
+  for (auto& object : objects) {
+    if (!object->IsAlive()) continue;
+    std::vector<std::shared_ptr<Component>> components = object->Components();
+    for (auto& component : components)
+      if (component->IsAlive()) component->OnApplicationPause(paused);
+  }
 }
 
 void Engine::SetScreenSize(int w, int h) {

@@ -82,6 +82,10 @@ class Engine {
   void Frame(float dt);
   void SetFrameSink(FrameSink* sink) { m_sink = sink; }
 
+  /// The application went to the background (true) or came back (false): every live component
+  /// of the scene hears it at once.
+  void ApplicationPause(bool paused);
+
   /// Asks the program to end after this frame.
   void Quit() { m_quitRequested = true; }
   bool QuitRequested() const { return m_quitRequested; }

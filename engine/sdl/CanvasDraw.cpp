@@ -42,6 +42,21 @@ void DrawPolygon(const RenderContext& ctx, const Affine2& toScreen, const UiRect
                  SDL_Texture* texture, Color color) {
   SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
   if (c.a == 0 || points.size() < 3 || rect.size.x <= 0 || rect.size.y <= 0) return;
+  // An unturned, whole picture is copied as a rectangle. SDL's software renderer draws a
+  // textured quad of a picture scaled to other proportions wrongly through its triangle path
+  // (nothing at some places, a crash at others); its scaled copy has no such trouble.
+  if (texture && points.size() == 4 && toScreen.b == 0 && toScreen.c == 0 && toScreen.a > 0 && toScreen.d > 0 &&
+      points[0] == rect.min && points[2] == rect.Max()) {
+    Vec2 low = toScreen.Apply(rect.min), high = toScreen.Apply(rect.Max());
+    SDL_FRect target{low.x, static_cast<float>(ctx.height) - high.y, high.x - low.x, high.y - low.y};
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(ctx.renderer, texture, nullptr, &target);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return;
+  }
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(points.size());
   for (Vec2 local : points) {

@@ -163,6 +163,9 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT || IsCtrlQ(event)) running = false;
       if (event.type == SDL_RENDER_DEVICE_RESET) sink.DropTextures();
+      // A phone sends the game to the background (a call, the home key): as a lost focus.
+      if (event.type == SDL_APP_WILLENTERBACKGROUND) engine.ApplicationPause(true);
+      if (event.type == SDL_APP_DIDENTERFOREGROUND) engine.ApplicationPause(false);
       if (options.fullscreenKey && IsF11(event)) {
         screenMode.Set(!screenMode.Full(), result.place);
         continue;  // the switch is the window's; the scene does not see the key
@@ -176,7 +179,12 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
             break;
           case SDL_WINDOWEVENT_MOVED: keepPlace(); break;
           case SDL_WINDOWEVENT_HIDDEN:
-          case SDL_WINDOWEVENT_MINIMIZED: hidden = true; break;
+          case SDL_WINDOWEVENT_MINIMIZED:
+            hidden = true;
+            engine.ApplicationPause(true);
+            break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: engine.ApplicationPause(true); break;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: engine.ApplicationPause(false); break;
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_RESTORED:
           case SDL_WINDOWEVENT_EXPOSED: hidden = false; break;

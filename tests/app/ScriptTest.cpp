@@ -90,7 +90,8 @@ TEST(ScriptRun, AFailedCheckNamesItsLineAndStops) {
       {"expect hidden Game\n", "run.lks:1: expected hidden Game, got visible Game\n"},
       {"expect text Game \"x\"\n", "run.lks:1: expected text Game \"x\", got no text on Game\n"},
       {"wait 0.5\nbattery 9\n", "run.lks:2: expected a battery in slot 9, got 8 battery slots\n"},
-      {"wait 0.5\ntap pause\n", "run.lks:2: expected pause to be tappable within 10 s, got no object named pause in scene game\n"},
+      {"wait 0.5\ntap pauze\n", "run.lks:2: expected pauze to be tappable within 10 s, got no object named pauze in scene game\n"},
+      {"wait 0.5\ntap pausePage/resume\n", "run.lks:2: expected pausePage/resume to be tappable within 10 s, got pausePage/resume hidden\n"},
   };
   for (const Case& c : cases) {
     lk::test::TempDir dir;

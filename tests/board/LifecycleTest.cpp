@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "pieces/Battery.h"
 #include "pieces/Bulb.h"
+#include "engine/ui/UiText.h"
 #include "screens/MenuIngame.h"
 #include "tests/support/GameHarness.h"
 
@@ -102,7 +103,7 @@ TEST(Lifecycle, TimedLevelCountsDownOnlyWhileNotPaused) {
   EXPECT_EQ(g.m_timeTotal, 30);
   h.RunFor(2.05f);
   EXPECT_EQ(g.m_timeLeft, 28);
-  EXPECT_EQ(MenuIngame::Instance->m_timerLeft, 28);
+  EXPECT_EQ(MenuIngame::Instance->m_timerText->text, "28");
   MenuIngame::Instance->m_gamePaused = true;
   h.RunFor(5);
   EXPECT_LE(g.m_timeLeft, 27);  // the second already started may still end

@@ -10,6 +10,7 @@
 #include "pieces/Battery.h"
 #include "pieces/Hints.h"
 #include "progress/GameProgress.h"
+#include "engine/ui/UiButton.h"
 #include "screens/MenuIngame.h"
 #include "tests/support/GameHarness.h"
 
@@ -60,8 +61,8 @@ TEST(HintMode, TheCharacterLeadsTapByTapAndEveryOtherBatteryIsRefused) {
   g.OnHintsBtnClick();  // before any tap: hint mode at once
   Hints& hints = HintPlayer(h);
   ASSERT_TRUE(g.m_hintsMode);
-  EXPECT_EQ(MenuIngame::Instance->m_hintsBtnState, "disabled");
-  EXPECT_EQ(MenuIngame::Instance->m_hintsBtnTrigger, "idle");
+  EXPECT_FALSE(MenuIngame::Instance->m_hints_GO->GetComponent<eng::UiButton>()->interactable);
+  EXPECT_EQ(MenuIngame::Instance->m_hintsAnimation, "idle");
   ASSERT_TRUE(hints.m_charHintGO);
   EXPECT_EQ(hints.m_currentBatteryGO.get(), &BatteryObject(g, 2));
   h.RunFor(0.9f);
@@ -132,7 +133,7 @@ TEST(HintButton, AfterATapItStartsTheLevelOverInHintMode) {
   first.OnHintsBtnClick();
   EXPECT_TRUE(GameProgress::m_startWithHints);
   EXPECT_FALSE(first.m_hintsMode);
-  h.Step(2);  // the scene is built again
+  h.RunFor(1.05f);  // the curtain closes, then the scene is built again
   Game* again = h.engine().scene().FindComponent<Game>("Game");
   ASSERT_NE(again, nullptr);
   ASSERT_FALSE(firstPlay);  // a new board
@@ -140,7 +141,7 @@ TEST(HintButton, AfterATapItStartsTheLevelOverInHintMode) {
   EXPECT_FALSE(GameProgress::m_startWithHints);
   EXPECT_EQ(again->m_redChargeScript->m_row, 2);
   EXPECT_EQ(HintPlayer(h).m_currentBatteryGO.get(), &BatteryObject(*again, 2));
-  EXPECT_EQ(MenuIngame::Instance->m_hintsBtnState, "disabled");
+  EXPECT_FALSE(MenuIngame::Instance->m_hints_GO->GetComponent<eng::UiButton>()->interactable);
 }
 
 TEST(HintButton, IsIgnoredWhileThePauseIsOnAndOnceHintModeRuns) {

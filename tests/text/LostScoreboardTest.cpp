@@ -1,5 +1,5 @@
 // The lost scoreboard's card in the player's language: hidden while playing, its title the
-// localised "Game Lost", and the language's time-up picture when the timer ran out.
+// localised "Game Lost", the picture of the cause, the language's time-up picture when the timer ran out.
 #include <gtest/gtest.h>
 
 #include "engine/ui/UiImage.h"
@@ -16,12 +16,12 @@ TEST(LostScoreboard, ShowsTheLossInThePlayersLanguage) {
   struct Case {
     const char* what;
     int language, charge, enemy;
-    std::string title, picture;  // "" = no picture
+    std::string title, picture;
   };
   const Case cases[] = {
       {"timer, Russian", 4, -1, 0, "Поражение", "Russian/Game/timeUp"},
       {"timer, Chinese", 6, -1, 0, "游戏失败", "Chinese_Simplified/Game/timeUp"},
-      {"insulator, German", 1, 1, 2, "Verloren", ""},
+      {"insulator, German", 1, 1, 2, "Verloren", "GameLost/redChargeInsulator"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -32,15 +32,13 @@ TEST(LostScoreboard, ShowsTheLossInThePlayersLanguage) {
     LocalisationManager::Instance(h.engine().scene())->LoadLanguage();
     h.Step();
     MenuIngame& hud = *MenuIngame::Instance;
-    ASSERT_TRUE(hud.m_scoreBoardLost_GO);
-    EXPECT_FALSE(hud.m_scoreBoardLost_GO->ActiveSelf()) << "hidden while playing";
+    ASSERT_TRUE(hud.m_gameEnd);
+    EXPECT_FALSE(hud.m_gameEnd->ActiveSelf()) << "hidden while playing";
     hud.ShowScoreboardLost(c.charge, c.enemy);
-    EXPECT_TRUE(hud.m_scoreBoardLost_GO->ActiveSelf());
+    EXPECT_TRUE(hud.m_gameEnd->ActiveSelf());
     EXPECT_EQ(LocalisationManager::Instance(h.engine().scene())->m_txtGameLost->text, c.title);
-    EXPECT_EQ(hud.m_gameLost->gameObject().ActiveSelf(), !c.picture.empty());
-    if (!c.picture.empty()) {
-      EXPECT_EQ(hud.m_gameLost->image, c.picture);
-    }
+    EXPECT_TRUE(hud.m_gameLost->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(hud.m_gameLost->image, c.picture);
   }
 }
 

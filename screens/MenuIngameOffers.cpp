@@ -1,0 +1,173 @@
+// The offers of a rewarded video: a charger when none is left, a hint when none is left, and a
+// continue after a loss. An offer is made only when the video service can show a video now
+// (never on the desktop, always with --services test); the continue is offered once per attempt,
+// for a loss to the string, an insulator or a lone charge, not for a timed level's time up.
+#include "board/Game.h"
+#include "engine/core/Engine.h"
+#include "engine/services/Services.h"
+#include "engine/ui/UiText.h"
+#include "pieces/GameRecorder.h"
+#include "progress/GameProgress.h"
+#include "screens/MenuIngame.h"
+#include "text_audio/AudioManagerIngame.h"
+#include "text_audio/LocalisationManager.h"
+
+namespace lk {
+
+namespace {
+
+void SetText(eng::GameObject* panel, const char* child, const std::string& text) {
+  eng::GameObject* object = panel ? panel->FindChild(child) : nullptr;
+  if (auto* label = object ? object->GetComponent<eng::UiText>() : nullptr) label->text = text;
+}
+
+}  // namespace
+
+bool MenuIngame::VideoAvailable() { return engine().GetServices().video->CanShow(); }
+
+void MenuIngame::OnChargerPressed() {
+  Game* game = Board();
+  GameProgress* progress = Progress();
+  if (!game || !progress) return;
+  if (progress->GetBatteryCharger() > 0) {
+    game->OnChargerBtnClick();
+  } else if (game->m_gameState == Game::GameState::PLAYING && VideoAvailable()) {
+    ShowVideoCharge();
+  }
+}
+
+void MenuIngame::OnHintsPressed() {
+  Game* game = Board();
+  if (!game || m_gamePaused) return;
+  GameProgress* progress = Progress();
+  if (progress && progress->GetHintsLeft() <= 0 && game->m_gameState == Game::GameState::PLAYING && VideoAvailable()) {
+    ShowVideoHint();
+    return;
+  }
+  ClickCommonAction(m_hints_GO.get());
+  Invoke("OnHintsBtnClick", INVOKE_BUTTON_DELAY, [this] {
+    if (Game* g = Board()) g->OnHintsBtnClick();
+  });
+}
+
+void MenuIngame::ShowVideoCharge() {
+  if (Game* game = Board()) game->m_videoContinueShown = true;
+  BlockTaps();
+  m_videoCharge_GO->SetActive(true);
+  if (LocalisationManager* texts = Texts()) {
+    SetText(m_videoCharge_GO.get(), "title", texts->m_strCharge);
+    SetText(m_videoCharge_GO.get(), "message", texts->m_strVideoCharge);
+  }
+}
+
+void MenuIngame::ShowVideoHint() {
+  if (Game* game = Board()) game->m_videoContinueShown = true;
+  BlockTaps();
+  m_videoHint_GO->SetActive(true);
+  if (LocalisationManager* texts = Texts()) {
+    SetText(m_videoHint_GO.get(), "title", texts->m_strHints);
+    SetText(m_videoHint_GO.get(), "message", texts->m_strVideoHints);
+  }
+}
+
+void MenuIngame::ShowVideoContinue(int enemy) {
+  BlockTaps();
+  m_videoContinue_GO->SetActive(true);
+  LocalisationManager* texts = Texts();
+  if (texts) m_txtWatchVideo->text = texts->m_strWatchVideo;
+  if (AudioManagerIngame* sounds = Sounds()) sounds->PlayCageOpen();
+  if (!texts) return;
+  switch (static_cast<ScoreBoard_Enemy>(enemy)) {
+    case ScoreBoard_Enemy::STRING: m_videoContinueTxt->text = texts->m_strDeathString; break;
+    case ScoreBoard_Enemy::INSULATOR: m_videoContinueTxt->text = texts->m_strDeathInsulator; break;
+    case ScoreBoard_Enemy::LONE_CHARGE: m_videoContinueTxt->text = texts->m_strDeathLone; break;
+    case ScoreBoard_Enemy::TIMER: break;
+  }
+}
+
+bool MenuIngame::OffersContinue(int enemy) {
+  if (m_continueOffered || enemy == static_cast<int>(ScoreBoard_Enemy::TIMER) || !VideoAvailable()) return false;
+  m_continueOffered = true;
+  return true;
+}
+
+void MenuIngame::OnClickVideoChargeYes() {
+  ClickCommonAction(nullptr);
+  engine().GetServices().video->Show([self = RefTo<MenuIngame>()](bool watched) {
+    if (!self) return;
+    watched ? self->VideoAdChargeFinishedSuccess() : self->VideoAdChargeFinishedFail();
+  });
+}
+
+void MenuIngame::OnClickVideoHintYes() {
+  ClickCommonAction(nullptr);
+  engine().GetServices().video->Show([self = RefTo<MenuIngame>()](bool watched) {
+    if (!self) return;
+    watched ? self->VideoAdHintsFinishedSuccess() : self->VideoAdHintsFinishedFail();
+  });
+}
+
+void MenuIngame::OnClickVideoContinueYes() {
+  ClickCommonAction(nullptr);
+  engine().GetServices().video->Show([self = RefTo<MenuIngame>()](bool watched) {
+    if (!self) return;
+    watched ? self->VideoAdFinishedSuccess() : self->VideoAdFinishedFail();
+  });
+}
+
+void MenuIngame::VideoAdChargeFinishedSuccess() {
+  if (Game* game = Board()) game->m_videoContinueShown = false;
+  m_videoCharge_GO->SetActive(false);
+  UpdateTotalChargerBy(1);
+}
+
+void MenuIngame::VideoAdHintsFinishedSuccess() {
+  if (Game* game = Board()) game->m_videoContinueShown = false;
+  m_videoHint_GO->SetActive(false);
+  if (GameProgress* progress = Progress()) {
+    progress->AddHintsLeftBy(1);
+    UpdateHintsDisplay(progress->GetHintsLeft());
+  }
+}
+
+void MenuIngame::VideoAdChargeFinishedFail() { OnClickVideoChargeNo(); }
+void MenuIngame::VideoAdHintsFinishedFail() { OnClickVideoHintNo(); }
+
+void MenuIngame::OnClickVideoChargeNo() {
+  if (AudioManagerIngame* sounds = Sounds()) sounds->PlayBtnClick();
+  m_videoCharge_GO->SetActive(false);
+  BlockTaps();
+  Invoke("InvokeVideoContinueFlagDisable", 0.5f, [this] {
+    if (Game* game = Board()) game->m_videoContinueShown = false;
+  });
+}
+
+void MenuIngame::OnClickVideoHintNo() {
+  if (AudioManagerIngame* sounds = Sounds()) sounds->PlayBtnClick();
+  m_videoHint_GO->SetActive(false);
+  BlockTaps();
+  Invoke("InvokeVideoContinueFlagDisable", 0.5f, [this] {
+    if (Game* game = Board()) game->m_videoContinueShown = false;
+  });
+}
+
+void MenuIngame::VideoAdFinishedSuccess() {
+  Game* game = Board();
+  if (game && game->m_gameRecorder) game->m_gameRecorder->RestoreRecordedGame();
+  if (game) {
+    game->m_videoContinueShown = false;
+    game->RestoreBulbOpacity();
+  }
+  m_videoContinue_GO->SetActive(false);
+}
+
+void MenuIngame::VideoAdFinishedFail() { OnClickVideoContinueNo(); }
+
+void MenuIngame::OnClickVideoContinueNo() {
+  if (AudioManagerIngame* sounds = Sounds()) sounds->PlayBtnClick();
+  m_videoContinue_GO->SetActive(false);
+  BlockTaps();
+  if (Game* game = Board()) game->GameLostVideoNoContinue();
+}
+
+}  // namespace lk
