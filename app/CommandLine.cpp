@@ -219,6 +219,9 @@ int RunSimCommand(const Options& o) {
 }
 
 int RunScriptCommand(const Options& o) {
+  std::error_code ec;
+  if (std::filesystem::file_size(o.scriptFile, ec) > (1u << 20) && !ec)
+    return Fail("the script " + o.scriptFile + " is larger than 1 MB");
   std::ifstream in(o.scriptFile, std::ios::binary);
   if (!in) return Fail("cannot read the script " + o.scriptFile);
   std::ostringstream source;
@@ -230,7 +233,6 @@ int RunScriptCommand(const Options& o) {
   }
   const std::string level = o.level.empty() ? "1_1" : o.level;
   if (std::string error = LevelError(o, level); !error.empty()) return Fail(error);
-  std::error_code ec;
   std::filesystem::create_directories(o.out, ec);
   if (!std::filesystem::is_directory(o.out)) return Fail("cannot make the picture folder " + o.out);
   Options run = o;
