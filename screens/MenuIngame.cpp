@@ -93,6 +93,7 @@ void MenuIngame::Start() {
     m_timerText->text = std::to_string(TimerValues::ForLevel(GameProgress::m_currentLevel));
     m_timerFillerImage->fillAmount = 1;
   }
+  KeepOrRemoveRatingPrompt();
 }
 
 // --- The HUD ---

@@ -83,6 +83,10 @@ class MenuIngame : public eng::Component {
   void InvokeOnClickScoreboardPlay();
   void OnClickNextLevel();
   void InvokeOnClickNextLevel();
+  void OnClickRateYes();
+  void OnClickRateNo();
+  /// The review service opened the store page: the player is not asked again.
+  void askForReviewWillOpenMarketEvent();
   void OnClickVideoChargeYes();
   void OnClickVideoChargeNo();
   void OnClickVideoHintYes();
@@ -133,11 +137,20 @@ class MenuIngame : public eng::Component {
   eng::Ref<eng::GameObject> m_btnNext, m_btnMenu, m_btnPlay, m_btnReplay;
   eng::Ref<eng::GameObject> m_videoCharge_GO, m_videoHint_GO, m_videoContinue_GO;
   eng::Ref<eng::UiText> m_txtWatchVideo, m_videoContinueTxt;
+  eng::Ref<eng::GameObject> m_rateGame_GO, m_rateNoNetwork_GO;
+  eng::Ref<eng::UiText> m_txtRateHeader, m_txtRateDesc;
 
  private:
   void BuildCanvas();
   void BuildScoreboard(eng::GameObject* root);
   void BuildOffers(eng::GameObject* root);
+  void BuildRatingPrompt(eng::GameObject* root);
+  // The rating prompt (screens/MenuIngameRating.cpp).
+  /// Levels 5, 8, 11, 14 ... under the general objective, while the player has not answered.
+  bool RatingPromptWanted() const;
+  void KeepOrRemoveRatingPrompt();
+  void CheckAskForReview();
+  void RemoveRatingPrompt();
   Game* Board() const;
   GameProgress* Progress() const;
   AudioManagerIngame* Sounds() const;

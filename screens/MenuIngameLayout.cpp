@@ -138,6 +138,7 @@ void MenuIngame::BuildCanvas() {
 
   BuildScoreboard(root);
   BuildOffers(root);
+  BuildRatingPrompt(root);
 
   // The curtain closes over everything before another scene opens.
   eng::GameObject* curtain = ui::Fill(s, root, "curtain");
@@ -292,6 +293,31 @@ void MenuIngame::BuildOffers(eng::GameObject* root) {
     m_videoContinueTxt = TextRef(message->GetComponent<eng::UiText>());
   if (eng::GameObject* title = m_videoContinue_GO->FindChild("title"))
     m_txtWatchVideo = TextRef(title->GetComponent<eng::UiText>());
+}
+
+void MenuIngame::BuildRatingPrompt(eng::GameObject* root) {
+  eng::Scene& s = scene();
+  eng::GameObject* panel = Panel(s, root, "rate", {780, 1040});
+  eng::GameObject* header = ui::Element(s, panel, "header", {0.5f, 1}, {0, -160}, {640, 170});
+  m_txtRateHeader = TextRef(ui::Label(*header, "", 60, kAmber));
+  eng::GameObject* text = ui::Element(s, panel, "text", {0.5f, 0.5f}, {0, 80}, {640, 280});
+  m_txtRateDesc = TextRef(ui::Label(*text, "", 48, kCream));
+  for (int i = 0; i < 5; ++i) {
+    eng::GameObject* star = ui::Element(s, panel, "star_" + std::to_string(i + 1), {0.5f, 0.5f},
+                                        {static_cast<float>(i - 2) * 110, -110}, {100, 100});
+    ui::Picture(*star, "Sprites/UI/star_gold");
+  }
+  eng::GameObject* yes = WideButton(s, panel, "yes", {0, -260}, "Sprites/UI/icon_play", [this] { OnClickRateYes(); });
+  // Without a network the store page cannot open: a mark over the button says so.
+  eng::GameObject* noNetwork = ui::Element(s, yes, "noNetwork", {0.9f, 0.8f}, {0, 0}, {90, 90});
+  ui::Picture(*noNetwork, "Sprites/UI/badge");
+  eng::GameObject* mark = ui::Element(s, noNetwork, "Text", {0.5f, 0.5f}, {0, 2}, {90, 90});
+  ui::Label(*mark, "!", 56, kCream);
+  noNetwork->SetActive(false);
+  m_rateNoNetwork_GO = noNetwork->Self();
+  RoundButton(s, panel, "no", {0.5f, 0}, {0, 120}, 140, "Sprites/UI/strike", [this] { OnClickRateNo(); });
+  panel->SetActive(false);
+  m_rateGame_GO = panel->Self();
 }
 
 }  // namespace lk

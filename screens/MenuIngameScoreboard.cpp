@@ -125,6 +125,7 @@ eng::Routine MenuIngame::OpenObjectives() {
 
 eng::Routine MenuIngame::AnimateObjectivesReward(int previous, int stars, eng::Ref<eng::GameObject> panel) {
   panel->SetActive(true);
+  Invoke("CheckAskForReview", 0.5f, [this] { CheckAskForReview(); });
   if (previous >= stars) co_return;
   int shown = previous;
   float d = 0;
