@@ -64,7 +64,8 @@ std::optional<FontFace> FindUiFontFace() {
       Log(std::string("UI font: '") + kUiFamily + "' is not installed; using '" + fallback->family + "' (" +
           fallback->file + "), which may lack CJK characters");
     else
-      Log(std::string("UI font: neither '") + kUiFamily + "' nor any sans font is installed; interface texts are not drawn");
+      Log(std::string("UI font: neither '") + kUiFamily +
+          "' nor any sans font is installed; interface texts are not drawn");
     return fallback;
   }();
   return face;
