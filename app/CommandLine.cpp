@@ -41,10 +41,14 @@ int Fail(const std::string& message) {
   return 2;
 }
 
-/// The folder of the player's own levels: the editor writes there, and levels are looked for there
-/// before the shipped ones.
-std::string LevelsDir(const Options& o) {
-  return o.levelsDir.empty() ? eng::LevelsDirPath(eng::DataDir(o.dataDir, DATA_FOLDER_NAME)) : o.levelsDir;
+/// The folders of the player's own levels a run reads before the shipped ones (the editor writes
+/// to the first): the one --levels-dir names, else the data folder's for the game in its window.
+/// A headless run (shot, sim, script) reads only the shipped levels unless --levels-dir is given,
+/// so that a replay plays the same files on every machine.
+std::vector<std::string> PlayerLevelDirs(const Options& o, bool inWindow) {
+  if (!o.levelsDir.empty()) return {o.levelsDir};
+  if (!inWindow) return {};
+  return {eng::LevelsDirPath(eng::DataDir(o.dataDir, DATA_FOLDER_NAME))};
 }
 
 uint64_t SeedFor(const Options& o) {
@@ -81,16 +85,16 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, bool withDevices, int 
     store = eng::OpenMemoryStore();
   }
   auto engine = std::make_unique<eng::Engine>(config, std::move(store), eng::Audio::Create(withDevices, config.generatedDir));
-  engine->GetResources().SetLevelSearchDirs({LevelsDir(o)});
+  engine->GetResources().SetLevelSearchDirs(PlayerLevelDirs(o, withDevices));
   if (o.services == "test") engine->SetServices(eng::MakeTestServices());
   RegisterScenes(*engine);
   return engine;
 }
 
 /// One line saying what is wrong with a level argument, or "" when it can be played.
-std::string LevelError(const Options& o, const std::string& level) {
+std::string LevelError(const Options& o, const std::string& level, bool inWindow) {
   eng::Resources resources(eng::ProgramData().assetsDir, eng::ProgramData().generatedDir);
-  resources.SetLevelSearchDirs({LevelsDir(o)});
+  resources.SetLevelSearchDirs(PlayerLevelDirs(o, inWindow));
   std::string error = CheckLevel(resources, level);
   if (!error.empty()) return error;
   std::string text = LevelText(resources, level, error);
@@ -128,7 +132,7 @@ void ApplyLanguage(eng::Engine& engine, const Options& o) {
 int RunPlay(const Options& o) {
   // The editor checks the level it is given itself, and says on screen what is wrong with it.
   if (!o.editor)
-    if (std::string error = LevelError(o, o.level.empty() ? "1_1" : o.level); !error.empty()) return Fail(error);
+    if (std::string error = LevelError(o, o.level.empty() ? "1_1" : o.level, true); !error.empty()) return Fail(error);
   auto engine = MakeEngine(o, true, o.windowWidth, o.windowHeight);
   if (o.editor)
     OpenEditor(*engine, o);
@@ -164,7 +168,7 @@ std::string OutputError(const std::string& out) {
 int RunShot(const Options& o) {
   if (std::string error = OutputError(o.out); !error.empty()) return Fail(error);
   if (!o.editor)
-    if (std::string error = LevelError(o, o.level.empty() ? "1_1" : o.level); !error.empty()) return Fail(error);
+    if (std::string error = LevelError(o, o.level.empty() ? "1_1" : o.level, false); !error.empty()) return Fail(error);
   auto engine = MakeEngine(o, false, o.shotWidth, o.shotHeight);
   GameProgress::m_startWithHints = o.hintMode;  // a picture of the hints at work
   if (o.editor)
@@ -198,7 +202,7 @@ int RunSimCommand(const Options& o) {
     quiet.seed = 1;  // a replay is the same every time unless asked otherwise
     quiet.seedGiven = true;
   }
-  if (std::string error = LevelError(o, o.level); !error.empty()) return Fail(error);
+  if (std::string error = LevelError(o, o.level, false); !error.empty()) return Fail(error);
   auto engine = MakeEngine(quiet, false, o.shotWidth, o.shotHeight);
   // As a level restarted for a hint: the run begins in hint mode and only the hinted taps count.
   GameProgress::m_startWithHints = o.hintMode;
@@ -232,7 +236,7 @@ int RunScriptCommand(const Options& o) {
     return 2;
   }
   const std::string level = o.level.empty() ? "1_1" : o.level;
-  if (std::string error = LevelError(o, level); !error.empty()) return Fail(error);
+  if (std::string error = LevelError(o, level, false); !error.empty()) return Fail(error);
   std::filesystem::create_directories(o.out, ec);
   if (!std::filesystem::is_directory(o.out)) return Fail("cannot make the picture folder " + o.out);
   Options run = o;

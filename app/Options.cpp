@@ -45,7 +45,7 @@ const char* UsageText() {
          "(--lang) as a translator's proof; script plays a script of taps and checks.\n"
          "flags:\n"
          "  --data-dir DIR     where progress is kept (~/.local/share/lumen-knot)\n"
-         "  --levels-dir DIR   the player's own levels (DATA_DIR/levels)\n"
+         "  --levels-dir DIR   the player's levels (playing: DATA_DIR/levels; else none)\n"
          "  --window WxH       the window's size (540x960; the editor 500x1000)\n"
          "  --fullscreen       fill the screen (F11 switches while playing)\n"
          "  --lang N           language: 0 English ... 6 Chinese\n"

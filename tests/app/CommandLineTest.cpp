@@ -115,6 +115,30 @@ TEST(SimJson, IsOneValidLineWhateverTheLevelPathHolds) {
   EXPECT_EQ(report["level"], dir.path + "/a\"b\\c\nd\x1b[0m\x01\xef\xbf\xbd.txt");
 }
 
+TEST(PlayersLevels, HeadlessRunsReadThemOnlyWhenTheirFolderIsGiven) {
+  lk::test::TempDir dir;
+  // The player's own 1_1 does not load: whichever run reads it fails.
+  dir.Write("data/levels/1_1.txt", "GRID_TYPE,1,\r\n");
+  const std::string data = dir.path + "/data", levels = data + "/levels", png = dir.path + "/shot.png";
+  struct Case {
+    std::vector<std::string> args;
+    int status;
+  };
+  const Case cases[] = {
+      {{"sim", "1_1", "--taps", "hints", "--data-dir", data}, 0},
+      {{"sim", "1_1", "--taps", "hints", "--data-dir", data, "--levels-dir", levels}, 2},
+      {{"shot", "--level", "1_1", "--out", png, "--frames", "1", "--size", "270x480", "--data-dir", data}, 0},
+      {{"shot", "--level", "1_1", "--out", png, "--frames", "1", "--size", "270x480", "--levels-dir", levels}, 2},
+  };
+  for (const Case& c : cases) {
+    Outcome o = RunProgram(c.args, dir);
+    EXPECT_EQ(o.status, c.status) << c.args[0] << " " << c.args.back() << ": " << o.err;
+    if (c.status == 0 && c.args[0] == "sim") {
+      EXPECT_NE(o.out.find("WON"), std::string::npos) << o.out;
+    }
+  }
+}
+
 TEST(ShotLanguage, DrawsTheTextsOfTheLanguageAsked) {
   lk::test::TempDir dir;
   auto shot = [&](const std::string& lang, const std::string& name) {
