@@ -54,6 +54,7 @@ void NewLevel(EditorTool& editor, int gridType, const std::vector<int>& colors) 
   editor.m_strHIntsInFIle.clear();
   editor.m_listHints.clear();
   editor.SetAnchors();
+  editor.MarkBoardSaved();  // nothing to lose yet
 }
 
 }  // namespace

@@ -195,6 +195,7 @@ bool EditorTool::SaveGameToFile() {
     ShowMessage("Not saved: " + error, true);
     return false;
   }
+  MarkBoardSaved();
   ShowMessage("Saved " + path, false);
   return true;
 }
@@ -232,6 +233,7 @@ bool EditorTool::LoadGameFromFile() {
   m_levelLoaded = true;
   m_strLevelFile = name;
   SetAnchors();
+  MarkBoardSaved();
   // A skipped line may be a misspelt record: the designer sees the first one at once.
   ShowMessage(file.warnings.empty() ? "Loaded " + name : "Loaded " + name + ", but " + file.warnings.front(), false);
   if (file.warnings.empty())

@@ -46,16 +46,20 @@ void EditorTool::CancelNameEntry() {
 
 void EditorTool::ConfirmNameEntry() {
   // A refused name leaves the field open, with the reason on screen.
-  bool done = m_acceptingLevelNameForSave ? SaveGameToFile() : LoadGameFromFile();
-  if (done) m_acceptingLevelNameForSave = m_acceptingLevelNameForLoad = false;
+  if (m_acceptingLevelNameForSave)
+    SaveAfterAsking();
+  else if (LoadGameFromFile())
+    m_acceptingLevelNameForLoad = false;
 }
 
 void EditorTool::OnGUI(eng::DebugUi& ui) {
   const bool naming = m_acceptingLevelNameForSave || m_acceptingLevelNameForLoad;
-  if (!naming) {
-    if (ui.Button("New 6x6", {20, 10, 80, 40})) CreateLevel_6x6();
-    if (ui.Button("New 9x6", {110, 10, 80, 40})) CreateLevel_9x6();
-    if (ui.Button("Load Level", {200, 10, 80, 40})) StartNameEntry(false);
+  if (m_question) {
+    DrawQuestion(ui);
+  } else if (!naming) {
+    if (ui.Button("New 6x6", {20, 10, 80, 40})) UnlessChangesAreLost("New level", [this] { CreateLevel_6x6(); });
+    if (ui.Button("New 9x6", {110, 10, 80, 40})) UnlessChangesAreLost("New level", [this] { CreateLevel_9x6(); });
+    if (ui.Button("Load Level", {200, 10, 80, 40})) UnlessChangesAreLost("Load another", [this] { StartNameEntry(false); });
     if (ui.Button("Save Level", {290, 10, 80, 40}, m_levelLoaded)) StartNameEntry(true);
     if (ui.Button("Play", {380, 10, 80, 40}, m_levelLoaded)) PlayLevel();
     if (!m_hintsRecording && ui.Button("Record", {20, 60, 80, 30}, m_levelLoaded)) {

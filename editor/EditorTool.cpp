@@ -45,10 +45,12 @@ void EditorTool::Awake() {
   const auto& levelDirs = resources().LevelSearchDirs();
   m_strDirLevels = levelDirs.empty() ? "" : levelDirs.front();
   m_collectableMemento.fill("Sprites/Collectable/memento_placeholder");
+  engine().SetCloseGuard([this] { return MayCloseWindow(); });
 }
 
 void EditorTool::OnDestroy() {
   if (instance != this) return;
+  engine().SetCloseGuard(nullptr);
   RemoveTestPlayFile();
   instance = nullptr;
 }
@@ -63,6 +65,7 @@ void EditorTool::Update() {
 }
 
 void EditorTool::CheckInput(const eng::DebugUi& ui) {
+  if (m_question) return;  // the question waits for its answer first
   const eng::Input& in = input();
   const bool naming = m_acceptingLevelNameForSave || m_acceptingLevelNameForLoad;
   for (int i = 0; i < in.TouchCount(); ++i) {

@@ -4,6 +4,9 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -147,6 +150,30 @@ class EditorTool : public eng::Component, public TestPlay {
   /// Shows a one-line message on screen (a refusal, a saved file).
   void ShowMessage(std::string text, bool isError);
 
+  // --- Questions (editor/EditorQuestions.cpp) ---
+  /// A question on screen, answered with its button (or Return) or with Cancel (or Escape).
+  struct Question {
+    std::string text;
+    std::string yes;
+    std::function<void()> onYes;
+    int64_t askedInFrame = 0;
+  };
+  void Ask(std::string text, std::string yes, std::function<void()> onYes);
+  /// The board differs from the file it was last loaded from or saved to (or from a new board).
+  bool HasUnsavedChanges() const;
+  /// Remembers the board as saved: what later edits are measured against.
+  void MarkBoardSaved();
+  /// Runs then at once, or after the designer agrees to lose the changes not yet saved.
+  void UnlessChangesAreLost(const std::string& action, std::function<void()> then);
+  /// The window is about to close: true when nothing would be lost, else asks first.
+  bool MayCloseWindow();
+  bool IsShippedLevel(const std::string& name) const;
+  /// Saves under the typed name, asking first when that hides a shipped level or replaces
+  /// another level of the player's.
+  void SaveAfterAsking();
+  void DrawQuestion(eng::DebugUi& ui);
+  std::optional<Question> m_question;
+
   // --- Fields ---
   /// The folder level files are written to: the first of the game's own level folders ("" for none).
   std::string m_strDirLevels;
@@ -232,6 +259,8 @@ class EditorTool : public eng::Component, public TestPlay {
   std::string m_testPlayDir;
   /// The hints before a recording started, kept when it ends without a tap.
   std::vector<Hints> m_hintsBeforeRecording;
+  /// The level file's text of the board as last saved or loaded.
+  std::string m_savedBoard;
   bool m_focusNameField = false;
   std::string m_strNameBeforeEntry;
 };

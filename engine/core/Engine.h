@@ -88,6 +88,10 @@ class Engine {
 
   /// Asks the program to end after this frame.
   void Quit() { m_quitRequested = true; }
+  /// Asked when the window is to close (its close button, Ctrl+Q): true lets the program end;
+  /// false keeps it running, and the guard calls Quit itself once the user agrees.
+  void SetCloseGuard(std::function<bool()> guard) { m_closeGuard = std::move(guard); }
+  bool MayClose() { return !m_closeGuard || m_closeGuard(); }
   bool QuitRequested() const { return m_quitRequested; }
 
  private:
@@ -102,6 +106,7 @@ class Engine {
   std::unique_ptr<Services> m_services;
   std::unique_ptr<Scene> m_scene;
   std::map<std::string, SceneBuilder> m_builders;
+  std::function<bool()> m_closeGuard;
   std::optional<std::string> m_pendingScene;
   FrameSink* m_sink = nullptr;
   bool m_quitRequested = false;

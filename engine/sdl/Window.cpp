@@ -161,7 +161,7 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
   while (running && !engine.QuitRequested() && !WindowWasLost()) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_QUIT || IsCtrlQ(event)) running = false;
+      if ((event.type == SDL_QUIT || IsCtrlQ(event)) && engine.MayClose()) running = false;
       if (event.type == SDL_RENDER_DEVICE_RESET) sink.DropTextures();
       // A phone sends the game to the background (a call, the home key): as a lost focus.
       if (event.type == SDL_APP_WILLENTERBACKGROUND) engine.ApplicationPause(true);
@@ -172,7 +172,9 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
       }
       if (event.type == SDL_WINDOWEVENT) {
         switch (event.window.event) {
-          case SDL_WINDOWEVENT_CLOSE: running = false; break;
+          case SDL_WINDOWEVENT_CLOSE:
+            if (engine.MayClose()) running = false;
+            break;
           case SDL_WINDOWEVENT_SIZE_CHANGED:
             fitToWindow();
             keepPlace();

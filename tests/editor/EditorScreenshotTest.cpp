@@ -83,3 +83,27 @@ TEST(EditorScreenshot, ATestPlayShowsTheWayBackAndTheRecordingDot) {
 
 }  // namespace
 }  // namespace lk::test
+
+namespace lk::test {
+namespace {
+
+TEST(EditorScreenshot, AQuestionShowsItsTextAndBothAnswersOverTheBoard) {
+  EditorFixture f;
+  f.engine().SetScreenSize(1000, 2000);
+  f.WriteLevel("show", kShowcase);
+  ASSERT_TRUE(f.Load("show"));
+  f.Step(3);  // the palette takes its place on the larger screen
+  f.Click(f.Named("btn_blocker4"));
+  ASSERT_NE(f.editor().m_selectedGO, nullptr);
+  EXPECT_EQ(f.editor().m_selectedGO->Name(), "blocker4");
+  f.ClickUi(60, 30);  // New 6x6, with a change not saved
+  ASSERT_TRUE(f.editor().m_question);
+  f.Step(3);
+  ASSERT_TRUE(f.runner().SavePng(std::string(LK_BINARY_DIR) + "/editor_question_screenshot.png"));
+  const float scale = 1000.0f / eng::DebugUi::kReferenceWidth;
+  const eng::Pixel answer = f.runner().PixelAt(static_cast<int>(120 * scale), static_cast<int>(405 * scale));
+  EXPECT_NEAR(answer.b, 84, 30) << "the answer's button, over the board";
+}
+
+}  // namespace
+}  // namespace lk::test

@@ -1,0 +1,88 @@
+// The editor's questions before something is lost or hidden: a board with changes not yet saved
+// before New, Load or closing the window, and a save that would hide a shipped level or replace
+// another level of the player's. A question holds the editor until it is answered.
+#include <filesystem>
+
+#include "board/LevelWriter.h"
+#include "editor/EditorTool.h"
+#include "editor/LevelName.h"
+#include "engine/core/Engine.h"
+#include "engine/imgui/DebugUi.h"
+#include "engine/input/Input.h"
+#include "engine/resources/Resources.h"
+
+namespace lk {
+
+namespace fs = std::filesystem;
+
+void EditorTool::Ask(std::string text, std::string yes, std::function<void()> onYes) {
+  m_question = Question{std::move(text), std::move(yes), std::move(onYes), engine().GetClock().FrameCount()};
+}
+
+void EditorTool::MarkBoardSaved() { m_savedBoard = WriteLevelFile(DescribeLevel()); }
+
+bool EditorTool::HasUnsavedChanges() const { return m_levelLoaded && WriteLevelFile(DescribeLevel()) != m_savedBoard; }
+
+void EditorTool::UnlessChangesAreLost(const std::string& action, std::function<void()> then) {
+  if (!HasUnsavedChanges()) {
+    then();
+    return;
+  }
+  const std::string name = m_strLevelFile == "?" ? "this new level" : m_strLevelFile;
+  Ask("The changes to " + name + " are not saved and will be lost.", action, std::move(then));
+}
+
+bool EditorTool::MayCloseWindow() {
+  if (m_question || !HasUnsavedChanges()) return !m_question;
+  UnlessChangesAreLost("Quit", [this] { engine().Quit(); });
+  return false;
+}
+
+bool EditorTool::IsShippedLevel(const std::string& name) const {
+  std::error_code ec;
+  return fs::is_regular_file(fs::path(resources().AssetsDir()) / "levels" / (name + ".txt"), ec);
+}
+
+void EditorTool::SaveAfterAsking() {
+  const std::string& name = m_strLevelFile;
+  auto save = [this] {
+    if (SaveGameToFile()) m_acceptingLevelNameForSave = false;
+  };
+  if (!LevelNameProblem(name, LEVEL_NAME_MAX_CHARS).empty() || m_strDirLevels.empty()) {
+    save();  // refused with its reason
+    return;
+  }
+  std::error_code ec;
+  const bool playersCopy = fs::is_regular_file(LevelFilePath(m_strDirLevels, name), ec);
+  if (!playersCopy && IsShippedLevel(name)) {
+    Ask(name + " is a shipped level: your copy will be played instead of it", "Save", save);
+  } else if (playersCopy && name != m_strNameBeforeEntry) {
+    Ask("There is a level named " + name + " already: replace it with this board?", "Replace", save);
+  } else {
+    save();
+  }
+}
+
+void EditorTool::DrawQuestion(eng::DebugUi& ui) {
+  if (!m_question) return;
+  const eng::Color amber{1.0f, 0.82f, 0.23f, 1};
+  ui.BeginPanel("Question", {40, 330}, 460);
+  ui.PanelText(m_question->text, amber);
+  ui.PanelText("\n\n\n\n");  // room for the answers
+  ui.EndPanel();
+  // The key that opened the question (Return in a name field) does not answer it.
+  const bool fresh = m_question->askedInFrame == engine().GetClock().FrameCount();
+  // The answers are controls of their own, apart from the name field's buttons of the same words.
+  const bool yes = ui.Button(m_question->yes + "##answer", {110, 400, 150, 36}) ||
+                   (!fresh && input().GetKeyDown(eng::Key::Return));
+  const bool no = ui.Button("Cancel##answer", {280, 400, 150, 36}) || (!fresh && input().GetKeyDown(eng::Key::Back));
+  if (yes) {
+    std::function<void()> onYes = std::move(m_question->onYes);
+    m_question.reset();
+    onYes();
+  } else if (no) {
+    m_question.reset();
+  }
+}
+
+}  // namespace lk
