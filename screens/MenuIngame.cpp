@@ -61,19 +61,11 @@ void MenuIngame::OnDestroy() {
 }
 
 void MenuIngame::ApplyStoredSwitches() {
+  // The sound manager obeys the stored switches itself when it starts; the page shows them.
   GameProgress* progress = Progress();
   if (!progress) return;
-  AudioManagerIngame* sounds = Sounds();
-  if (progress->GetSfxStatus() == 0) {
-    m_audioRedline->SetActive(true);
-    if (sounds) sounds->SetSfxPlayerStatus(0);
-  }
-  if (progress->GetMusicStatus() != 0) {
-    if (sounds) sounds->PlayMusic();
-  } else {
-    m_musicRedline->SetActive(true);
-    if (sounds) sounds->SetMusicPlayerStatus(0);
-  }
+  m_audioRedline->SetActive(progress->GetSfxStatus() == 0);
+  m_musicRedline->SetActive(progress->GetMusicStatus() == 0);
 }
 
 void MenuIngame::Start() {

@@ -2,6 +2,7 @@
 // localised "Game Lost", the picture of the cause, the language's time-up picture when the timer ran out.
 #include <gtest/gtest.h>
 
+#include "engine/resources/Resources.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "progress/GameProgress.h"
@@ -22,6 +23,12 @@ TEST(LostScoreboard, ShowsTheLossInThePlayersLanguage) {
       {"timer, Russian", 4, -1, 0, "Поражение", "Russian/Game/timeUp"},
       {"timer, Chinese", 6, -1, 0, "游戏失败", "Chinese_Simplified/Game/timeUp"},
       {"insulator, German", 1, 1, 2, "Verloren", "GameLost/redChargeInsulator"},
+      {"string, red", 0, 1, 1, "Game Lost", "GameLost/redChargeStringBreak"},
+      {"string, blue", 0, 2, 1, "Game Lost", "GameLost/blueChargeStringBreak"},
+      {"insulator, blue", 0, 2, 2, "Game Lost", "GameLost/blueChargeInsulator"},
+      {"red caught by the blue lone charge", 0, 1, 3, "Game Lost", "GameLost/blueLoneCharge"},
+      {"blue caught by the red lone charge", 0, 2, 3, "Game Lost", "GameLost/redLoneCharge"},
+      {"time up, English", 0, -1, 0, "Game Lost", "English/Game/timeUp"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -39,6 +46,7 @@ TEST(LostScoreboard, ShowsTheLossInThePlayersLanguage) {
     EXPECT_EQ(LocalisationManager::Instance(h.engine().scene())->m_txtGameLost->text, c.title);
     EXPECT_TRUE(hud.m_gameLost->gameObject().ActiveInHierarchy());
     EXPECT_EQ(hud.m_gameLost->image, c.picture);
+    EXPECT_FALSE(h.engine()->GetResources().FileFor(c.picture).empty()) << "a picture of ours for " << c.picture;
   }
 }
 
