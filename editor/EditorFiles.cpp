@@ -200,6 +200,41 @@ bool EditorTool::SaveGameToFile() {
   return true;
 }
 
+void EditorTool::BuildBoard(const LevelFile& file, std::string_view text) {
+  DeleteAll();
+  m_strHIntsInFIle = HintsLineOf(text);
+  m_listHints.clear();
+  EditorBuilder builder(*this);
+  BuildLevel(file, builder);
+  SetAnchors();
+}
+
+bool EditorTool::RestoreBoard(const std::string& text) {
+  LevelFile file = ParseLevelFile(text, m_strLevelFile);
+  if (!file.error.empty()) {
+    ShowMessage("Cannot go back to that board: " + file.error, true);
+    return false;
+  }
+  BuildBoard(file, text);
+  return true;
+}
+
+void EditorTool::UndoEdit() {
+  if (std::optional<std::string> board = m_history.Undo()) {
+    if (RestoreBoard(*board)) ShowMessage("Undone (Ctrl+Shift+Z or Ctrl+Y: redo)", false);
+  } else {
+    ShowMessage("Nothing to undo", false);
+  }
+}
+
+void EditorTool::RedoEdit() {
+  if (std::optional<std::string> board = m_history.Redo()) {
+    if (RestoreBoard(*board)) ShowMessage("Redone", false);
+  } else {
+    ShowMessage("Nothing to redo", false);
+  }
+}
+
 bool EditorTool::LoadGameFromFile() {
   const std::string name = m_strLevelFileToLoad;
   if (std::string problem = LevelNameProblem(name, LEVEL_NAME_MAX_CHARS); !problem.empty()) {
@@ -225,15 +260,11 @@ bool EditorTool::LoadGameFromFile() {
     ShowMessage("Not loaded: " + file.error, true);
     return false;
   }
-  DeleteAll();
-  m_strHIntsInFIle = HintsLineOf(text);
-  m_listHints.clear();
-  EditorBuilder builder(*this);
-  BuildLevel(file, builder);
+  BuildBoard(file, text);
   m_levelLoaded = true;
   m_strLevelFile = name;
-  SetAnchors();
   MarkBoardSaved();
+  m_history.Reset(m_savedBoard);
   // A skipped line may be a misspelt record: the designer sees the first one at once.
   ShowMessage(file.warnings.empty() ? "Loaded " + name : "Loaded " + name + ", but " + file.warnings.front(), false);
   if (file.warnings.empty())

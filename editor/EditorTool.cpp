@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/LevelWriter.h"
 #include "editor/ConductorEditors.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PrintableText.h"
@@ -61,6 +62,8 @@ void EditorTool::Update() {
   eng::DebugUi ui(engine());
   OnGUI(ui);
   CheckInput(ui);
+  // Whatever changed the board this frame (a key, a click, a button) is one step to undo.
+  if (m_levelLoaded && !m_question) m_history.Note(WriteLevelFile(DescribeLevel()));
   ScaleSelectedGO();
 }
 
@@ -86,23 +89,31 @@ void EditorTool::CheckInput(const eng::DebugUi& ui) {
     }
   }
 
-  if (!m_selectedGO || ui.WantsKeyboard() || naming) return;
+  if (ui.WantsKeyboard() || naming || !m_levelLoaded) return;
   using eng::Key;
-  if (in.GetKeyDown(Key::W) || in.GetKeyDown(Key::Up)) MoveSelectedObject(0, -1);
-  if (in.GetKeyDown(Key::S) || in.GetKeyDown(Key::Down)) MoveSelectedObject(0, 1);
-  if (in.GetKeyDown(Key::A) || in.GetKeyDown(Key::Left)) MoveSelectedObject(-1, 0);
-  if (in.GetKeyDown(Key::D) || in.GetKeyDown(Key::Right)) MoveSelectedObject(1, 0);
-  if (in.GetKeyDown(Key::F1)) Handle_F1_Key();
-  if (in.GetKeyDown(Key::F2)) Handle_F2_Key();
-  if (in.GetKeyDown(Key::F3)) Handle_F3_Key();
-  if (in.GetKeyDown(Key::F4)) Handle_F4_Key();
-  if (in.GetKeyDown(Key::F5)) Handle_F5_Key();
-  if (in.GetKeyDown(Key::F6)) Handle_F6_Key();
-  if (in.GetKeyDown(Key::F7)) Handle_F7_Key();
-  if (in.GetKeyDown(Key::F8)) Handle_F8_Key();
-  if (in.GetKeyDown(Key::F11)) Handle_F11_Key();
-  if (in.GetKeyDown(Key::F12)) Handle_F12_Key();
-  if (in.GetKeyDown(Key::Delete)) Handle_Delete_Key();
+  if (in.GetKey(Key::Ctrl)) {
+    if (in.GetKeyTyped(Key::Z)) in.GetKey(Key::Shift) ? RedoEdit() : UndoEdit();
+    if (in.GetKeyTyped(Key::Y)) RedoEdit();
+    return;
+  }
+  if (!m_selectedGO) return;
+  // A held key repeats at the system's typing rate.
+  auto typed = [&in](Key key) { return in.GetKeyTyped(key); };
+  if (typed(Key::W) || typed(Key::Up)) MoveSelectedObject(0, -1);
+  if (typed(Key::S) || typed(Key::Down)) MoveSelectedObject(0, 1);
+  if (typed(Key::A) || typed(Key::Left)) MoveSelectedObject(-1, 0);
+  if (typed(Key::D) || typed(Key::Right)) MoveSelectedObject(1, 0);
+  if (typed(Key::F1)) Handle_F1_Key();
+  if (typed(Key::F2)) Handle_F2_Key();
+  if (typed(Key::F3)) Handle_F3_Key();
+  if (typed(Key::F4)) Handle_F4_Key();
+  if (typed(Key::F5)) Handle_F5_Key();
+  if (typed(Key::F6)) Handle_F6_Key();
+  if (typed(Key::F7)) Handle_F7_Key();
+  if (typed(Key::F8)) Handle_F8_Key();
+  if (typed(Key::F11)) Handle_F11_Key();
+  if (typed(Key::F12)) Handle_F12_Key();
+  if (in.GetKeyDown(Key::Delete) || in.GetKeyDown(Key::Backspace)) Handle_Delete_Key();
 }
 
 eng::GameObject* EditorTool::PieceToSelectAt(eng::Vec2 world) {

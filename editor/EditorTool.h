@@ -8,11 +8,13 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "board/Rules.h"
 #include "board/TestPlay.h"
 #include "board/LevelWriter.h"
+#include "editor/EditorHistory.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -26,6 +28,7 @@ namespace lk {
 
 class Battery;
 struct LevelRecord;
+struct LevelFile;
 
 class EditorTool : public eng::Component, public TestPlay {
  public:
@@ -142,6 +145,15 @@ class EditorTool : public eng::Component, public TestPlay {
   bool LoadGameFromFile();
   /// The board as the records of its level file.
   LevelDescription DescribeLevel() const;
+  /// Puts a level file's board on the editor's board (its name stays).
+  void BuildBoard(const LevelFile& file, std::string_view text);
+  /// Puts the board of a level file's text back; false (with a message) when it does not read.
+  bool RestoreBoard(const std::string& text);
+
+  // --- Undo and redo (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y) ---
+  void UndoEdit();
+  void RedoEdit();
+  EditorHistory m_history;
 
   // --- On-screen controls (editor/EditorGui.cpp) ---
   void OnGUI(eng::DebugUi& ui);
@@ -173,6 +185,8 @@ class EditorTool : public eng::Component, public TestPlay {
   void SaveAfterAsking();
   void DrawQuestion(eng::DebugUi& ui);
   std::optional<Question> m_question;
+  /// The level file's text of the board as last saved or loaded.
+  std::string m_savedBoard;
 
   // --- Fields ---
   /// The folder level files are written to: the first of the game's own level folders ("" for none).
@@ -259,8 +273,6 @@ class EditorTool : public eng::Component, public TestPlay {
   std::string m_testPlayDir;
   /// The hints before a recording started, kept when it ends without a tap.
   std::vector<Hints> m_hintsBeforeRecording;
-  /// The level file's text of the board as last saved or loaded.
-  std::string m_savedBoard;
   bool m_focusNameField = false;
   std::string m_strNameBeforeEntry;
 };

@@ -10,6 +10,7 @@ void Input::PointerMove(int fingerId, float x, float y) { m_events.push_back({Ev
 void Input::PointerUp(int fingerId, float x, float y) { m_events.push_back({Event::Up, fingerId, ToScreen(x, y)}); }
 void Input::KeyDown(Key key) { m_keyEvents.push_back(key); }
 void Input::KeyUp(Key key) { m_keyUpEvents.push_back(key); }
+void Input::KeyRepeat(Key key) { m_keyRepeatEvents.push_back(key); }
 
 void Input::BeginFrame() {
   // Touches that ended last frame are gone; the others are stationary until an event says more.
@@ -67,8 +68,12 @@ void Input::BeginFrame() {
     m_keyHeld[static_cast<int>(k)] = true;
   }
   for (Key k : m_keyUpEvents) m_keyHeld[static_cast<int>(k)] = false;
+  std::fill(std::begin(m_keyRepeated), std::end(m_keyRepeated), false);
+  for (Key k : m_keyRepeatEvents)
+    if (m_keyHeld[static_cast<int>(k)]) m_keyRepeated[static_cast<int>(k)] = true;
   m_keyEvents.clear();
   m_keyUpEvents.clear();
+  m_keyRepeatEvents.clear();
 }
 
 }  // namespace eng

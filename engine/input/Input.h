@@ -17,7 +17,13 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-enum class Key { Back, Up, Down, Left, Right, Delete, Return, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, W, A, S, D, Count };
+enum class Key {
+  Back, Up, Down, Left, Right, Delete, Return, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, W, A, S, D,
+  Backspace, Z, Y,
+  Ctrl,  ///< either Control key
+  Shift,  ///< either Shift key
+  Count
+};
 
 /// Every touch shows its phases one frame after another: Began in the frame its finger went
 /// down, then Moved or Stationary while it stays, and Ended (or Canceled) in the frame it lifts.
@@ -34,6 +40,8 @@ class Input {
   void PointerUp(int fingerId, float x, float y);
   void KeyDown(Key key);
   void KeyUp(Key key);
+  /// The system repeats a held key (its typing rate).
+  void KeyRepeat(Key key);
   void SetScreenHeight(int h) { m_screenHeight = h; }
 
   /// Called at the start of a frame: the events since the last frame become its state.
@@ -44,6 +52,8 @@ class Input {
   /// True in the frame a key went down.
   bool GetKeyDown(Key key) const { return m_keyDown[static_cast<int>(key)]; }
   bool GetKey(Key key) const { return m_keyHeld[static_cast<int>(key)]; }
+  /// True in the frame a key went down and in each frame the system repeats it while it is held.
+  bool GetKeyTyped(Key key) const { return m_keyDown[static_cast<int>(key)] || m_keyRepeated[static_cast<int>(key)]; }
 
  private:
   struct Event {
@@ -59,6 +69,8 @@ class Input {
   std::vector<Touch> m_touches;
   std::vector<Key> m_keyEvents;
   std::vector<Key> m_keyUpEvents;
+  std::vector<Key> m_keyRepeatEvents;
+  bool m_keyRepeated[static_cast<int>(Key::Count)] = {};
   bool m_keyDown[static_cast<int>(Key::Count)] = {};
   bool m_keyHeld[static_cast<int>(Key::Count)] = {};
   int m_screenHeight = 1920;

@@ -23,6 +23,13 @@ bool ToKey(SDL_Keycode code, Key& key) {
     case SDLK_a: key = Key::A; return true;
     case SDLK_s: key = Key::S; return true;
     case SDLK_d: key = Key::D; return true;
+    case SDLK_BACKSPACE: key = Key::Backspace; return true;
+    case SDLK_z: key = Key::Z; return true;
+    case SDLK_y: key = Key::Y; return true;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: key = Key::Ctrl; return true;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: key = Key::Shift; return true;
     default: break;
   }
   if (code >= SDLK_F1 && code <= SDLK_F12) {
@@ -104,8 +111,10 @@ void WindowInput::Handle(const SDL_Event& event) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       Key key;
-      if (event.key.repeat || !ToKey(event.key.keysym.sym, key)) return;
-      if (event.type == SDL_KEYDOWN)
+      if (!ToKey(event.key.keysym.sym, key)) return;
+      if (event.key.repeat) {
+        if (event.type == SDL_KEYDOWN) m_input.KeyRepeat(key);
+      } else if (event.type == SDL_KEYDOWN)
         m_input.KeyDown(key);
       else
         m_input.KeyUp(key);

@@ -40,6 +40,14 @@ void EditorFixture::Press(eng::Key key) {
   Step();
 }
 
+void EditorFixture::PressWith(std::initializer_list<eng::Key> held, eng::Key key) {
+  for (eng::Key k : held) m_engine->GetInput().KeyDown(k);
+  Step();
+  Press(key);
+  for (eng::Key k : held) m_engine->GetInput().KeyUp(k);
+  Step();
+}
+
 void EditorFixture::Click(const eng::GameObject& object) {
   ASSERT_TRUE(m_runner->TapAtWorld(object.Position()));
   while (m_runner->GesturesPending()) Step();

@@ -2,6 +2,7 @@
 // own, real keys and real clicks (the mouse is finger 0).
 #pragma once
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,8 @@ class EditorFixture {
   void Step(int frames = 1) { m_runner->Step(frames); }
   /// A key goes down in one frame and up in the next.
   void Press(eng::Key key);
+  /// Keys held (Ctrl, Shift) while another is pressed, all as the window reports them.
+  void PressWith(std::initializer_list<eng::Key> held, eng::Key key);
   /// A click on a scene object's position, through the main camera.
   void Click(const eng::GameObject& object);
   /// Typing into the open text field, as the window reports it: one text event.
