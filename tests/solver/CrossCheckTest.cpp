@@ -142,6 +142,38 @@ TEST(ConductorAtTheEdge, BumpsInTheModelAsInTheGame) {
   EXPECT_EQ(board.charge[1].cell, solver::CellIndex(5, 2));
 }
 
+// The hints of boards with lone charges and insulators, played in the game as a player taps them
+// and in hint mode: tap by tap as the two models say, and a win both ways.
+TEST(HintsInGame, WinBothWaysAsTheModelsSay) {
+  eng::LogCapture quiet;
+  std::vector<std::string> levels = {LevelFixture("lone_push.txt")};
+  for (const Board& b : kBoards)
+    for (const char* name : {"insulator", "patrolling insulator", "lone charge", "swinging field"})
+      if (std::string(b.name) == name) levels.push_back("GRID_TYPE," + std::to_string(b.grid) + ",\n" + b.records);
+  for (const std::string& level : levels) {
+    const solver::LevelModel model = ModelOf(level);
+    const solver::LevelModel hint = solver::HintModeModel(model);
+    const solver::HintSolve solved = solver::SolveForHints(model);
+    ASSERT_TRUE(solved.hints.solved) << level;
+    std::string withHints = level + "HINTS";
+    for (int v : solver::HintPairs(solved.hints.taps)) withHints += "," + std::to_string(v);
+    for (bool hintMode : {false, true}) {
+      const solver::LevelModel& m = hintMode ? hint : model;
+      solver::BoardState board = solver::InitialState(m);
+      solver::Canonicalize(m, board);
+      GameSession game(withHints, 1, hintMode);
+      solver::TapOutcome outcome = solver::TapOutcome::Moved;
+      for (size_t i = 0; i < solved.hints.taps.size() && outcome == solver::TapOutcome::Moved; ++i) {
+        const solver::TapResult r = solver::ApplyTap(m, board, solved.hints.taps[i]);
+        outcome = r.outcome == solver::TapOutcome::Ignored ? solver::TapOutcome::Moved : r.outcome;
+        EXPECT_EQ(Differences(m, board, outcome, r, game.Tap(solved.hints.taps[i])), "")
+            << (hintMode ? "in hint mode, " : "") << "tap " << i + 1 << "\n" << level;
+      }
+      EXPECT_EQ(outcome, solver::TapOutcome::Won) << (hintMode ? "in hint mode\n" : "") << level;
+    }
+  }
+}
+
 /// The shortest tap sequence (up to `depth` taps) that the model says loses in this way.
 std::vector<int> LosingTaps(const solver::LevelModel& model, solver::LossCause cause, int depth) {
   std::vector<std::vector<int>> layer = {{}};

@@ -11,8 +11,18 @@ solver::LevelModel ModelOf(const std::string& levelText, std::string* error) {
   return compiled.model;
 }
 
-GameSession::GameSession(const std::string& levelText, int location)
-    : m_harness(std::make_unique<GameHarness>(levelText, Playing(location))) {}
+namespace {
+
+LevelSetup SessionSetup(int location, bool hintMode) {
+  LevelSetup setup = Playing(location);
+  setup.hintMode = hintMode;
+  return setup;
+}
+
+}  // namespace
+
+GameSession::GameSession(const std::string& levelText, int location, bool hintMode)
+    : m_harness(std::make_unique<GameHarness>(levelText, SessionSetup(location, hintMode))) {}
 
 SimResult GameSession::Tap(int slot) {
   return RunSim(*m_harness->engine(), m_harness->runner(), "inline", {{SimToken::Kind::Tap, slot, 0}});

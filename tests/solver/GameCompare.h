@@ -20,7 +20,7 @@ solver::LevelModel ModelOf(const std::string& levelText, std::string* error = nu
 /// A level in the game, played a tap at a time through `lumenknot sim`'s replay.
 class GameSession {
  public:
-  explicit GameSession(const std::string& levelText, int location = 1);
+  explicit GameSession(const std::string& levelText, int location = 1, bool hintMode = false);
   /// Taps the battery in this slot as a player would and waits until the board is at rest.
   SimResult Tap(int slot);
   /// Plays the taps one after the other; the result of the last.

@@ -1,5 +1,5 @@
-// The search: its shortest solutions against an exhaustive search over every tap sequence, the
-// packing of boards into words, and the hint list it writes.
+// The search: its shortest solutions (and those that win in hint mode too) against an exhaustive
+// search over every tap sequence, the packing of boards into words, and the hint list it writes.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -9,21 +9,28 @@
 namespace lk::test {
 namespace {
 
-/// The length of the shortest winning sequence with every star, trying every sequence of taps
-/// up to `limit` (no pruning, no memory of boards); -1 when there is none that short.
-int ExhaustiveShortest(const solver::LevelModel& model, int limit) {
+/// The length of the shortest sequence that wins with every star on each of the models (one may
+/// win before the last tap), trying every sequence of taps up to `limit` (no pruning beyond a
+/// prefix that already failed, no memory of boards); -1 when there is none that short.
+int ExhaustiveShortest(const std::vector<const solver::LevelModel*>& models, int limit) {
+  const int slots = models.front()->slotCount;
   std::vector<int> taps;
   for (int length = 1; length <= limit; ++length) {
     taps.assign(length, 0);
     for (;;) {
-      solver::Replay replay = solver::ReplayTaps(model, taps);
-      if (replay.played == length && replay.outcome == solver::TapOutcome::Won &&
-          (replay.state.stars & model.allStars) == model.allStars)
-        return length;
-      // Next sequence; a sequence that ended early makes every longer one with its prefix end too.
-      int at = replay.outcome == solver::TapOutcome::Moved ? length - 1 : replay.played - 1;
-      for (int k = at + 1; k < length; ++k) taps[k] = model.slotCount - 1;
-      while (at >= 0 && ++taps[at] == model.slotCount) taps[at--] = 0;
+      bool allWon = true, lastTapCounts = false;
+      int at = length - 1;
+      for (const solver::LevelModel* model : models) {
+        solver::Replay replay = solver::ReplayTaps(*model, taps);
+        const bool won = replay.outcome == solver::TapOutcome::Won && (replay.state.stars & model->allStars) == model->allStars;
+        allWon = allWon && won;
+        lastTapCounts = lastTapCounts || replay.played == length;
+        // A sequence that failed early makes every longer one with its prefix fail too.
+        if (!won && replay.outcome != solver::TapOutcome::Moved) at = std::min(at, replay.played - 1);
+      }
+      if (allWon && lastTapCounts) return length;
+      for (int k = at + 1; k < length; ++k) taps[k] = slots - 1;
+      while (at >= 0 && ++taps[at] == slots) taps[at--] = 0;
       if (at < 0) break;
       for (int k = at + 1; k < length; ++k) taps[k] = 0;
     }
@@ -52,10 +59,46 @@ TEST(SolverSearch, FindsTheShortestWinAsAnExhaustiveSearchDoes) {
     solver::SolveResult solved = solver::Solve(model);
     ASSERT_TRUE(solved.solved) << board;
     ASSERT_LE(solved.taps.size(), 6u) << "too long for the exhaustive search";
-    EXPECT_EQ(static_cast<int>(solved.taps.size()), ExhaustiveShortest(model, 6)) << board;
+    EXPECT_EQ(static_cast<int>(solved.taps.size()), ExhaustiveShortest({&model}, 6)) << board;
     solver::Replay replay = solver::ReplayTaps(model, solved.taps);
     EXPECT_EQ(replay.outcome, solver::TapOutcome::Won) << board;
     EXPECT_EQ(replay.state.stars, model.allStars) << board;
+  }
+}
+
+// The hints' search: with a lone charge whose push a player may use, the shortest win both ways
+// (tapped and in hint mode, where it pushes nothing) against the exhaustive search of both.
+TEST(SolverHints, FindTheShortestWinBothWaysAsAnExhaustiveSearchDoes) {
+  struct HintBoard {
+    std::string text;
+    size_t player, hints;
+  };
+  const HintBoard boards[] = {
+      // Blue pushed on from (4,4) by the blue lone charge at (4,5) saves a player two taps.
+      {LevelFixture("lone_push.txt"), 3, 5},
+      // The same board without it: hint mode plays as a player does.
+      {LevelFixture("lone_push.txt").substr(0, LevelFixture("lone_push.txt").find("LONE_CHARGE")), 0, 0},
+  };
+  for (const HintBoard& board : boards) {
+    const solver::LevelModel model = ModelOf(board.text);
+    ASSERT_FALSE(model.name.empty()) << board.text;
+    const solver::LevelModel hint = solver::HintModeModel(model);
+    const solver::HintSolve solved = solver::SolveForHints(model);
+    ASSERT_TRUE(solved.hints.solved) << board.text;
+    const int player = ExhaustiveShortest({&model}, 6), both = ExhaustiveShortest({&model, &hint}, 6);
+    EXPECT_EQ(static_cast<int>(solved.player.taps.size()), player) << board.text;
+    EXPECT_EQ(static_cast<int>(solved.hints.taps.size()), both) << board.text;
+    if (board.player > 0) {
+      EXPECT_EQ(solved.player.taps.size(), board.player);
+      EXPECT_EQ(solved.hints.taps.size(), board.hints);
+    } else {
+      EXPECT_EQ(solved.hints.taps, solved.player.taps) << "without a lone charge the player's win serves";
+    }
+    for (const solver::LevelModel* m : {&model, &hint}) {
+      const solver::Replay replay = solver::ReplayTaps(*m, solved.hints.taps);
+      EXPECT_EQ(replay.outcome, solver::TapOutcome::Won) << m->name;
+      EXPECT_EQ(replay.state.stars, m->allStars) << m->name;
+    }
   }
 }
 

@@ -33,10 +33,11 @@ struct Played {
   std::string Blue() const { return Cell(board.charge[1].cell); }
 };
 
-Played Play(const std::string& level, const std::vector<int>& taps) {
+Played Play(const std::string& level, const std::vector<int>& taps, bool hintMode = false) {
   std::string error;
   solver::LevelModel model = ModelOf(level, &error);
   EXPECT_EQ(error, "");
+  if (hintMode) model = solver::HintModeModel(model);
   solver::Replay replay = solver::ReplayTaps(model, taps);
   return {replay.outcome, replay.last, replay.state};
 }
@@ -275,6 +276,34 @@ TEST(TapModelEnemies, InsulatorsAndLoneCharges) {
     if (c.outcome == TapOutcome::Moved) {
       EXPECT_EQ(p.Red(), c.red) << c.name;
     }
+  }
+}
+
+TEST(TapModelEnemies, InHintModeNothingCatchesOrPushesButALikeChargeStillStopsAPush) {
+  // Red at (3,1), pushed right by slot 4 (red, left).
+  const CatchCase cases[] = {
+      {"insulator on the target", "INSULATOR_STATIC,3,2,\n", {4}, TapOutcome::Moved, solver::LossCause::None, "(3,2)"},
+      {"patrol lane over the target", "INSULATOR_TWO_POINT,1,2,5,2,1,1,\n", {4}, TapOutcome::Moved,
+       solver::LossCause::None, "(3,2)"},
+      {"unlike field reaches the target", "LONE_CHARGE_STATIC,3,3,2,1,\n", {4}, TapOutcome::Moved,
+       solver::LossCause::None, "(3,2)"},
+      {"onto an unlike lone charge", "LONE_CHARGE_STATIC,3,2,2,0.3,\n", {4}, TapOutcome::Moved, solver::LossCause::None,
+       "(3,2)"},
+      {"like field does not push back", "LONE_CHARGE_STATIC,3,4,1,1,\n", {4, 4}, TapOutcome::Moved,
+       solver::LossCause::None, "(3,3)"},
+      {"like swinging field does not push", "LONE_CHARGE_VARY_FIELD,3,4,1,0.5,1.5,\n", {4, 4}, TapOutcome::Moved,
+       solver::LossCause::None, "(3,3)"},
+      {"like lone charge on the target bumps", "LONE_CHARGE_STATIC,3,2,1,0.1,\n", {4}, TapOutcome::Moved,
+       solver::LossCause::None, "(3,1)"},
+  };
+  for (const CatchCase& c : cases) {
+    const std::string level =
+        "GRID_TYPE,1,\nCHARGE,1,3,1,\nCHARGE,2,6,6,\nBATTERY_COLORS,1,2,2,1,1,1,1,1,\n"
+        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,6,4,\nNODE,6,4,6,3,6,5,\n" + std::string(c.piece);
+    Played p = Play(level, c.taps, true);
+    EXPECT_EQ(p.outcome, c.outcome) << c.name;
+    EXPECT_EQ(p.Red(), c.red) << c.name;
+    EXPECT_FALSE(p.last.events & solver::kEventFieldPush) << c.name;
   }
 }
 

@@ -23,6 +23,7 @@ GameHarness::GameHarness(const std::string& levelText, LevelSetup setup) : m_eng
   GameProgress::m_currentLocation = setup.location;
   GameProgress::m_currentLevel = setup.level;
   GameProgress::m_currentObjective = setup.objective;
+  GameProgress::m_startWithHints = setup.hintMode;
   Game::m_strLevelToPlay = m_dir.Write("level.txt", levelText);
   RegisterScenes(*m_engine);
   m_engine->LoadSceneNow("game");

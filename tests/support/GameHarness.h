@@ -18,6 +18,8 @@ struct LevelSetup {
   int objective = 1;
   /// Where templates and pictures come from; empty = a folder with none (pieces without art).
   std::string assetsDir;
+  /// The level starts in hint mode, as one restarted for a hint does.
+  bool hintMode = false;
 };
 
 /// The usual setup: a location, a level and an objective, pieces without art.

@@ -1,5 +1,7 @@
 #include "tools/solver/BoardState.h"
 
+#include <algorithm>
+
 namespace lk::solver {
 
 BoardState InitialState(const LevelModel& m) {
@@ -36,7 +38,7 @@ namespace {
 /// Writes the fields one after the other, after a marker bit, so that no packed board is all zeros.
 class BitWriter {
  public:
-  explicit BitWriter(PackedState& p) : m_p(p) { m_p.fill(0); }
+  BitWriter(uint64_t* p, int words) : m_p(p) { std::fill_n(m_p, words, 0); }
   void Put(uint64_t value, int bits) {
     m_acc |= value << m_used;
     m_used += bits;
@@ -51,14 +53,14 @@ class BitWriter {
   }
 
  private:
-  PackedState& m_p;
+  uint64_t* m_p;
   uint64_t m_acc = 1;
   int m_used = 1, m_word = 0;
 };
 
 class BitReader {
  public:
-  explicit BitReader(const PackedState& p) : m_p(p) {}
+  explicit BitReader(const uint64_t* p) : m_p(p) {}
   uint64_t Get(int bits) {
     uint64_t v = m_p[m_word] >> m_used;
     if (m_used + bits > 64) v |= m_p[m_word + 1] << (64 - m_used);
@@ -68,7 +70,7 @@ class BitReader {
   }
 
  private:
-  const PackedState& m_p;
+  const uint64_t* m_p;
   int m_used = 1, m_word = 0;
 };
 
@@ -94,13 +96,13 @@ StateLayout::StateLayout(const LevelModel& m) {
 }
 
 PackedState StateLayout::Pack(const BoardState& s) const {
-  PackedState p;
-  Write(s, p);
+  PackedState p{};
+  Write(s, p.data());
   return p;
 }
 
-void StateLayout::Write(const BoardState& s, PackedState& p) const {
-  BitWriter w(p);
+void StateLayout::Write(const BoardState& s, uint64_t* words) const {
+  BitWriter w(words, m_words);
   for (const ChargeState& c : s.charge) {
     w.Put(c.cell, m_cellBits);
     if (m_semi) {
@@ -121,9 +123,9 @@ void StateLayout::Write(const BoardState& s, PackedState& p) const {
   if (m_cage) w.Put(s.cageOpen, 1);
 }
 
-BoardState StateLayout::Unpack(const PackedState& p) const {
+BoardState StateLayout::Unpack(const uint64_t* words) const {
   BoardState s;
-  BitReader r(p);
+  BitReader r(words);
   auto signed5 = [](uint64_t v) { return static_cast<int8_t>(v & 16 ? static_cast<int>(v) - 32 : static_cast<int>(v)); };
   for (ChargeState& c : s.charge) {
     c.cell = static_cast<uint8_t>(r.Get(m_cellBits));

@@ -58,8 +58,11 @@ class StateLayout {
   int Bits() const { return m_bits; }
   bool Fits() const { return m_bits <= 64 * kMaxWords; }
   PackedState Pack(const BoardState& s) const;
-  void Write(const BoardState& s, PackedState& p) const;
-  BoardState Unpack(const PackedState& p) const;
+  /// Writes the board into exactly Words() words.
+  void Write(const BoardState& s, uint64_t* words) const;
+  BoardState Unpack(const PackedState& p) const { return Unpack(p.data()); }
+  /// Reads a board from Words() words.
+  BoardState Unpack(const uint64_t* words) const;
 
  private:
   int m_bits = 0, m_words = 1;

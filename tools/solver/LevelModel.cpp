@@ -323,4 +323,13 @@ CompileResult CompileLevel(const LevelFile& file, const std::string& name) {
   return result;
 }
 
+LevelModel HintModeModel(const LevelModel& model) {
+  LevelModel hint = model;
+  hint.name += " (hint mode)";
+  hint.lones.clear();
+  hint.insulators.clear();
+  BuildTables(hint);  // what a charge meets at rest and on its way, without them
+  return hint;
+}
+
 }  // namespace lk::solver

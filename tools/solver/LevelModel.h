@@ -148,6 +148,10 @@ struct CompileResult {
 /// Builds the model from the parsed file; refuses boards the model does not cover.
 CompileResult CompileLevel(const LevelFile& file, const std::string& name);
 
+/// The board as hint mode plays it: insulators and the lone charges' fields neither catch nor
+/// push, while a lone charge still stops a push of its own colour onto its cell.
+LevelModel HintModeModel(const LevelModel& model);
+
 /// The field reach of a lone charge of this strength (in cells).
 inline float FieldReach(float strength) { return 2 * strength + LONE_CHARGE_MAIN_RADIUS; }
 

@@ -1,6 +1,7 @@
 #include "tools/solver/Solver.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 
 #include "tools/solver/StateTable.h"
@@ -21,11 +22,134 @@ bool OnlySpentAVolt(const BoardState& before, BoardState after, int slot) {
   return after == before;
 }
 
+bool EveryStar(const LevelModel& m, const BoardState& s) { return (s.stars & m.allStars) == m.allStars; }
+
+/// What one tap on a board of the search leads to.
+enum class Step : uint8_t { Skip, Child, Win };
+
+/// The boards of one model: a search key is one packed board of W words.
 template <int W>
-SolveResult Search(const LevelModel& m, const StateLayout& layout, const BoardState& start, const SolveOptions& o) {
+class PlainBoards {
+ public:
+  static constexpr int kKeyWords = W;
+  using Node = BoardState;
+
+  PlainBoards(const LevelModel& model, const StateLayout& layout) : m(model), m_layout(layout) {}
+  void Start(const BoardState& start, uint64_t* key) const { m_layout.Write(start, key); }
+  Node Read(const uint64_t* key) const { return m_layout.Unpack(key); }
+  /// A battery with neither charge in its lane only spends a volt.
+  bool Reaches(const Node& board, uint64_t lane) const {
+    return ((lane >> board.charge[0].cell) & 1) || ((lane >> board.charge[1].cell) & 1);
+  }
+  Step Tap(const Node& board, int slot, uint64_t* child, SolveResult& result) const {
+    BoardState next = board;
+    const TapResult r = ApplyTap(m, next, slot);
+    ++result.tried;
+    if (r.outcome == TapOutcome::Uncertain) ++result.uncertain;
+    if (r.outcome == TapOutcome::Won && EveryStar(m, next)) return Step::Win;
+    if (r.outcome != TapOutcome::Moved || OnlySpentAVolt(board, next, slot)) return Step::Skip;
+    m_layout.Write(next, child);
+    return Step::Child;
+  }
+
+  const LevelModel& m;
+
+ private:
+  const StateLayout& m_layout;
+};
+
+/// The boards of the same taps played twice, by a player and in hint mode: a search key is the
+/// player's board (W words) followed by hint mode's. A side that has won with every star is done
+/// (its words hold kWonMark, which no packed board is: they all have their lowest bit set).
+template <int W>
+class HintBoards {
+ public:
+  static constexpr int kKeyWords = 2 * W;
+  static constexpr uint64_t kWonMark = 2;
+  struct Node {
+    std::array<BoardState, 2> side;
+    std::array<bool, 2> won{};
+  };
+
+  HintBoards(const LevelModel& player, const LevelModel& hint, const StateLayout& layout)
+      : m(player), m_models{&player, &hint}, m_layout(layout) {}
+  void Start(const BoardState& start, uint64_t* key) const {
+    m_layout.Write(start, key);
+    m_layout.Write(start, key + W);
+  }
+  Node Read(const uint64_t* key) const {
+    Node node;
+    for (int side = 0; side < 2; ++side) {
+      node.won[side] = key[side * W] == kWonMark;
+      if (!node.won[side]) node.side[side] = m_layout.Unpack(key + side * W);
+    }
+    return node;
+  }
+  bool Reaches(const Node& node, uint64_t lane) const {
+    for (int side = 0; side < 2; ++side)
+      if (!node.won[side] && (((lane >> node.side[side].charge[0].cell) & 1) || ((lane >> node.side[side].charge[1].cell) & 1)))
+        return true;
+    return false;
+  }
+  /// Both sides must stay in play, or win with every star; the tap is worth taking when either
+  /// side's board changes by more than a volt.
+  Step Tap(const Node& node, int slot, uint64_t* child, SolveResult& result) const {
+    std::array<BoardState, 2> next = node.side;
+    std::array<bool, 2> won = node.won;
+    bool changed = false;
+    // Alike boards stay alike through a tap that no field pushes on and nothing catches: hint
+    // mode then plays the very moves the player's tap made.
+    const bool alike = !won[0] && !won[1] && node.side[0] == node.side[1];
+    uint32_t playerEvents = 0;
+    for (int side = 0; side < 2; ++side) {
+      if (won[side]) continue;
+      if (side == 1 && alike && !(playerEvents & kEventFieldPush)) {
+        next[1] = next[0];
+        won[1] = won[0];
+        break;
+      }
+      const TapResult r = ApplyTap(*m_models[side], next[side], slot);
+      ++result.tried;
+      if (side == 0) playerEvents = r.events;
+      switch (r.outcome) {
+        case TapOutcome::Uncertain: ++result.uncertain; return Step::Skip;
+        case TapOutcome::Lost: return Step::Skip;
+        case TapOutcome::Won:
+          if (!EveryStar(*m_models[side], next[side])) return Step::Skip;
+          won[side] = changed = true;
+          break;
+        case TapOutcome::Moved: changed = changed || !OnlySpentAVolt(node.side[side], next[side], slot); break;
+        case TapOutcome::Ignored: break;
+      }
+    }
+    if (won[0] && won[1]) return Step::Win;
+    if (!changed) return Step::Skip;
+    for (int side = 0; side < 2; ++side) {
+      if (won[side]) {
+        std::fill_n(child + side * W, W, 0);
+        child[side * W] = kWonMark;
+      } else {
+        m_layout.Write(next[side], child + side * W);
+      }
+    }
+    return Step::Child;
+  }
+
+  const LevelModel& m;
+
+ private:
+  std::array<const LevelModel*, 2> m_models;
+  const StateLayout& m_layout;
+};
+
+/// Breadth-first over the keys of `Boards`, so that the first win found is a shortest one.
+template <class Boards>
+SolveResult Search(const Boards& boards, const BoardState& start, const SolveOptions& o) {
+  constexpr int K = Boards::kKeyWords;
+  const LevelModel& m = boards.m;
   const Clock::time_point began = Clock::now();
   SolveResult result;
-  StateTable<W> seen;
+  StateTable<K> seen;
   // The boards in the order found: the breadth-first queue, and how each was reached.
   std::vector<uint64_t> queue;
   std::vector<uint32_t> parent;
@@ -42,32 +166,26 @@ SolveResult Search(const LevelModel& m, const StateLayout& layout, const BoardSt
     if (failure) result.failure = failure;
     return result;
   };
-  auto add = [&](const PackedState& key, uint64_t hash, uint32_t from, int slot) {
-    if (!seen.Insert(key.data(), hash)) return;
-    queue.insert(queue.end(), key.begin(), key.begin() + W);
+  auto add = [&](const uint64_t* key, uint64_t hash, uint32_t from, int slot) {
+    if (!seen.Insert(key, hash)) return;
+    queue.insert(queue.end(), key, key + K);
     parent.push_back(from);
     via.push_back(static_cast<uint8_t>(slot));
   };
 
-  const PackedState first = layout.Pack(start);
-  add(first, StateTable<W>::Hash(first.data()), kNoParent, 0);
-  PackedState children[kMaxSlots];
+  std::array<uint64_t, K> first{};
+  boards.Start(start, first.data());
+  add(first.data(), StateTable<K>::Hash(first.data()), kNoParent, 0);
+  std::array<uint64_t, K> children[kMaxSlots];
   uint64_t hashes[kMaxSlots];
   int childSlot[kMaxSlots];
   for (size_t head = 0; head < parent.size(); ++head) {
-    PackedState key{};
-    std::copy_n(&queue[head * W], W, key.begin());
-    const BoardState board = layout.Unpack(key);
+    const typename Boards::Node node = boards.Read(&queue[head * K]);
     int count = 0;
     for (int i = 0; i < slotCount; ++i) {
-      // A battery with neither charge in its lane only spends a volt.
-      const uint64_t lane = m.slots[slots[i]].lane;
-      if (!((lane >> board.charge[0].cell) & 1) && !((lane >> board.charge[1].cell) & 1)) continue;
-      BoardState next = board;
-      const TapResult r = ApplyTap(m, next, slots[i]);
-      ++result.tried;
-      if (r.outcome == TapOutcome::Uncertain) ++result.uncertain;
-      if (r.outcome == TapOutcome::Won && (next.stars & m.allStars) == m.allStars) {
+      if (!boards.Reaches(node, m.slots[slots[i]].lane)) continue;
+      const Step step = boards.Tap(node, slots[i], children[count].data(), result);
+      if (step == Step::Win) {
         result.solved = true;
         result.taps.push_back(slots[i]);
         for (uint32_t at = static_cast<uint32_t>(head); parent[at] != kNoParent; at = parent[at])
@@ -75,13 +193,12 @@ SolveResult Search(const LevelModel& m, const StateLayout& layout, const BoardSt
         std::reverse(result.taps.begin(), result.taps.end());
         return finish(nullptr);
       }
-      if (r.outcome != TapOutcome::Moved || OnlySpentAVolt(board, next, slots[i])) continue;
-      layout.Write(next, children[count]);
-      hashes[count] = StateTable<W>::Hash(children[count].data());
+      if (step == Step::Skip) continue;
+      hashes[count] = StateTable<K>::Hash(children[count].data());
       seen.Prefetch(hashes[count]);
       childSlot[count++] = slots[i];
     }
-    for (int c = 0; c < count; ++c) add(children[c], hashes[c], static_cast<uint32_t>(head), childSlot[c]);
+    for (int c = 0; c < count; ++c) add(children[c].data(), hashes[c], static_cast<uint32_t>(head), childSlot[c]);
     if ((head & 4095) == 0) {
       if (parent.size() > o.maxStates) return finish("too many boards for the search's limit");
       if (o.maxSeconds > 0 && SecondsSince(began) > o.maxSeconds) return finish("the search ran out of time");
@@ -90,28 +207,67 @@ SolveResult Search(const LevelModel& m, const StateLayout& layout, const BoardSt
   return finish("no tap sequence wins with every star");
 }
 
+/// The board the search starts from, or the reason there is nothing to search.
+std::string StartProblem(const LevelModel& m, const StateLayout& layout, BoardState& start) {
+  if (!layout.Fits()) return "the board needs more than " + std::to_string(64 * kMaxWords) + " bits";
+  start = InitialState(m);
+  Canonicalize(m, start);
+  if (!StringHolds(m, start)) return "the string is broken from the start";
+  return "";
+}
+
+/// Runs the search with the key width the level's boards need.
+template <template <int> class Boards, class... Models>
+SolveResult SearchAtWidth(const StateLayout& layout, const BoardState& start, const SolveOptions& o,
+                          const Models&... models) {
+  switch (layout.Words()) {
+    case 1: return Search(Boards<1>(models..., layout), start, o);
+    case 2: return Search(Boards<2>(models..., layout), start, o);
+    case 3: return Search(Boards<3>(models..., layout), start, o);
+    default: return Search(Boards<4>(models..., layout), start, o);
+  }
+}
+
+SolveResult Refused(const std::string& failure) {
+  SolveResult r;
+  r.failure = failure;
+  return r;
+}
+
 }  // namespace
 
 SolveResult Solve(const LevelModel& m, const SolveOptions& o) {
   const StateLayout layout(m);
-  if (!layout.Fits()) {
-    SolveResult r;
-    r.failure = "the board needs more than " + std::to_string(64 * kMaxWords) + " bits";
-    return r;
-  }
-  BoardState start = InitialState(m);
-  Canonicalize(m, start);
-  if (!StringHolds(m, start)) {
-    SolveResult r;
-    r.failure = "the string is broken from the start";
-    return r;
-  }
-  switch (layout.Words()) {
-    case 1: return Search<1>(m, layout, start, o);
-    case 2: return Search<2>(m, layout, start, o);
-    case 3: return Search<3>(m, layout, start, o);
-    default: return Search<4>(m, layout, start, o);
-  }
+  BoardState start;
+  if (std::string problem = StartProblem(m, layout, start); !problem.empty()) return Refused(problem);
+  return SearchAtWidth<PlainBoards>(layout, start, o, m);
+}
+
+SolveResult SolveHints(const LevelModel& m, const SolveResult& player, const SolveOptions& o) {
+  if (!player.solved) return player;  // what a player cannot win, hint mode cannot either
+  const LevelModel hint = HintModeModel(m);
+  const Replay replay = ReplayTaps(hint, player.taps);
+  if (replay.outcome == TapOutcome::Won && EveryStar(hint, replay.state)) return player;
+  // The player's shortest win leans on what hint mode switches off: search the taps both ways.
+  const StateLayout layout(m);
+  BoardState start;
+  StartProblem(m, layout, start);
+  SolveOptions rest = o;
+  if (o.maxSeconds > 0) rest.maxSeconds = std::max(o.maxSeconds - player.seconds, 0.1);
+  SolveResult hints = SearchAtWidth<HintBoards>(layout, start, rest, m, hint);
+  hints.states += player.states;
+  hints.tried += player.tried;
+  hints.uncertain += player.uncertain;
+  hints.bytes = std::max(hints.bytes, player.bytes);
+  hints.seconds += player.seconds;
+  return hints;
+}
+
+HintSolve SolveForHints(const LevelModel& m, const SolveOptions& o) {
+  HintSolve r;
+  r.player = Solve(m, o);
+  r.hints = SolveHints(m, r.player, o);
+  return r;
 }
 
 Replay ReplayTaps(const LevelModel& m, const std::vector<int>& taps) {

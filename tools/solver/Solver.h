@@ -1,5 +1,6 @@
 // The search for the shortest tap sequence that wins a level with all its stars: breadth-first
-// over packed boards, so the first win found is an optimal one.
+// over packed boards, so the first win found is an optimal one; and the same search for hints,
+// which must win in hint mode as well.
 #pragma once
 
 #include <cstddef>
@@ -29,6 +30,20 @@ struct SolveResult {
 };
 
 SolveResult Solve(const LevelModel& model, const SolveOptions& options = {});
+
+/// The search for a level's hints: the shortest tap sequence that wins with every star both when
+/// a player taps it and when hint mode plays it (insulators and lone charges harm and push
+/// nothing there, HintModeModel). Either way may win before the last tap.
+struct HintSolve {
+  SolveResult hints;   ///< its boards, taps and time count the player's search too
+  SolveResult player;  ///< the shortest win of a player without hints (searched first)
+};
+
+/// The player's shortest win serves when hint mode wins with it too (always on a board without
+/// lone charges); otherwise the search follows both boards of every tap sequence at once.
+HintSolve SolveForHints(const LevelModel& model, const SolveOptions& options = {});
+/// The same, given the player's shortest win already found (Solve's result): the hints alone.
+SolveResult SolveHints(const LevelModel& model, const SolveResult& player, const SolveOptions& options = {});
 
 /// A tap sequence played on the model from the start.
 struct Replay {
