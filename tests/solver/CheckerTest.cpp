@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/GameHarness.h"
 #include "tools/checker/LevelCheck.h"
 
 namespace lk::test {
@@ -89,6 +90,19 @@ TEST(LevelChecker, RefusesFilesThatBreakTheRules) {
     EXPECT_FALSE(result.Passed()) << c.what;
     EXPECT_NE(AllProblems(result).find(c.expected), std::string::npos) << c.what << ":\n" << AllProblems(result);
   }
+}
+
+TEST(LevelChecker, RefusesHintsThatWinOnlyWithALoneChargesPush) {
+  // An earlier 76_1: its hints let the red lone charge push the red charge onto the bulb, which
+  // hint mode never does, so a player who pays for them is left one cell short.
+  const check::LevelCheck c = CheckText("76_1", LevelFixture("hints_need_a_push.txt"), true);
+  EXPECT_FALSE(c.Passed());
+  const std::string problems = AllProblems(c);
+  EXPECT_NE(problems.find("in hint mode, where lone charges and insulators neither catch nor push, the hints do not win"),
+            std::string::npos)
+      << problems;
+  EXPECT_NE(problems.find("in the game in hint mode the hints end PLAYING"), std::string::npos) << problems;
+  EXPECT_EQ(c.gameState, "WON");  // tapped by a player they still win
 }
 
 TEST(LevelChecker, RefusesHintsThatLoseInTheGame) {

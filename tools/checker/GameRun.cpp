@@ -13,7 +13,7 @@
 
 namespace lk::check {
 
-GamePlay::GamePlay(const std::string& path, const std::string& as, int objective,
+GamePlay::GamePlay(const std::string& path, const std::string& as, int objective, bool hintMode,
                    std::unique_ptr<eng::PreferenceStore> store)
     : m_name(as) {
   GameProgress::ResetSharedState();
@@ -27,6 +27,7 @@ GamePlay::GamePlay(const std::string& path, const std::string& as, int objective
   choice.objective = objective;
   ApplyLevelChoice(choice, path);
   Game::m_strLevelToPlay = path;
+  GameProgress::m_startWithHints = hintMode;
   m_start = m_engine->GetClock().Time();
   m_engine->LoadSceneNow("game");
   m_runner = std::make_unique<eng::HeadlessRunner>(*m_engine);

@@ -21,8 +21,8 @@ class GamePlay {
  public:
   /// Opens the file at `path` as the shipped level `as` ("12_2", "a_1") under the objective
   /// (1 general, 2 coloured, 3 timer; 0 for the tutorials), over the given progress store (a
-  /// fresh one in memory when null).
-  GamePlay(const std::string& path, const std::string& as, int objective,
+  /// fresh one in memory when null); in hint mode it starts as a level restarted for a hint does.
+  GamePlay(const std::string& path, const std::string& as, int objective, bool hintMode = false,
            std::unique_ptr<eng::PreferenceStore> store = nullptr);
   ~GamePlay();
   GamePlay(const GamePlay&) = delete;

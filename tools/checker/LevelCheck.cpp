@@ -133,10 +133,29 @@ LevelCheck PrepareLevel(const std::string& path, solver::LevelModel& model) {
   return check;
 }
 
+namespace {
+
+/// Where the hints, played on the model, fail to win with every star ("" when they win).
+std::string ReplayProblem(const solver::LevelModel& model, const std::vector<int>& hints, solver::Replay& replay) {
+  replay = solver::ReplayTaps(model, hints);
+  if (replay.outcome == solver::TapOutcome::Won && (replay.state.stars & model.allStars) == model.allStars) return "";
+  const std::string what =
+      replay.outcome == solver::TapOutcome::Won ? "won without every star" : std::string(OutcomeText(replay.last));
+  return "after tap " + std::to_string(replay.played) + " of " + std::to_string(hints.size()) + ", " + what;
+}
+
+}  // namespace
+
 void SolveLevel(LevelCheck& check, const solver::LevelModel& model, const solver::SolveOptions& options) {
   if (!check.modelTaken) return;
-  check.solve = solver::Solve(model, options);
-  if (!check.solve.solved) check.problems.push_back("the solver finds no solution: " + check.solve.failure);
+  const solver::HintSolve solved = solver::SolveForHints(model, options);
+  check.solve = solved.hints;
+  if (!solved.player.solved)
+    check.problems.push_back("the solver finds no solution: " + check.solve.failure);
+  else if (!check.solve.solved)
+    check.problems.push_back("the solver finds no solution that also wins in hint mode: " + check.solve.failure);
+  else if (solved.player.taps.size() < check.solve.taps.size())
+    check.playerTaps = static_cast<int>(solved.player.taps.size());
   CheckStarRules(check, model);
   CheckNoLoneBattery(check, model);
   if (!check.file.hasHints) {
@@ -146,14 +165,15 @@ void SolveLevel(LevelCheck& check, const solver::LevelModel& model, const solver
   }
   const std::vector<int> hints = solver::TapsFromHints(check.file.hints);
   check.hintTaps = static_cast<int>(hints.size());
-  solver::Replay replay = solver::ReplayTaps(model, hints);
-  const bool allStars = (replay.state.stars & model.allStars) == model.allStars;
-  if (replay.outcome != solver::TapOutcome::Won || !allStars) {
-    std::string what = replay.outcome == solver::TapOutcome::Won ? "won without every star"
-                                                                 : std::string(OutcomeText(replay.last));
-    check.problems.push_back("in the solver's model the hints do not win with every star: after tap " +
-                             std::to_string(replay.played) + " of " + std::to_string(hints.size()) + ", " + what);
-  }
+  solver::Replay replay, guided;
+  const std::string tapped = ReplayProblem(model, hints, replay);
+  if (!tapped.empty()) check.problems.push_back("in the solver's model the hints do not win with every star: " + tapped);
+  const std::string inHintMode = ReplayProblem(solver::HintModeModel(model), hints, guided);
+  if (!inHintMode.empty())
+    check.problems.push_back(
+        "in hint mode, where lone charges and insulators neither catch nor push, the hints do not win with every "
+        "star: " + inHintMode);
+  const bool bothWin = tapped.empty() && inHintMode.empty();
   check.used = solver::JoinNames(solver::EventNames(replay.events));
   if (check.name.Tutorial()) {
     const std::string script = TutorialScriptProblem(check.name.number, model, hints);
@@ -162,9 +182,10 @@ void SolveLevel(LevelCheck& check, const solver::LevelModel& model, const solver
   if (!check.solve.solved) return;
   const int optimal = static_cast<int>(check.solve.taps.size());
   if (check.hintTaps > optimal)
-    check.problems.push_back("the hints take " + std::to_string(check.hintTaps) + " taps, the shortest solution " +
-                             std::to_string(optimal) + ": " + HintText(check.solve.taps));
-  else if (check.hintTaps < optimal && replay.outcome == solver::TapOutcome::Won && allStars)
+    check.problems.push_back("the hints take " + std::to_string(check.hintTaps) +
+                             " taps, the shortest solution that wins both ways " + std::to_string(optimal) + ": " +
+                             HintText(check.solve.taps));
+  else if (check.hintTaps < optimal && bothWin)
     check.problems.push_back("the hints win in fewer taps than the solver's shortest solution (" +
                              std::to_string(optimal) + ")");
 }
@@ -182,9 +203,10 @@ struct HintPlay {
 /// Plays the hint taps in the game, each after `pause` seconds, and after every tap holds the
 /// game's board against the model's. A tap the game ignored (a charge's animation was blending)
 /// is given again, as a player would.
-HintPlay PlayHints(const LevelCheck& check, const solver::LevelModel& model, int objective, float pause) {
+HintPlay PlayHints(const LevelCheck& check, const solver::LevelModel& model, int objective, float pause,
+                   bool hintMode = false) {
   HintPlay play;
-  GamePlay game(check.path, check.name.stem, objective);
+  GamePlay game(check.path, check.name.stem, objective, hintMode);
   SimResult before = game.Play({});
   play.loadError = game.LoadError();
   if (!play.loadError.empty()) return play;
@@ -236,6 +258,15 @@ void PlayLevel(LevelCheck& check, const solver::LevelModel& model) {
   if (run.last.state != "WON" || run.last.stars != check.stars)
     check.gameProblems.push_back("in the game the hints end " + GameOutcome(run.last));
   if (!run.mismatch.empty()) check.gameProblems.push_back("the game and the solver's model part: " + run.mismatch);
+  // A bought hint leads to the win as well (the tutorials show the way and need no stars).
+  HintPlay guided = PlayHints(check, solver::HintModeModel(model), check.name.variant, 0, true);
+  check.hintModeState = guided.last.state;
+  check.hintModeStars = guided.last.stars;
+  check.refusedTaps += guided.refused;
+  if (guided.last.state != "WON" || (!check.name.Tutorial() && guided.last.stars != check.stars))
+    check.gameProblems.push_back("in the game in hint mode the hints end " + GameOutcome(guided.last));
+  if (!guided.mismatch.empty())
+    check.gameProblems.push_back("in hint mode the game and the solver's model part: " + guided.mismatch);
   if (check.name.variant != 2) return;
   check.timerAllowed = TimerValues::ForLevel(check.name.number);
   check.timerNeeded = run.seconds + kPersonSecondsPerTap * taps;

@@ -1,6 +1,7 @@
 // The checks of one level file: it loads through the game's parser and loader, the solver finds
-// its shortest solution, its hints are that solution (in the model and in the real game, with
-// every star), a timed variant fits its seconds, and the board keeps the level set's rules.
+// its shortest solution that wins both when tapped and in hint mode, its hints are that solution
+// (both ways in the model and in the real game, with every star), a timed variant fits its
+// seconds, and the board keeps the level set's rules.
 #pragma once
 
 #include <string>
@@ -32,13 +33,16 @@ struct LevelCheck {
   std::string pieces;  ///< what the board is made of
   std::string used;    ///< what the solution does with it
 
-  solver::SolveResult solve;
-  bool modelTaken = false;  ///< the solver's model covers the board
+  solver::SolveResult solve;  ///< the shortest win both ways: what the hints must be
+  bool modelTaken = false;    ///< the solver's model covers the board
   int hintTaps = -1;
+  int playerTaps = -1;  ///< a player's shortest win without hints, when it is shorter (a lone charge's push)
 
   bool played = false;
   std::string gameState;
   int gameStars = 0;
+  std::string hintModeState;  ///< the hints played in the game in hint mode
+  int hintModeStars = 0;
   double gameSeconds = 0;
   int refusedTaps = 0;  ///< taps the game ignored while a charge's animation blended (tapped again)
 
@@ -53,12 +57,13 @@ struct LevelCheck {
 /// Reads and parses the file, and compiles the solver's model of it.
 LevelCheck PrepareLevel(const std::string& path, solver::LevelModel& model);
 
-/// The solver's part: the shortest solution, the hints replayed in the model, and the design
-/// rules that need the model (no single battery may win the level alone).
+/// The solver's part: the shortest solution that wins both ways, the hints replayed in the model
+/// as a player taps them and in hint mode, and the design rules that need the model (no single
+/// battery may win the level alone).
 void SolveLevel(LevelCheck& check, const solver::LevelModel& model, const solver::SolveOptions& options);
 
-/// The game's part: the hints played headless as a player would, tap by tap against the model,
-/// and the timer objective.
+/// The game's part: the hints played headless as a player would and in hint mode, tap by tap
+/// against the model, and the timer objective.
 void PlayLevel(LevelCheck& check, const solver::LevelModel& model);
 
 /// Rules across files: a coloured variant is its general level's board, no two boards alike.

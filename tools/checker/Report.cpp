@@ -22,9 +22,19 @@ std::string Format(const char* format, auto... values) {
 
 std::string Optimal(const LevelCheck& c) { return c.solve.solved ? std::to_string(c.solve.taps.size()) : "-"; }
 
+/// The hints' length, and a player's shorter way where a lone charge's push makes one.
+std::string TapsCell(const LevelCheck& c) {
+  return Optimal(c) + (c.playerTaps >= 0 ? " (" + std::to_string(c.playerTaps) + " without hints)" : "");
+}
+
 std::string GameCell(const LevelCheck& c) {
   if (!c.played) return "-";
   return c.gameState + " " + std::to_string(c.gameStars) + "/" + std::to_string(c.stars);
+}
+
+std::string HintModeCell(const LevelCheck& c) {
+  if (c.hintModeState.empty()) return "-";
+  return c.hintModeState + " " + std::to_string(c.hintModeStars) + "/" + std::to_string(c.stars);
 }
 
 std::string TimerCell(const LevelCheck& c) {
@@ -74,16 +84,16 @@ std::string TutorialNote() {
 }  // namespace
 
 std::string TableHeader() {
-  return Format("%-7s %-4s %5s %5s %5s %10s %8s %-11s %-9s %s\n", "level", "grid", "taps", "hints", "stars", "states",
-                "solve", "game", "timer", "pieces");
+  return Format("%-7s %-4s %5s %5s %5s %10s %8s %-11s %-11s %-9s %s\n", "level", "grid", "taps", "hints", "stars",
+                "states", "solve", "game", "hint mode", "timer", "pieces");
 }
 
 std::string TableRow(const LevelCheck& c) {
-  std::string row = Format("%-7s %-4s %5s %5s %5s %10zu %7.2fs %-11s %-9s %s\n", c.name.stem.c_str(),
+  std::string row = Format("%-7s %-4s %5s %5s %5s %10zu %7.2fs %-11s %-11s %-9s %s\n", c.name.stem.c_str(),
                            GridName(c.grid).c_str(), Optimal(c).c_str(),
                            c.hintTaps < 0 ? "-" : std::to_string(c.hintTaps).c_str(), std::to_string(c.stars).c_str(),
-                           c.solve.states, c.solve.seconds, GameCell(c).c_str(), TimerCell(c).c_str(),
-                           c.pieces.c_str());
+                           c.solve.states, c.solve.seconds, GameCell(c).c_str(), HintModeCell(c).c_str(),
+                           TimerCell(c).c_str(), c.pieces.c_str());
   if (c.refusedTaps > 0)
     row += "  note " + c.name.stem + ": the game ignored " + std::to_string(c.refusedTaps) +
            " tap(s) while a charge's animation blended; tapped again\n";
@@ -99,9 +109,12 @@ std::string LevelsPage(const std::vector<LevelCheck>& checks) {
   std::string page =
       "# Levels\n\n"
       "Written by `lumenknot-check` from the level files in `assets/levels/`; run it again after changing a level.\n"
-      "*Taps* is the shortest solution the solver finds (every level's hints are one), *boards* the distinct boards\n"
-      "it explored to prove it; *new* marks the pieces a level is the first to use; *the solution* lists what its\n"
-      "hints make the pieces do. The bar shows the taps of the general variant.\n";
+      "*Taps* is the shortest solution the solver finds that wins both when a player taps it and in hint mode,\n"
+      "where insulators and lone charges neither catch nor push (every level's hints are one, and the checker plays\n"
+      "them both ways in the game); where a lone charge's push lets a player without hints win sooner, that length\n"
+      "follows. *Boards* are the distinct boards the solver explored to prove it; *new* marks the pieces a level is\n"
+      "the first to use; *the solution* lists what its hints make the pieces do. The bar shows the taps of the\n"
+      "general variant.\n";
   std::set<std::string> seen;
   for (const auto& [location, levels] : byLocation) {
     page += location == 0 ? "\n## Tutorial\n\n" + TutorialNote()
@@ -126,8 +139,8 @@ std::string LevelsPage(const std::vector<LevelCheck>& checks) {
       for (size_t i = 0; i < bar; ++i) barText += "▮";
       page += Format("| %s | %s | %s | %s | %zu | %s | %s | %s | %s |\n",
                      number < 1 ? general->name.stem.c_str() : std::to_string(number).c_str(),
-                     GridName(general->grid).c_str(), pair.first ? Optimal(*pair.first).c_str() : "-",
-                     pair.second ? Optimal(*pair.second).c_str() : "-", general->solve.states, general->pieces.c_str(),
+                     GridName(general->grid).c_str(), pair.first ? TapsCell(*pair.first).c_str() : "-",
+                     pair.second ? TapsCell(*pair.second).c_str() : "-", general->solve.states, general->pieces.c_str(),
                      newText.c_str(), general->used.c_str(), barText.c_str());
     }
     if (location > 0 && spread.count > 0)

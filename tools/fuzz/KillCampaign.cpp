@@ -107,7 +107,7 @@ void PutBack(const std::string& path, const std::string& pristine) {
   LevelFile file = ParseLevelFile(ReadBytes(level), kLevel);
   auto slow = std::make_unique<SlowStore>(eng::OpenSqliteStore(path), s.writeDelayUs, notifyFd);
   SlowStore* store = slow.get();
-  check::GamePlay play(level, kLevel, 1, std::move(slow));
+  check::GamePlay play(level, kLevel, 1, false, std::move(slow));
   play.Play({});  // the level's start (it counts the replays) comes before the win
   store->Arm();
   play.Play(HintTokens(file.hints));

@@ -40,7 +40,8 @@ MadeLevel MakeLevel(const Recipe& recipe, const MakeOptions& options) {
   made.level = recipe.level;
   eng::Random random(recipe.seed);
   std::vector<Candidate> candidates;
-  for (; made.proposals < options.maxProposals && static_cast<int>(candidates.size()) < options.candidates;
+  bool hintsFit = false;  // some accepted board has hints that fit the recipe
+  for (; made.proposals < options.maxProposals && (static_cast<int>(candidates.size()) < options.candidates || !hintsFit);
        ++made.proposals) {
     std::optional<LevelDescription> board = ProposeBoard(recipe, random);
     if (!board) {
@@ -59,18 +60,21 @@ MadeLevel MakeLevel(const Recipe& recipe, const MakeOptions& options) {
       ++made.refusals[Kind(verdict.why)];
       continue;
     }
+    if (!verdict.hintsWhy.empty()) ++made.refusals["hints: " + Kind(verdict.hintsWhy)];
+    hintsFit = hintsFit || verdict.hintsWhy.empty();
     candidates.push_back({std::move(*board), std::move(verdict), static_cast<int>(candidates.size())});
   }
   made.accepted = static_cast<int>(candidates.size());
   std::stable_sort(candidates.begin(), candidates.end(),
                    [](const Candidate& a, const Candidate& b) { return a.verdict.score > b.verdict.score; });
   for (const Candidate& c : candidates) {
+    if (!c.verdict.hintsWhy.empty()) continue;
     eng::Random starRandom(recipe.seed ^ kStarSeed);
     std::array<std::string, 2> texts;
     std::array<size_t, 2> states{};
     bool good = true;
     for (int variant = 1; variant <= 2 && good; ++variant) {
-      std::optional<StarredLevel> starred = AddStars(c.board, c.verdict.solve.taps, variant, starRandom, options.limits);
+      std::optional<StarredLevel> starred = AddStars(c.board, c.verdict.hints.taps, variant, starRandom, options.limits);
       if (!starred) {
         made.why = "no star placement keeps the solution";
         good = false;
@@ -91,11 +95,14 @@ MadeLevel MakeLevel(const Recipe& recipe, const MakeOptions& options) {
     made.why.clear();
     made.texts = texts;
     made.states = states;
-    made.taps = static_cast<int>(c.verdict.solve.taps.size());
+    made.taps = static_cast<int>(c.verdict.hints.taps.size());
     made.score = c.verdict.score;
     return made;
   }
-  if (candidates.empty()) made.why = "no proposed board passes the judge";
+  if (candidates.empty())
+    made.why = "no proposed board passes the judge";
+  else if (!hintsFit)
+    made.why = "no accepted board has hints that fit the recipe";
   return made;
 }
 

@@ -1,6 +1,7 @@
 // One level of the set made from its recipe: boards are proposed from the recipe's seed until
-// enough of them pass the judge, the best scored one gets its two star variants, and both files
-// must pass the checker's checks; a board that fails there gives way to the next best.
+// enough of them pass the judge (and one of them has hints that fit), the best scored one with
+// fitting hints gets its two star variants, and both files must pass the checker's checks; a
+// board that fails there gives way to the next best.
 #pragma once
 
 #include <array>

@@ -229,6 +229,12 @@ Verdict JudgeBoard(const Recipe& recipe, const LevelDescription& level, const Ju
             std::log2(static_cast<double>(v.solve.states) + 1) - 3.0 * std::abs(n - target) +
             (recipe.teaches ? 3.0 : 1.5) * moments;
   v.accepted = true;
+  v.hints = solver::SolveHints(board.model, v.solve, options);
+  const int hintTaps = static_cast<int>(v.hints.taps.size());
+  if (!v.hints.solved)
+    v.hintsWhy = "in hint mode " + v.hints.failure;
+  else if (hintTaps > recipe.taps.max)
+    v.hintsWhy = "its hints take " + std::to_string(hintTaps) + " taps";
   return v;
 }
 

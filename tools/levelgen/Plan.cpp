@@ -133,7 +133,7 @@ constexpr Row kRows[] = {
     {99, 2, 13, 15, "cage", "r0-1 b0-1 cage prop1-3 teach", 199},
     {100, 2, 19, 21, "cage", "r1 b1 cage ins1 prop1-3", 200},
     {101, 2, 22, 24, "cage", "r1-2 b1 cage cs1 lim0-1 v3-4 prop1-3", 201},
-    {102, 2, 20, 22, "cage", "r1-2 b1 cage lc0-1 ins0-1 prop1-2", 202},
+    {102, 2, 20, 22, "cage", "r1-2 b1 cage lc1 ins0-1 prop1-2", 202},
     {103, 2, 24, 26, "cage", "r2 b1-2 cage ct1 ins0-1 prop1-3", 203},
     {104, 2, 25, 27, "cage", "r2 b2 cage lv0-1 ss0-1 lim0-1 v3-4 prop1-3", 204},
     {105, 2, 26, 28, "cage", "r2 b2 cage cb1 lc1 ins0-1 prop1-3", 205},

@@ -66,6 +66,15 @@ Paths ReadPaths(const std::vector<solver::Step>& steps, const std::set<int>& occ
   return p;
 }
 
+/// The hints must pick up every star in hint mode too, where a lone charge pushes no charge on:
+/// only cells that a charge reaches both ways stay candidates.
+void KeepWhereHintModePasses(Paths& paths, const Paths& guided) {
+  for (int c = 0; c < 2; ++c)
+    std::erase_if(paths.plain[c], [&](const Visit& v) {
+      return std::none_of(guided.plain[c].begin(), guided.plain[c].end(), [&](const Visit& g) { return g.cell == v.cell; });
+    });
+}
+
 int Pick(const std::vector<Visit>& from, eng::Random& random) { return from[random.Range(0, static_cast<int>(from.size()))].cell; }
 
 /// Three cells spread over the solution: one from each third of it where possible.
@@ -122,7 +131,9 @@ std::vector<std::array<int, 3>> PlaceStars(const LevelDescription& board, const 
                                            eng::Random& random) {
   const CompiledBoard bare = Compile(board, "bare");
   if (!bare.error.empty()) return {};
-  const Paths paths = ReadPaths(solver::Trajectory(bare.model, taps), Occupied(board));
+  const std::set<int> occupied = Occupied(board);
+  Paths paths = ReadPaths(solver::Trajectory(bare.model, taps), occupied);
+  KeepWhereHintModePasses(paths, ReadPaths(solver::Trajectory(solver::HintModeModel(bare.model), taps), occupied));
   const std::vector<std::array<int, 2>> stars =
       variant == 1 ? GeneralStars(paths, static_cast<int>(taps.size()), random) : ColouredStars(paths, random);
   std::vector<std::array<int, 3>> cells;
@@ -143,8 +154,10 @@ std::optional<StarredLevel> AddStars(const LevelDescription& board, const std::v
     if (!compiled.error.empty()) continue;
     solver::SolveOptions options;
     options.maxStates = limits.maxStates * 8;  // three stars make up to eight boards of one
-    starred.solve = solver::Solve(compiled.model, options);
+    const solver::HintSolve solved = solver::SolveForHints(compiled.model, options);
+    starred.solve = solved.hints;
     if (!starred.solve.solved || starred.solve.taps.size() != taps.size()) continue;
+    if (starred.solve.states - solved.player.states > limits.maxHintStates) continue;
     starred.level.hints.clear();
     const std::vector<int> pairs = solver::HintPairs(starred.solve.taps);
     for (size_t i = 0; i + 1 < pairs.size(); i += 2) starred.level.hints.emplace_back(pairs[i], pairs[i + 1]);

@@ -1,5 +1,5 @@
-// The stars of a chosen board: three on cells its shortest solution passes, so that a player
-// who finds that solution collects them on the way. The general variant (_1) gets general stars;
+// The stars of a chosen board: three on cells its shortest solution passes, both as a player taps
+// it and in hint mode, so that a player who finds that solution or buys it collects them on the way. The general variant (_1) gets general stars;
 // the coloured variant (_2) gets red stars where the red charge passes, blue stars where the blue
 // one passes, and one on a cell both pass.
 #pragma once
@@ -24,9 +24,9 @@ struct StarredLevel {
 std::vector<std::array<int, 3>> PlaceStars(const LevelDescription& board, const std::vector<int>& taps, int variant,
                                            eng::Random& random);
 
-/// Places the stars of `variant` (1 or 2) along `taps` (a shortest solution of the bare board),
-/// checks that the starred board is still solved in as many taps, and writes the solver's own
-/// solution as its hints. Nothing when no placement keeps the solution.
+/// Places the stars of `variant` (1 or 2) along `taps` (a shortest solution of the bare board
+/// that wins both ways), checks that the starred board is still solved both ways in as many taps,
+/// and writes the solver's own solution as its hints. Nothing when no placement keeps the solution.
 std::optional<StarredLevel> AddStars(const LevelDescription& board, const std::vector<int>& taps, int variant,
                                      eng::Random& random, const JudgeLimits& limits);
 
