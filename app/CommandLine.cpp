@@ -131,13 +131,15 @@ void ApplyLanguage(eng::Engine& engine, const Options& o) {
 
 int RunPlay(const Options& o) {
   // The editor checks the level it is given itself, and says on screen what is wrong with it.
-  if (!o.editor)
-    if (std::string error = LevelError(o, o.level.empty() ? "1_1" : o.level, true); !error.empty()) return Fail(error);
+  if (!o.editor && !o.level.empty())
+    if (std::string error = LevelError(o, o.level, true); !error.empty()) return Fail(error);
   auto engine = MakeEngine(o, true, o.windowWidth, o.windowHeight);
   if (o.editor)
     OpenEditor(*engine, o);
+  else if (o.level.empty())
+    engine->LoadSceneNow("menu");
   else
-    OpenLevel(*engine, o, o.level.empty() ? "1_1" : o.level);
+    OpenLevel(*engine, o, o.level);
   ApplyLanguage(*engine, o);
   eng::WindowOptions window;
   window.width = o.windowWidth;

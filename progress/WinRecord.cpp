@@ -2,6 +2,7 @@
 #include "progress/WinRecord.h"
 
 #include "progress/GameProgress.h"
+#include "progress/LevelSets.h"
 
 namespace lk {
 
@@ -38,6 +39,8 @@ void OpenAfterWin(GameProgress& progress, int level, int objective) {
   if (wasHighestUnlocked) {
     progress.SetLevelsUnlocked(level + 1);
     progress.SetNewLevelUnlocked(1);
+    // The player now stands right before a level set: its coins offer opens.
+    if (int set = LevelSetStartingAt(level + 2)) progress.SetPreviousLevelToSet(set, 1);
   }
   if (previousProgress == 1) {
     progress.SetLevelProgress(level, 3);

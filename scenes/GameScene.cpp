@@ -21,6 +21,7 @@
 #include "progress/GameProgress.h"
 #include "scenes/EditorScene.h"
 #include "scenes/GameComponents.h"
+#include "scenes/MenuScene.h"
 #include "screens/MenuIngame.h"
 #include "text_audio/AudioManagerIngame.h"
 #include "text_audio/LocalisationManager.h"
@@ -28,14 +29,6 @@
 namespace lk {
 
 namespace {
-
-/// The progress store's component lives once per process, on an object kept across scenes.
-void EnsureGameProgress(eng::Scene& scene) {
-  if (scene.FindAnywhere("GameProgress")) return;
-  eng::GameObject* object = scene.CreateObject("GameProgress");
-  scene.DontDestroyOnLoad(object);
-  object->AddComponent<GameProgress>();
-}
 
 /// The guide of the first levels: six tiles on one line, centred on their parent.
 void CreateTilesGuide(eng::Scene& scene, Game& game) {
@@ -102,6 +95,13 @@ void CreateAmbientEffects(eng::Scene& scene, Game& game) {
 
 }  // namespace
 
+void EnsureGameProgress(eng::Scene& scene) {
+  if (scene.FindAnywhere("GameProgress")) return;
+  eng::GameObject* object = scene.CreateObject("GameProgress");
+  scene.DontDestroyOnLoad(object);
+  object->AddComponent<GameProgress>();
+}
+
 void BuildGameScene(eng::Scene& scene) {
   EnsureGameProgress(scene);
   eng::GameObject* camera = scene.CreateObject("Main Camera");
@@ -125,6 +125,7 @@ void BuildGameScene(eng::Scene& scene) {
 void RegisterScenes(eng::Engine& engine) {
   RegisterGameComponents();
   engine.RegisterScene("game", BuildGameScene);
+  engine.RegisterScene("menu", BuildMenuScene);
   engine.RegisterScene("editor", BuildEditorScene);
 }
 

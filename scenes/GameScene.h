@@ -8,8 +8,10 @@ class Scene;
 
 namespace lk {
 
-/// Registers "game" (and the other scenes as they exist) with the engine.
+/// Registers "menu", "game" and "editor" with the engine.
 void RegisterScenes(eng::Engine& engine);
+/// The progress store's component, made once per process on an object kept across scenes.
+void EnsureGameProgress(eng::Scene& scene);
 /// Builds the game scene: camera, progress store (kept across scenes), HUD, sound manager, board.
 void BuildGameScene(eng::Scene& scene);
 

@@ -1,13 +1,12 @@
 #include "text_audio/AudioManagerIngame.h"
 
-#include <algorithm>
-
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "progress/GameProgress.h"
+#include "text_audio/SoundSources.h"
 
 namespace lk {
 
@@ -35,13 +34,7 @@ void AudioManagerIngame::OnDestroy() {
 }
 
 eng::Ref<eng::AudioSource> AudioManagerIngame::CreateSource(const char* name, const std::string& clip, bool loop) {
-  eng::GameObject* object = gameObject().FindChild(name);
-  if (!object) object = scene().CreateObject(name, &gameObject());
-  auto* source = object->GetComponent<eng::AudioSource>();
-  if (!source) source = object->AddComponent<eng::AudioSource>();
-  source->clip = clip;
-  source->loop = loop;
-  return object->GetRef<eng::AudioSource>();
+  return MakeSoundSource(*this, name, clip, loop);
 }
 
 // ---- One-shot effects ----
@@ -127,14 +120,6 @@ void AudioManagerIngame::StopCableLooping() {
   if (auto* source = m_audioSourceLooping_Cable.get()) source->Stop();
 }
 
-namespace {
-/// Switches a source's object on or off; a source switched off falls silent at once.
-void SetSourceActive(eng::AudioSource* source, bool active) {
-  if (!source) return;
-  if (!active) source->Stop();
-  source->gameObject().SetActive(active);
-}
-}  // namespace
 
 void AudioManagerIngame::StopLoopingAudioSources() {
   SetSourceActive(m_audioSourceLooping_Charger.get(), false);
@@ -153,14 +138,7 @@ void AudioManagerIngame::FadeOutMusic() {
   StartRoutine("FadeOutMusic", FadeOutMusicRoutine());
 }
 
-eng::Routine AudioManagerIngame::FadeOutMusicRoutine() {
-  float volume = 1.0f;
-  while (volume > 0) {
-    volume = std::max(volume - MUSIC_FADE_SPEED * DeltaTime(), 0.0f);
-    if (auto* source = m_musicSource.get()) source->SetVolume(volume);
-    co_await eng::NextFrame();
-  }
-}
+eng::Routine AudioManagerIngame::FadeOutMusicRoutine() { return FadeOutSource(*this, m_musicSource, MUSIC_FADE_SPEED); }
 
 void AudioManagerIngame::SetSfxPlayerStatus(int status) {
   bool on = status != 0;

@@ -111,6 +111,9 @@ void LocalisationManager::SetText() {
   Put(m_txtCustomEyeFree, m_strFree);
   Put(m_txtCustomNeckFree, m_strFree);
   Put(m_txtLoc3, m_strLoc3Title);
+  Put(m_txtCreditsButton, m_strCredits);
+  Put(m_txtResetButton, m_strReset);
+  Put(m_txtComingLater, m_strComingLater);
 }
 
 void LocalisationManager::SetImages() {
@@ -121,6 +124,7 @@ void LocalisationManager::SetImages() {
   Show(m_ImgPlacardTut1, folder + "/Menu/placardTutorial");
   Show(m_ImgPlacardTut2, folder + "/Menu/placardTutorial");
   Show(m_ImgwheelOspin, folder + "/Menu/wheelOspin");
+  Show(m_ImgLogo, LogoFolder(StoredLanguage()) + "/Game/logo");
 }
 
 std::vector<eng::Ref<eng::UiText>*> LocalisationManager::TextWidgets() {
@@ -129,7 +133,8 @@ std::vector<eng::Ref<eng::UiText>*> LocalisationManager::TextWidgets() {
       &m_txtEyewear,        &m_txtCostume,        &m_txtRestore,          &m_txtLoc1,           &m_txtLoc2,
       &m_txtLoc3,           &m_txtLoc4,           &m_txtLoc5,             &m_txtLoc6,           &m_txtLoc7,
       &m_txtRestorePurchase, &m_txtStarterPackBtn, &m_txtStarterPack,     &m_txtBonusSpins,     &m_txtStarterPackBuy,
-      &m_txtCustomHairFree, &m_txtCustomEyeFree,  &m_txtCustomNeckFree,   &m_txtGameLost,       &m_txtRedPositive,
+      &m_txtCustomHairFree, &m_txtCustomEyeFree,  &m_txtCustomNeckFree,   &m_txtCreditsButton,  &m_txtResetButton,
+      &m_txtComingLater,    &m_txtGameLost,       &m_txtRedPositive,
       &m_txtBlueNegative,   &m_txtMainDesc,       &m_txtTapContinue};
   for (auto* labels : {&m_txtHairLevels, &m_txtEyeLevels, &m_txtNeckLevels})
     for (auto& label : *labels) all.push_back(&label);

@@ -71,12 +71,15 @@ class LocalisationManager : public eng::Component {
   eng::Ref<eng::UiText> m_txtLoc1, m_txtLoc2, m_txtLoc3, m_txtLoc4, m_txtLoc5, m_txtLoc6, m_txtLoc7;
   eng::Ref<eng::UiText> m_txtRestorePurchase, m_txtStarterPackBtn, m_txtStarterPack, m_txtBonusSpins;
   eng::Ref<eng::UiText> m_txtStarterPackBuy, m_txtCustomHairFree, m_txtCustomEyeFree, m_txtCustomNeckFree;
+  eng::Ref<eng::UiText> m_txtCreditsButton, m_txtResetButton, m_txtComingLater;
   // Game scene.
   eng::Ref<eng::UiText> m_txtGameLost, m_txtRedPositive, m_txtBlueNegative, m_txtMainDesc, m_txtTapContinue;
   /// Every text widget field above, set or not.
   std::vector<eng::Ref<eng::UiText>*> TextWidgets();
   // Picture widgets (menu scene).
   eng::Ref<eng::UiImage> m_ImgAchievements, m_ImgLoading, m_ImgPlacardTut1, m_ImgPlacardTut2, m_ImgwheelOspin;
+  /// The game's title on the menu's main page.
+  eng::Ref<eng::UiImage> m_ImgLogo;
 
   /// The store's level requirements of items 0, 1, 2 ... (hair, eyewear, neckwear), handed over
   /// by the menu's store; the item level labels stay as they are without them.

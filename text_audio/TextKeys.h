@@ -33,4 +33,5 @@
   X(m_strTrickyPart) X(m_strLetsTryLawAttraction) X(m_strTapBlueAttractRed) \
   X(m_strAttract) X(m_strTapRedAttractBlue) X(m_strRepel) \
   X(m_strLetsTryLawRepulsion) X(m_strTapRedRepelRed) X(m_strTapBlueRepelBlue) \
-  X(m_strNewTut2)
+  X(m_strNewTut2) X(m_strComingLater) X(m_strUnlockLevelsWith) \
+  X(m_strUnlockLevelsCoins)

@@ -19,7 +19,7 @@ GameObject* ScrollList::Content() {
   GameObject* c = content.get();
   if (c && c != m_restOf) {
     m_restOf = c;
-    m_restY = c->LocalPosition().y;
+    m_rest = horizontal ? c->LocalPosition().x : c->LocalPosition().y;
     m_offset = 0;
   }
   return c;
@@ -31,8 +31,9 @@ float ScrollList::MaxOffset() {
   Vec2 screen{static_cast<float>(engine().ScreenWidth()), static_cast<float>(engine().ScreenHeight())};
   auto view = PlaceElement(gameObject(), screen);
   if (!view) return 0;
-  float contentHeight = LayoutRect(view->rect, LayoutOf(*c)).size.y * c->LocalScale().y;
-  return std::max(0.0f, contentHeight - view->rect.size.y);
+  UiRect laid = LayoutRect(view->rect, LayoutOf(*c));
+  if (horizontal) return std::max(0.0f, laid.size.x * c->LocalScale().x - view->rect.size.x);
+  return std::max(0.0f, laid.size.y * c->LocalScale().y - view->rect.size.y);
 }
 
 void ScrollList::SetOffset(float offset) {
@@ -40,7 +41,10 @@ void ScrollList::SetOffset(float offset) {
   if (!c) return;
   m_offset = std::clamp(offset, 0.0f, MaxOffset());
   Vec3 p = c->LocalPosition();
-  c->SetLocalPosition({p.x, m_restY + m_offset, p.z});
+  if (horizontal)
+    c->SetLocalPosition({m_rest - m_offset, p.y, p.z});
+  else
+    c->SetLocalPosition({p.x, m_rest + m_offset, p.z});
 }
 
 }  // namespace eng

@@ -117,7 +117,9 @@ class Router {
     if (!press) return;
     float scale = canvas->ScaleFactor(m_screen);
     if (ScrollList* list = press->scroll.get()) {
-      if (!press->dragging && std::fabs(p.y - press->start.y) > kDragStart * scale) {
+      const bool across = list->horizontal;
+      const float travel = across ? p.x - press->start.x : p.y - press->start.y;
+      if (!press->dragging && std::fabs(travel) > kDragStart * scale) {
         press->dragging = true;
         if (auto* b = press->button.get()) b->SetPressed(false);
         press->button.reset();
@@ -126,8 +128,8 @@ class Router {
       if (press->dragging) {
         auto view = PlaceElement(list->gameObject(), m_screen);
         // Finger travel in the list's own units (its scale and the canvas's taken out).
-        float unitsPerPixel = view ? 1.0f / view->toScreen.Scale().y : 1.0f / scale;
-        list->DragBy((p.y - press->last.y) * unitsPerPixel);
+        Vec2 viewScale = view ? view->toScreen.Scale() : Vec2{scale, scale};
+        list->DragBy(across ? (p.x - press->last.x) / viewScale.x : (p.y - press->last.y) / viewScale.y);
       }
     }
     press->last = p;
@@ -142,8 +144,10 @@ class Router {
       if (b && ButtonAt(m_elements, p) == b) clicked = b;
     }
     Ref<UiButton> keep = clicked ? clicked->RefTo<UiButton>() : Ref<UiButton>();
+    Ref<ScrollList> dragged = press && press->dragging ? press->scroll : Ref<ScrollList>();
     Forget(m_scene, finger);
     if (auto* b = keep.get()) b->Click();
+    if (auto* list = dragged.get(); list && list->onDragEnd) list->onDragEnd();
   }
 
   Scene& m_scene;

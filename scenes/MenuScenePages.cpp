@@ -1,0 +1,155 @@
+// The menu's settings page (language, sound switches, credits, reset, restore) and the page of
+// what comes later.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
+#include "scenes/MenuScene.h"
+#include "scenes/MenuWidgets.h"
+#include "screens/Menu.h"
+#include "screens/PanelAnimator.h"
+#include "text_audio/LocalisationManager.h"
+
+namespace lk::menu_scene {
+
+using namespace menu_ui;
+
+namespace {
+
+const char* const kFlags[7] = {"english", "german", "french", "spanish", "russian", "japanese", "chinese"};
+
+/// Who made the game and with what. The names are names in every language.
+const char* const kCredits =
+    "<color=#ffd15a>Lumen Knot</color>\n"
+    "Game, levels, art, sounds and music: the Lumen Knot developers\n\n"
+    "<color=#ffd15a>Made with</color>\n"
+    "SDL2, SDL2_image, SDL2_ttf, SDL2_mixer (zlib licence)\n"
+    "SQLite (public domain)\n"
+    "Dear ImGui (MIT licence)\n"
+    "nlohmann/json (MIT licence)\n"
+    "fontconfig (MIT licence)\n\n"
+    "<color=#ffd15a>Font</color>\n"
+    "Noto Sans CJK (SIL Open Font License 1.1)";
+
+PanelAnimator* Panel(eng::GameObject* object, eng::Vec2 hiddenOffset) {
+  auto* panel = object->AddComponent<PanelAnimator>();
+  panel->m_hiddenOffset = hiddenOffset;
+  object->SetActive(false);
+  return panel;
+}
+
+/// A sub-page of the settings card (credits, reset, restore): the card's plate over the page.
+eng::GameObject* SubPage(eng::Scene& scene, eng::GameObject* card, const char* name) {
+  eng::GameObject* page = Element(scene, card, name, Fill());
+  Picture(scene, page, "plate", Fill(), "Sprites/Menu/panel", eng::Color::White(), true)->preserveAspect = false;
+  page->SetActive(false);
+  return page;
+}
+
+void YesNo(eng::Scene& scene, eng::GameObject* page, Menu& menu, void (Menu::*yes)(), void (Menu::*no)()) {
+  IconButton(scene, page, "btn_yes", {{0.5f, 0}, {180, 190}, {200, 200}}, "Sprites/Menu/icon_yes", [&menu, yes] { (menu.*yes)(); },
+             "Sprites/Menu/button_green");
+  IconButton(scene, page, "btn_no", {{0.5f, 0}, {-180, 190}, {200, 200}}, "Sprites/Menu/icon_no", [&menu, no] { (menu.*no)(); },
+             "Sprites/Menu/button_red");
+}
+
+}  // namespace
+
+void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
+  LocalisationManager* texts = LocalisationManager::Instance(scene);
+  eng::GameObject* page = Element(scene, canvas, "settings", {{0.5f, 0.5f}, {0, -40}, {980, 1500}});
+  Panel(page, {0, -2600});
+  menu.m_animSettings = page->Self();
+  Picture(scene, page, "plate", Fill(), "Sprites/Menu/panel", eng::Color::White(), true)->preserveAspect = false;
+
+  eng::GameObject* language = Element(scene, page, "language", {{0.5f, 1}, {0, -420}, {900, 420}});
+  menu.m_txtLanguage = Label(scene, language, "label", {{0.5f, 1}, {0, -40}, {700, 90}}, "Language", 58, kGold)->gameObject().GetRef<eng::UiText>();
+  for (int i = 0; i < 7; ++i) {
+    auto* flag = Picture(scene, language, std::string("flag_") + kFlags[i], {{0.5f, 0.5f}, {0, -40}, {330, 220}},
+                         std::string("Sprites/Menu/Flags/") + kFlags[i]);
+    flag->gameObject().SetActive(false);
+    menu.m_listFlags[i] = flag->gameObject().Self();
+  }
+  IconButton(scene, language, "btn_lang_left", {{0.5f, 0.5f}, {-320, -40}, {170, 170}}, "Sprites/Menu/icon_arrow",
+             [&menu] { menu.OnClickLangLeft(); });
+  IconButton(scene, language, "btn_lang_right", {{0.5f, 0.5f}, {320, -40}, {170, 170}}, "Sprites/Menu/icon_arrow",
+             [&menu] { menu.OnClickLangRight(); })
+      ->FindChild("icon")->SetLocalRotation(180);
+
+  eng::GameObject* buttons = Element(scene, page, "buttons", {{0.5f, 0}, {0, 80}, {900, 780}, {0.5f, 0}});
+  eng::GameObject* sound = IconButton(scene, buttons, "btn_sound", {{0.5f, 1}, {-150, -110}, {190, 190}}, "Sprites/Menu/icon_sound",
+                                      [&menu] { menu.OnAudioClick(); });
+  eng::GameObject* music = IconButton(scene, buttons, "btn_music", {{0.5f, 1}, {150, -110}, {190, 190}}, "Sprites/Menu/icon_music",
+                                      [&menu] { menu.OnMusicClick(); });
+  for (auto [button, field] : {std::pair{sound, &menu.m_audioRedline}, std::pair{music, &menu.m_musicRedline}}) {
+    auto* line = Picture(scene, button, "redline", {{0.5f, 0.5f}, {0, 0}, {190, 22}}, "", {0.92f, 0.16f, 0.25f, 1});
+    line->gameObject().SetLocalRotation(-45);
+    line->gameObject().SetActive(false);
+    *field = line->gameObject().Self();
+  }
+  struct Row { const char* name; const char* icon; void (Menu::*action)(); float y; };
+  for (const Row& r : {Row{"btn_credits", "Sprites/Menu/icon_credits", &Menu::OnClickCredits, -330},
+                       Row{"btn_reset", "Sprites/Menu/icon_reset", &Menu::OnResetClick, -500},
+                       Row{"btn_restore", "Sprites/Menu/icon_restore", &Menu::OnRetoreClick, -670}}) {
+    eng::GameObject* b = IconButton(scene, buttons, r.name, {{0.5f, 1}, {0, r.y}, {560, 150}}, "", [&menu, action = r.action] { (menu.*action)(); },
+                                    "Sprites/Menu/button_plate");
+    Picture(scene, b, "icon", {{0, 0.5f}, {80, 0}, {100, 100}}, r.icon);
+    auto* label = Label(scene, b, "label", {{0.5f, 0.5f}, {50, 0}, {380, 110}}, "", 50, kInk);
+    if (!texts) continue;
+    if (r.action == &Menu::OnResetClick) texts->m_txtResetButton = label->gameObject().GetRef<eng::UiText>();
+    if (r.action == &Menu::OnRetoreClick) texts->m_txtRestore = label->gameObject().GetRef<eng::UiText>();
+    if (r.action == &Menu::OnClickCredits) texts->m_txtCreditsButton = label->gameObject().GetRef<eng::UiText>();
+  }
+  // First launch: only the language and the back button answer.
+  menu.m_maskLanguageSelectGO = Picture(scene, buttons, "mask_language", Fill({20, 20}), "", {0.08f, 0.04f, 0.14f, 0.6f})
+                                    ->gameObject().Self();
+  menu.m_settingsButtonsRaycastBlockerGO = Picture(scene, buttons, "buttons_blocker", Fill({20, 20}), "", {0, 0, 0, 0}, true)
+                                               ->gameObject().Self();
+  menu.m_maskLanguageSelectGO->SetActive(false);
+  menu.m_settingsButtonsRaycastBlockerGO->SetActive(false);
+
+  auto* title = Label(scene, page, "title", {{0.5f, 1}, {0, -100}, {700, 120}}, "", 80, kCream);
+  menu.m_txtTitleSettings = title->gameObject().GetRef<eng::UiText>();
+
+  eng::GameObject* credits = SubPage(scene, page, "credits");
+  menu.m_txtCredits = Label(scene, credits, "text", Fill({-120, -330}), kCredits, 44, kCream)->gameObject().GetRef<eng::UiText>();
+  eng::GameObject* reset = SubPage(scene, page, "reset");
+  auto* question = Label(scene, reset, "text", {{0.5f, 0.5f}, {0, 120}, {820, 420}}, "", 58, kCream);
+  if (texts) texts->m_txtResetGame = question->gameObject().GetRef<eng::UiText>();
+  auto* notice = Label(scene, reset, "notice", {{0.5f, 0}, {0, 420}, {820, 120}}, "", 54, kGold);
+  notice->gameObject().SetActive(false);
+  menu.m_resetSuccess_GO = notice->gameObject().Self();
+  if (texts) texts->m_txtResetGameSuccess = notice->gameObject().GetRef<eng::UiText>();
+  YesNo(scene, reset, menu, &Menu::OnResetClickYes, &Menu::OnResetClickCancel);
+  eng::GameObject* restore = SubPage(scene, page, "restore");
+  auto* restoreText = Label(scene, restore, "text", {{0.5f, 0.5f}, {0, 120}, {820, 420}}, "", 58, kCream);
+  if (texts) texts->m_txtRestorePurchase = restoreText->gameObject().GetRef<eng::UiText>();
+  YesNo(scene, restore, menu, &Menu::OnRestoreClickYes, &Menu::OnRestoreClickCancel);
+  // The title stays on top of the sub-pages.
+  title->gameObject().SetParent(page, false);
+
+  eng::GameObject* back = IconButton(scene, canvas, "btn_back_settings", {{0, 1}, {130, -130}, {170, 170}}, "Sprites/Menu/icon_back",
+                                     [&menu] { menu.OnBackSettingsClick(); });
+  Panel(back, {-400, 0});
+  menu.m_animBackSettings = back->Self();
+  auto* ring = Picture(scene, back, "mask_back", Fill({70, 70}), "Sprites/Menu/highlight");
+  ring->gameObject().SetActive(false);
+  menu.m_maskBackButtonGO = ring->gameObject().Self();
+}
+
+void BuildLaterPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
+  eng::GameObject* page = Element(scene, canvas, "later", Fill());
+  Panel(page, {0, -2600});
+  menu.m_laterPage = page->Self();
+  Picture(scene, page, "dim", Fill(), "", {0.06f, 0.03f, 0.12f, 0.55f}, true);
+  eng::GameObject* card = Element(scene, page, "card", {{0.5f, 0.5f}, {0, 0}, {900, 900}});
+  Picture(scene, card, "plate", Fill(), "Sprites/Menu/panel")->preserveAspect = false;
+  Picture(scene, card, "picture", {{0.5f, 1}, {0, -250}, {360, 300}}, "Sprites/Menu/later");
+  auto* text = Label(scene, card, "text", {{0.5f, 0.5f}, {0, -80}, {760, 260}}, "", 58, kCream);
+  if (LocalisationManager* texts = LocalisationManager::Instance(scene)) texts->m_txtComingLater = text->gameObject().GetRef<eng::UiText>();
+  IconButton(scene, card, "btn_back", {{0.5f, 0}, {0, 140}, {180, 180}}, "Sprites/Menu/icon_back", [&menu] { menu.OnLaterBackClick(); });
+}
+
+}  // namespace lk::menu_scene

@@ -1,0 +1,351 @@
+// The menu's flows as a player goes through them: taps on its buttons, the back key, what the
+// store holds afterwards and which level file the game is handed.
+#include <gtest/gtest.h>
+
+#include "board/Game.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/ScrollList.h"
+#include "engine/ui/UiText.h"
+#include "progress/GameProgress.h"
+#include "progress/WinRecord.h"
+#include "screens/Menu.h"
+#include "screens/PopupWindow.h"
+#include "text_audio/AudioManagerMenu.h"
+#include "tests/support/MenuHarness.h"
+
+namespace lk {
+namespace {
+
+using test::MenuHarness;
+using Page = Menu::PAGE_TYPE;
+
+TEST(MenuFlow, FirstLaunchIsTheLanguageChoiceAndLeavingItStoresTheLanguage) {
+  MenuHarness h(true);
+  h.OpenMenu();
+  EXPECT_EQ(h.menu()->m_pageType, Page::SETTINGS);
+  EXPECT_FALSE(h.Shown("main_bottom/btn_play")) << "the main page is not behind the first choice";
+  EXPECT_TRUE(h.Shown("settings/buttons/buttons_blocker")) << "only the language and back answer";
+  EXPECT_FALSE(h.Tap("settings/buttons/btn_reset") && h.menu()->m_pageType == Page::RESET);
+  ASSERT_TRUE(h.Tap("btn_lang_right"));
+  h.Wait(0.7f);
+  ASSERT_TRUE(h.Tap("btn_lang_right"));
+  h.Wait(0.7f);
+  EXPECT_TRUE(h.Shown("flag_french"));
+  EXPECT_EQ(h.Text("settings/language/label"), "Langue");
+  EXPECT_EQ(h.progress().GetLanguage(), 0) << "stored only when the page is left";
+  ASSERT_TRUE(h.Tap("btn_back_settings"));
+  h.Wait(1);
+  EXPECT_EQ(h.progress().GetLanguage(), 2);
+  EXPECT_EQ(h.menu()->m_pageType, Page::MAIN);
+  EXPECT_TRUE(h.Shown("main_bottom/btn_play"));
+  EXPECT_EQ(h.progress().GetFirstRunToSettings(), 1);
+}
+
+TEST(MenuFlow, TheLanguageArrowsStopAtTheEnds) {
+  MenuHarness h;
+  h.OpenMenu();
+  ASSERT_TRUE(h.Tap("main_bottom/btn_settings"));
+  h.Wait(1);
+  ASSERT_TRUE(h.Tap("btn_lang_left"));
+  h.Wait(0.7f);
+  EXPECT_EQ(h.menu()->m_languageSelected, 0);
+  for (int i = 0; i < 8; ++i) {
+    h.Tap("btn_lang_right");
+    h.Wait(0.7f);
+  }
+  EXPECT_EQ(h.menu()->m_languageSelected, 6);
+  EXPECT_TRUE(h.Shown("flag_chinese"));
+}
+
+TEST(MenuFlow, PlayLocationOneAndTutorialTileA1StartsA1) {
+  MenuHarness h;
+  h.OpenMenu();
+  ASSERT_TRUE(h.Tap("main_bottom/btn_play"));
+  h.Wait(1);
+  EXPECT_EQ(h.menu()->m_pageType, Page::LOCATION_SELECTION);
+  ASSERT_TRUE(h.Tap("location_strip/content/location_1"));
+  h.Wait(1);
+  EXPECT_EQ(h.menu()->m_pageType, Page::LEVEL_SELECTION);
+  ASSERT_TRUE(h.Tap("content_location_1/a_1"));
+  h.Wait(0.5f);
+  EXPECT_EQ(Game::m_strLevelToPlay, "a_1");
+  EXPECT_TRUE(h.Shown("Curtain/curtain/tips"));
+  h.Wait(2);
+  EXPECT_EQ(h.scene().Name(), "game");
+  EXPECT_EQ(GameProgress::m_currentLevel, -1);
+}
+
+TEST(MenuFlow, TheObjectivePagePlaysTheRightLevelFile) {
+  struct Case { const char* objective; int progress; const char* file; };
+  for (const Case& c : {Case{"btn_general", 1, "23_1"}, Case{"btn_colored", 2, "23_2"}, Case{"btn_timer", 3, "23_2"}}) {
+    MenuHarness h;
+    h.stored().SetLevelsUnlocked(23);
+    h.stored().SetLocationsUnlocked(2);
+    h.stored().SetLevelProgress(23, c.progress);
+    h.stored().SetLevelPlaying(23);
+    GameProgress::m_contentSliderLevelPos.y = 2436 - 1800;  // the list scrolled down to tile 8
+    h.OpenMenu();
+    h.Tap("main_bottom/btn_play");
+    h.Wait(1);
+    h.Drag({900, 900}, {200, 900}, 0.3f);  // a swipe to the left brings location 2
+    h.Wait(1);
+    EXPECT_EQ(h.menu()->LocationShown(), 2);
+    EXPECT_TRUE(h.Shown("dots/dot_on_2"));
+    h.Tap("location_strip/content/location_2");
+    h.Wait(1);
+    ASSERT_TRUE(h.Tap("content_location_2/8")) << c.file;
+    h.Wait(1);
+    EXPECT_EQ(h.menu()->m_pageType, Page::OBJECTIVE_SELECTION);
+    EXPECT_EQ(h.Text("objectives/card/title"), "Level 23");
+    EXPECT_EQ(h.Shown("objectives/card/btn_timer"), c.progress > 2);
+    ASSERT_TRUE(h.Tap(std::string("objectives/card/") + c.objective)) << c.file;
+    h.Wait(0.3f);
+    ASSERT_TRUE(h.Tap("objectives/card/btn_play"));
+    h.Wait(1);
+    EXPECT_EQ(Game::m_strLevelToPlay, c.file);
+    EXPECT_EQ(h.progress().GetLevelPlaying(), 23);
+  }
+}
+
+TEST(MenuFlow, ALockedLocationAnswersWithPopup3) {
+  MenuHarness h;
+  h.OpenMenu();
+  h.Tap("main_bottom/btn_play");
+  h.Wait(1);
+  EXPECT_TRUE(h.Shown("location_strip/content/location_2/lock"));
+  h.menu()->SetLocContentPos(2);
+  h.Wait(0.2f);
+  ASSERT_TRUE(h.Tap("location_strip/content/location_2"));
+  h.Wait(1);
+  EXPECT_EQ(h.menu()->m_pageType, Page::LOCATION_SELECTION);
+  EXPECT_TRUE(h.popup()->m_isVisible);
+  EXPECT_EQ(h.popup()->m_ID, 3);
+  EXPECT_EQ(h.Text("popup/card/text"), "To unlock this location, please finish all levels before this");
+}
+
+TEST(MenuFlow, TheBackKeyFollowsThePages) {
+  MenuHarness h;
+  h.stored().SetLevelsUnlocked(1);
+  h.OpenMenu();
+  h.Back();
+  h.Wait(1);
+  EXPECT_EQ(h.popup()->m_ID, 8) << "the main page asks whether to quit";
+  h.Back();
+  h.Wait(1);
+  EXPECT_FALSE(h.popup()->m_isVisible);
+  EXPECT_FALSE(h.GetEngine().QuitRequested());
+  h.Tap("main_bottom/btn_play");
+  h.Wait(1);
+  h.Tap("location_strip/content/location_1");
+  h.Wait(1);
+  h.Tap("content_location_1/1");
+  h.Wait(1);
+  ASSERT_EQ(h.menu()->m_pageType, Page::OBJECTIVE_SELECTION);
+  for (Page expected : {Page::LEVEL_SELECTION, Page::LOCATION_SELECTION, Page::MAIN}) {
+    h.Back();
+    h.Wait(1);
+    EXPECT_EQ(h.menu()->m_pageType, expected);
+  }
+  h.Tap("main_bottom/btn_settings");
+  h.Wait(1);
+  for (auto [button, sub] : {std::pair{"btn_credits", Page::CREDITS}, std::pair{"btn_reset", Page::RESET},
+                             std::pair{"btn_restore", Page::RESTORE}}) {
+    ASSERT_TRUE(h.Tap(button));
+    h.Wait(1);
+    EXPECT_EQ(h.menu()->m_pageType, sub);
+    h.Back();
+    h.Wait(1);
+    EXPECT_EQ(h.menu()->m_pageType, Page::SETTINGS);
+  }
+  h.Back();
+  h.Wait(1);
+  EXPECT_EQ(h.menu()->m_pageType, Page::MAIN);
+  h.Tap("main_bottom/btn_store");
+  h.Wait(1);
+  EXPECT_EQ(h.menu()->m_pageType, Page::STORE);
+  EXPECT_TRUE(h.Shown("later/card/text"));
+  h.Back();
+  h.Wait(1);
+  EXPECT_EQ(h.menu()->m_pageType, Page::MAIN);
+  EXPECT_FALSE(h.Shown("later/card/text"));
+}
+
+TEST(MenuFlow, TheExitButtonsQuitQuestionQuits) {
+  MenuHarness h;
+  h.OpenMenu();
+  ASSERT_TRUE(h.Tap("main_bottom/btn_exit"));
+  h.Wait(1);
+  ASSERT_EQ(h.popup()->m_ID, 8);
+  ASSERT_TRUE(h.Tap("popup/card/btn_yes"));
+  h.Wait(0.5f);
+  EXPECT_TRUE(h.GetEngine().QuitRequested());
+}
+
+TEST(MenuFlow, NextLevelAfterLevel15OpensLocation2) {
+  MenuHarness h;
+  h.stored().SetLevelsUnlocked(15);
+  h.stored().SetLevelProgress(15, 1);
+  RecordLevelWon(h.stored(), 15, 1, 3);
+  h.stored().SetLevelPlaying(15);
+  GameProgress::bFromGame = true;
+  GameProgress::m_currentLocation = 1;
+  h.OpenMenu();
+  EXPECT_EQ(h.menu()->m_pageType, Page::LOCATION_SELECTION);
+  EXPECT_EQ(h.menu()->LocationShown(), 2);
+  EXPECT_EQ(h.popup()->m_ID, 2);
+  EXPECT_FALSE(h.Shown("location_strip/content/location_2/lock"));
+}
+
+TEST(MenuFlow, NextLevelAfterLevel70PutsTheMarkerOnTile10OfLocation5) {
+  MenuHarness h;
+  h.stored().SetLevelsUnlocked(71);
+  h.stored().SetLocationsUnlocked(5);
+  h.stored().SetLevelPlaying(70);
+  GameProgress::bFromGame = true;
+  GameProgress::m_currentLocation = 5;
+  GameProgress::m_contentSliderLevelPos.y = 2436 - 900;
+  h.OpenMenu();
+  EXPECT_EQ(h.menu()->m_pageType, Page::LEVEL_SELECTION);
+  EXPECT_TRUE(h.Shown("levels_location_5"));
+  EXPECT_FALSE(h.Shown("levels_location_1"));
+  EXPECT_EQ(h.menu()->m_levelMarker->Parent()->Path(), "MenuCanvas/levels/levels_location_5/content_location_5/10");
+  EXPECT_FLOAT_EQ(h.menu()->m_levelLists[4]->Offset(), 900);
+}
+
+TEST(MenuFlow, AResetKeepsTheSoundSwitches) {
+  MenuHarness h;
+  h.stored().SetLevelsUnlocked(30);
+  h.OpenMenu();
+  h.Tap("main_bottom/btn_settings");
+  h.Wait(1);
+  ASSERT_TRUE(h.Tap("btn_music"));
+  h.Wait(0.7f);
+  EXPECT_EQ(h.progress().GetMusicStatus(), 0);
+  EXPECT_TRUE(h.Shown("btn_music/redline"));
+  h.Tap("btn_reset");
+  h.Wait(1);
+  ASSERT_TRUE(h.Tap("reset/btn_yes"));
+  h.Wait(1);
+  EXPECT_EQ(h.progress().GetLevelsUnlocked(), -1);
+  EXPECT_EQ(h.progress().GetMusicStatus(), 0);
+  EXPECT_EQ(h.progress().GetSfxStatus(), 1);
+  EXPECT_EQ(h.menu()->m_pageType, Page::RESET);
+  EXPECT_TRUE(h.Shown("reset/notice"));
+}
+
+/// Location 1's level list, scrolled down to tile 8, and a tap on set 1's lock control there.
+void TapSetLockOfSet1(MenuHarness& h) {
+  h.Tap("main_bottom/btn_play");
+  h.Wait(1);
+  h.Tap("location_strip/content/location_1");
+  h.Wait(1);
+  h.menu()->m_levelLists[0]->SetOffset(2200);
+  h.Wait(0.1f);
+  ASSERT_TRUE(h.Tap("content_location_1/8/set_lock"));
+  h.Wait(1);
+}
+
+TEST(MenuFlow, ALevelSetBoughtWithCoins) {
+  MenuHarness h;
+  h.stored().SetLevelsUnlocked(6);
+  h.stored().SetLevelProgress(6, 1);
+  RecordLevelWon(h.stored(), 6, 1, 3);  // the player now stands right before set 1
+  EXPECT_EQ(h.stored().GetPreviousLevelToSet(1), 1);
+  h.stored().AddTotalCoinsCollectedBy(1200 - h.stored().GetTotalCoinsCollected());
+  h.OpenMenu();
+  TapSetLockOfSet1(h);
+  ASSERT_EQ(h.popup()->m_ID, 5);
+  EXPECT_EQ(h.Text("popup/card/text"), "Would you like to unlock levels with 1000 coins ?");
+  ASSERT_TRUE(h.Tap("popup/card/btn_yes"));
+  h.Wait(1);
+  EXPECT_EQ(h.progress().GetLevelsUnlocked(), 8);
+  EXPECT_EQ(h.progress().GetTotalCoinsCollected(), 200);
+  EXPECT_EQ(h.progress().GetLevelSetUnlocked(1), 1);
+  EXPECT_FALSE(h.Shown("content_location_1/8/set_lock"));
+  EXPECT_TRUE(h.Shown("content_location_1/8/LevelUnlockFx"));
+}
+
+TEST(MenuFlow, ALevelSetWithoutEnoughCoinsOffersTheCoinsButton) {
+  MenuHarness h;
+  h.stored().SetLevelsUnlocked(7);
+  h.stored().SetPreviousLevelToSet(1, 1);
+  h.OpenMenu();
+  TapSetLockOfSet1(h);
+  EXPECT_EQ(h.popup()->m_ID, 4);
+  EXPECT_TRUE(h.Shown("popup/card/btn_coins"));
+  EXPECT_FALSE(h.Shown("popup/card/btn_yes"));
+  ASSERT_TRUE(h.Tap("popup/card/btn_coins"));
+  h.Wait(1);
+  EXPECT_EQ(h.menu()->m_pageType, Page::STORE);
+}
+
+TEST(MenuFlow, TheTutorialRewardAndItsTwoSteps) {
+  MenuHarness h;
+  h.stored().SetLevelsUnlocked(0);
+  RecordTutorialWon(h.stored(), 0);
+  const int coins = h.stored().GetTotalCoinsCollected();
+  h.OpenMenu();
+  EXPECT_EQ(h.progress().GetTotalCoinsCollected(), coins + 50);
+  EXPECT_EQ(h.progress().GetTutorialStage(), 2);
+  ASSERT_EQ(h.popup()->m_ID, 1);
+  const std::string first = h.Text("popup/card/text");
+  ASSERT_TRUE(h.Tap("popup/card/btn_yes"));
+  h.Wait(0.7f);
+  EXPECT_NE(h.Text("popup/card/text"), first);
+  EXPECT_TRUE(h.popup()->m_isVisible);
+  h.menu()->m_locationSelected = 1;
+  ASSERT_TRUE(h.Tap("popup/card/btn_yes"));
+  h.Wait(0.7f);
+  EXPECT_FALSE(h.popup()->m_isVisible);
+  EXPECT_TRUE(h.Shown("content_location_1/1/LevelUnlockFx") || h.scene().FindAnywhere("LevelUnlockFx"));
+}
+
+TEST(MenuFlow, ANewLocationComesBeforeAPhotographAndNoLeavesTheFlags) {
+  MenuHarness h;
+  h.stored().SetNewLocationUnlocked(1);
+  h.stored().SetMementoPicked(1);
+  h.OpenMenu();
+  EXPECT_EQ(h.popup()->m_ID, 2);
+  h.Tap("popup/card/btn_no");
+  h.Wait(1);
+  h.OpenMenu();
+  EXPECT_EQ(h.popup()->m_ID, 2) << "no leaves the flag: the same news at the next start";
+  h.Tap("popup/card/btn_yes");
+  h.Wait(1);
+  EXPECT_EQ(h.progress().GetNewLocationUnlocked(), 0);
+  h.OpenMenu();
+  EXPECT_EQ(h.popup()->m_ID, 6);
+}
+
+TEST(MenuFlow, TipsFollowTheirRotation) {
+  struct Case { int stored; int shown; };
+  for (const Case& c : {Case{3, 5}, Case{7, 2}, Case{8, 2}, Case{1, 2}}) {
+    MenuHarness h;
+    h.stored().SetTipNumber(c.stored);
+    h.OpenMenu();
+    h.Tap("main_bottom/btn_play");
+    h.Wait(1);
+    h.Tap("location_strip/content/location_1");
+    h.Wait(1);
+    h.Tap("content_location_1/a_1");
+    h.Wait(0.5f);
+    EXPECT_EQ(h.progress().GetTipNumber(), c.shown) << c.stored;
+    EXPECT_FALSE(h.Text("Curtain/curtain/tips").empty());
+  }
+}
+
+TEST(MenuFlow, TheMenuMusicPlaysAndFadesWhenALevelStarts) {
+  MenuHarness h;
+  h.OpenMenu();
+  AudioManagerMenu* sounds = AudioManagerMenu::Instance;
+  ASSERT_TRUE(sounds);
+  const auto& played = sounds->PlayedClips();
+  EXPECT_NE(std::find(played.begin(), played.end(), "Sounds/music_menu"), played.end());
+  h.Tap("main_bottom/btn_play");
+  h.Wait(1);
+  EXPECT_NE(std::find(played.begin(), played.end(), "Sounds/btn_click"), played.end());
+}
+
+}  // namespace
+}  // namespace lk
