@@ -113,6 +113,14 @@ void OpenLevel(eng::Engine& engine, const Options& o, const std::string& level) 
   engine.LoadSceneNow("game");
 }
 
+/// The menu, or the game scene on the level the command line names.
+void OpenFirstScene(eng::Engine& engine, const Options& o) {
+  if (o.level.empty())
+    engine.LoadSceneNow("menu");
+  else
+    OpenLevel(engine, o, o.level);
+}
+
 /// Opens the level editor, with the level named on the command line on its board.
 void OpenEditor(eng::Engine& engine, const Options& o) {
   engine.LoadSceneNow("editor");
@@ -136,10 +144,8 @@ int RunPlay(const Options& o) {
   auto engine = MakeEngine(o, true, o.windowWidth, o.windowHeight);
   if (o.editor)
     OpenEditor(*engine, o);
-  else if (o.level.empty())
-    engine->LoadSceneNow("menu");
   else
-    OpenLevel(*engine, o, o.level);
+    OpenFirstScene(*engine, o);
   ApplyLanguage(*engine, o);
   eng::WindowOptions window;
   window.width = o.windowWidth;
@@ -237,8 +243,8 @@ int RunScriptCommand(const Options& o) {
     std::cerr << o.scriptFile << ":" << script.errorLine << ": " << script.error << "\n";
     return 2;
   }
-  const std::string level = o.level.empty() ? "1_1" : o.level;
-  if (std::string error = LevelError(o, level, false); !error.empty()) return Fail(error);
+  if (!o.level.empty())
+    if (std::string error = LevelError(o, o.level, false); !error.empty()) return Fail(error);
   std::filesystem::create_directories(o.out, ec);
   if (!std::filesystem::is_directory(o.out)) return Fail("cannot make the picture folder " + o.out);
   Options run = o;
@@ -247,7 +253,7 @@ int RunScriptCommand(const Options& o) {
     run.seedGiven = true;
   }
   auto engine = MakeEngine(run, false, o.shotWidth, o.shotHeight);
-  OpenLevel(*engine, run, level);
+  OpenFirstScene(*engine, run);
   ApplyLanguage(*engine, run);
   ScriptRunOptions options;
   options.fileName = o.scriptFile;

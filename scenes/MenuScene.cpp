@@ -120,7 +120,7 @@ void BuildPopup(eng::Scene& scene, Menu& menu) {
   eng::GameObject* card = Element(scene, root, "card", {{0.5f, 0.5f}, {0, 60}, {940, 760}});
   Panel(card, {0, -1500});
   popup->m_animPopup = card->Self();
-  Picture(scene, card, "plate", Fill(), "Sprites/Menu/panel")->preserveAspect = false;
+  Picture(scene, card, "plate", Fill(), "Sprites/Menu/panel_popup");
   auto* figure = Picture(scene, card, "figure", {{0.5f, 1}, {0, -10}, {300, 190}}, "Sprites/Menu/couple");
   popup->m_tutor_GO = figure->gameObject().Self();
   auto* text = Label(scene, card, "text", {{0.5f, 0.5f}, {0, 20}, {800, 330}}, "", 56, kCream);
@@ -148,7 +148,7 @@ void BuildCurtain(eng::Scene& scene, Menu& menu, LocalisationManager& texts) {
   menu.m_loading = loading->gameObject().Self();
   loading->gameObject().SetActive(false);
   eng::GameObject* tips = Element(scene, curtain, "tips", {{0.5f, 0}, {0, 300}, {940, 360}, {0.5f, 0}});
-  Picture(scene, tips, "plate", Fill(), "Sprites/Menu/panel")->preserveAspect = false;
+  Picture(scene, tips, "plate", Fill(), "Sprites/Menu/panel_tips");
   menu.m_tipsTxt = Label(scene, tips, "text", Fill({-110, -90}), "", 48, kCream)->gameObject().GetRef<eng::UiText>();
   menu.m_loadingTips = tips->Self();
   tips->SetActive(false);

@@ -177,7 +177,7 @@ void BuildObjectivePage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) 
   menu.m_objectiveSelection = page->Self();
   Picture(scene, page, "dim", Fill(), "", {0.06f, 0.03f, 0.12f, 0.55f}, true);
   eng::GameObject* card = Element(scene, page, "card", {{0.5f, 0.5f}, {0, 0}, {980, 1360}});
-  Picture(scene, card, "plate", Fill(), "Sprites/Menu/panel")->preserveAspect = false;
+  Picture(scene, card, "plate", Fill(), "Sprites/Menu/panel_objectives");
   menu.m_txtLevelNum = Label(scene, card, "title", {{0.5f, 1}, {0, -110}, {700, 120}}, "", 80, kCream)->gameObject().GetRef<eng::UiText>();
   menu.m_btnObjBack_GO = IconButton(scene, card, "btn_back", {{0, 1}, {95, -95}, {150, 150}}, "Sprites/Menu/icon_back",
                                     [&menu] {

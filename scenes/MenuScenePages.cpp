@@ -43,7 +43,7 @@ PanelAnimator* Panel(eng::GameObject* object, eng::Vec2 hiddenOffset) {
 /// A sub-page of the settings card (credits, reset, restore): the card's plate over the page.
 eng::GameObject* SubPage(eng::Scene& scene, eng::GameObject* card, const char* name) {
   eng::GameObject* page = Element(scene, card, name, Fill());
-  Picture(scene, page, "plate", Fill(), "Sprites/Menu/panel", eng::Color::White(), true)->preserveAspect = false;
+  Picture(scene, page, "plate", Fill(), "Sprites/Menu/panel_settings", eng::Color::White(), true);
   page->SetActive(false);
   return page;
 }
@@ -62,7 +62,7 @@ void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   eng::GameObject* page = Element(scene, canvas, "settings", {{0.5f, 0.5f}, {0, -40}, {980, 1500}});
   Panel(page, {0, -2600});
   menu.m_animSettings = page->Self();
-  Picture(scene, page, "plate", Fill(), "Sprites/Menu/panel", eng::Color::White(), true)->preserveAspect = false;
+  Picture(scene, page, "plate", Fill(), "Sprites/Menu/panel_settings", eng::Color::White(), true);
 
   eng::GameObject* language = Element(scene, page, "language", {{0.5f, 1}, {0, -420}, {900, 420}});
   menu.m_txtLanguage = Label(scene, language, "label", {{0.5f, 1}, {0, -40}, {700, 90}}, "Language", 58, kGold)->gameObject().GetRef<eng::UiText>();
@@ -144,10 +144,10 @@ void BuildLaterPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   Panel(page, {0, -2600});
   menu.m_laterPage = page->Self();
   Picture(scene, page, "dim", Fill(), "", {0.06f, 0.03f, 0.12f, 0.55f}, true);
-  eng::GameObject* card = Element(scene, page, "card", {{0.5f, 0.5f}, {0, 0}, {900, 900}});
-  Picture(scene, card, "plate", Fill(), "Sprites/Menu/panel")->preserveAspect = false;
-  Picture(scene, card, "picture", {{0.5f, 1}, {0, -250}, {360, 300}}, "Sprites/Menu/later");
-  auto* text = Label(scene, card, "text", {{0.5f, 0.5f}, {0, -80}, {760, 260}}, "", 58, kCream);
+  eng::GameObject* card = Element(scene, page, "card", {{0.5f, 0.5f}, {0, 0}, {940, 760}});
+  Picture(scene, card, "plate", Fill(), "Sprites/Menu/panel_popup");
+  Picture(scene, card, "picture", {{0.5f, 1}, {0, -180}, {330, 270}}, "Sprites/Menu/later");
+  auto* text = Label(scene, card, "text", {{0.5f, 0.5f}, {0, -40}, {780, 200}}, "", 58, kCream);
   if (LocalisationManager* texts = LocalisationManager::Instance(scene)) texts->m_txtComingLater = text->gameObject().GetRef<eng::UiText>();
   IconButton(scene, card, "btn_back", {{0.5f, 0}, {0, 140}, {180, 180}}, "Sprites/Menu/icon_back", [&menu] { menu.OnLaterBackClick(); });
 }

@@ -48,7 +48,7 @@ struct ProgramRun {
   std::string out, err;
 };
 
-ProgramRun RunProgram(const lk::test::TempDir& dir, const std::string& script, const std::string& flags = "") {
+ProgramRun RunProgram(const lk::test::TempDir& dir, const std::string& script, const std::string& flags = "--level 1_1") {
   std::string file = dir.Write("run.lks", script);
   std::string command = std::string("cd ") + dir.path + " && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
                         LK_BINARY_DIR + "/lumenknot script run.lks --data-dir data --out pictures " + flags +
