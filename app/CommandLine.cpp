@@ -159,6 +159,10 @@ int RunPlay(const Options& o) {
     window.widestAspect = 0;
     window.fullscreenKey = false;
   }
+  window.renderer = o.renderer == "software" ? eng::RendererKind::Software
+                    : o.renderer == "gpu"    ? eng::RendererKind::Gpu
+                                             : eng::RendererKind::Automatic;
+  window.verbose = o.verbose;
   eng::WindowResult result = eng::RunWindow(*engine, window);
   if (!result.ok) return Fail(result.error);
   SaveWindowPlace(engine->GetPrefs(), o.editor, result.place);

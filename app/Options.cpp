@@ -48,6 +48,8 @@ const char* UsageText() {
          "  --levels-dir DIR   the player's levels (playing: DATA_DIR/levels; else none)\n"
          "  --window WxH       the window's size (540x960; the editor 500x1000)\n"
          "  --fullscreen       fill the screen (F11 switches while playing)\n"
+         "  --renderer software|gpu  draw the window on the CPU or the GPU (chosen to fit)\n"
+         "  --verbose          say at start which renderer draws the window\n"
          "  --lang N           language: 0 English ... 6 Chinese\n"
          "  --seed S           the random seed (sim plays seed 1 unless told)\n"
          "  --objective 1|2|3  the objective a level plays: general, coloured, timer\n"
@@ -105,13 +107,15 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       o.fullscreen = true;
     } else if (a == "--editor") {
       o.editor = true;
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--json") {
       o.json = true;
     } else if (a == "--hint-mode") {
       o.hintMode = true;
     } else if (a == "--level" || a == "--data-dir" || a == "--levels-dir" || a == "--seed" || a == "--window" || a == "--lang" || a == "--out" ||
                a == "--frames" || a == "--size" || a == "--taps" || a == "--objective" || a == "--as" ||
-               a == "--texts" || a == "--services") {
+               a == "--texts" || a == "--services" || a == "--renderer") {
       if (!value(v)) return fail(a + " needs a value");
       // An empty value would silently mean the default, which is not what was asked for.
       if (v.empty()) return fail(a + " needs a value, not an empty text");
@@ -127,6 +131,9 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       } else if (a == "--services") {
         if (v != "desktop" && v != "test") return fail("--services needs desktop or test");
         o.services = v;
+      } else if (a == "--renderer") {
+        if (v != "software" && v != "gpu") return fail("--renderer needs software or gpu");
+        o.renderer = v;
       }
       else if (a == "--as") {
         if (!IsLevelName(v)) return fail("--as needs a level name like 12_2");

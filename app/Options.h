@@ -25,6 +25,10 @@ struct Options {
   int windowHeight = 960;
   bool windowGiven = false;  ///< --window was given: its size wins over the one kept from the last run
   bool fullscreen = false;
+  /// The window's renderer: "" = the one that fits the machine, "software" or "gpu".
+  std::string renderer;
+  /// Say at start which renderer draws the window.
+  bool verbose = false;
   int lang = -1;
   /// The objective to play (1 general, 2 coloured, 3 timer); 0 = the one the level's file implies.
   int objective = 0;

@@ -62,16 +62,20 @@ void BM_HeadlessFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrames);
 
-/// A frame of a shipped level (the last location's art, every piece on the board) updated and
-/// drawn in software at a phone's 1080 x 1920, as the window draws it without a GPU.
-void BM_ShippedLevelFrameAt1080x1920(benchmark::State& state) {
+/// A frame of a shipped level left untouched (only its ambient motion: halos, pulses on the
+/// string, blinking faces, the room's lights), updated and drawn in software at a phone's
+/// 1080 x 1920 as the window draws it without a GPU: only what changed, or, with `whole`, all of it.
+/// Arguments: the level's number (its location follows), whole.
+void BM_AmbientFrameAt1080x1920(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
   auto engine = GameEngine();
   engine->SetScreenSize(1080, 1920);
   eng::HeadlessRunner runner(*engine);
-  lk::GameProgress::m_currentLocation = 7;
-  lk::GameProgress::m_currentLevel = 100;
+  runner.SetPartialDrawing(state.range(1) == 0);
+  lk::GameProgress::m_currentLocation = (level - 1) / 15 + 1;
+  lk::GameProgress::m_currentLevel = level;
   lk::GameProgress::m_currentObjective = 1;
-  lk::Game::m_strLevelToPlay = std::string(LK_ASSETS_DIR) + "/levels/100_1.txt";
+  lk::Game::m_strLevelToPlay = std::string(LK_ASSETS_DIR) + "/levels/" + std::to_string(level) + "_1.txt";
   engine->LoadSceneNow("game");
   for (int i = 0; i < 180; ++i) {
     runner.Step();
@@ -83,6 +87,12 @@ void BM_ShippedLevelFrameAt1080x1920(benchmark::State& state) {
   }
   state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_ShippedLevelFrameAt1080x1920)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AmbientFrameAt1080x1920)
+    ->ArgNames({"level", "whole"})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -53,13 +53,19 @@ class HeadlessRunner {
   /// True while scripted pointer events wait for their frame.
   bool GesturesPending() const { return m_script.Pending(); }
 
-  /// Draws the scene as it is now (after the last frame) into the offscreen target.
+  /// Draws the scene as it is now (after the last frame) into the offscreen target: only what
+  /// changed since the last picture, as the window does, unless partial drawing is switched off.
   void Render();
+  /// On (the default): each picture draws again only what changed since the one before; off:
+  /// every picture is drawn whole.
+  void SetPartialDrawing(bool on) { m_partialDrawing = on; }
   /// Renders and writes the picture as PNG. When that fails: false, and the reason goes into
   /// error when given, else one line to the log.
   bool SavePng(const std::string& path, std::string* error = nullptr);
   /// A pixel of the last picture drawn (origin top left); zero outside the target.
   Pixel PixelAt(int x, int y) const;
+  /// The offscreen target holding the last picture drawn; null before the first.
+  const SDL_Surface* Target() const { return m_surface; }
   /// The picture cache of the offscreen target.
   SvgTextureCache& Textures();
   /// What draws the scene (its backdrop keeps the still back of the picture).
@@ -77,6 +83,7 @@ class HeadlessRunner {
   SDL_Renderer* m_renderer = nullptr;
   std::unique_ptr<SvgTextureCache> m_textures;
   std::unique_ptr<SceneRenderer> m_sceneRenderer;
+  bool m_partialDrawing = true;
 };
 
 }  // namespace eng

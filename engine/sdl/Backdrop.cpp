@@ -1,5 +1,7 @@
 #include "engine/sdl/Backdrop.h"
 
+#include "engine/sdl/TextureGeneration.h"
+
 namespace eng {
 
 size_t Backdrop::Settle(const std::vector<SpriteDraw>& draws) {
@@ -57,7 +59,7 @@ bool Backdrop::Prepare(SDL_Renderer* renderer, int w, int h, SDL_Color clear, si
 }
 
 void Backdrop::Release() {
-  if (m_texture) SDL_DestroyTexture(m_texture);
+  DestroyTexture(m_texture);
   m_texture = nullptr;
   m_composed.clear();
 }

@@ -1,4 +1,5 @@
-// Drawing canvases: each element's image and text as textured quads through its transform.
+// Drawing canvases: each element's image and text as textured quads through its transform,
+// listed as calls of the frame's draw list.
 #include "engine/sdl/CanvasDraw.h"
 
 #include <SDL.h>
@@ -9,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/sdl/DrawCalls.h"
+#include "engine/sdl/DrawList.h"
 #include "engine/sdl/PictureAspect.h"
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/TextTextureCache.h"
@@ -36,10 +39,17 @@ TextTextureCache& TextCacheFor(SDL_Renderer* renderer) {
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-/// Draws a polygon (local units, its triangles fanning out from the first point) through
+/// What the calls of one canvas element are listed with: the list, the element, its clip.
+struct ElementCalls {
+  DrawList& list;
+  const void* owner;
+  std::optional<SDL_Rect> clip;
+};
+
+/// Lists a polygon (local units, its triangles fanning out from the first point) through
 /// `toScreen` (y up), textured with the picture that covers `rect`, or in plain colour.
-void DrawPolygon(const RenderContext& ctx, const Affine2& toScreen, const UiRect& rect, const std::vector<Vec2>& points,
-                 SDL_Texture* texture, Color color) {
+void DrawPolygon(const RenderContext& ctx, ElementCalls& out, const Affine2& toScreen, const UiRect& rect,
+                 const std::vector<Vec2>& points, SDL_Texture* texture, Color color) {
   SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
   if (c.a == 0 || points.size() < 3 || rect.size.x <= 0 || rect.size.y <= 0) return;
   // An unturned, whole picture is copied as a rectangle. SDL's software renderer draws a
@@ -66,9 +76,8 @@ void DrawPolygon(const RenderContext& ctx, const Affine2& toScreen, const UiRect
   }
   std::vector<int> indices;
   for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-  SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(ctx.renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                     static_cast<int>(indices.size()));
+  out.list.AddTriangles(out.owner, texture, false, out.clip ? &*out.clip : nullptr, vertices.data(),
+                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
 
 UiRect FitAspect(const UiRect& r, float aspect) {
@@ -79,7 +88,7 @@ UiRect FitAspect(const UiRect& r, float aspect) {
 
 int Pixels(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
 
-void DrawImage(const RenderContext& ctx, const UiImage& image, const UiElement& e) {
+void DrawImage(const RenderContext& ctx, ElementCalls& out, const UiImage& image, const UiElement& e) {
   Color color = image.color;
   if (auto* button = e.object->GetComponent<UiButton>(); button && !button->interactable)
     color = color * button->disabledTint;
@@ -92,10 +101,10 @@ void DrawImage(const RenderContext& ctx, const UiImage& image, const UiElement& 
       texture = ctx.textures->Get(image.image, Pixels(rect.size.x * e.canvasScale), Pixels(rect.size.y * e.canvasScale));
     if (!texture) return;
   }
-  DrawPolygon(ctx, e.drawToScreen, rect, FilledPolygon(rect, image.fill, image.fillAmount), texture, color);
+  DrawPolygon(ctx, out, e.drawToScreen, rect, FilledPolygon(rect, image.fill, image.fillAmount), texture, color);
 }
 
-void DrawText(const RenderContext& ctx, const UiText& text, const UiElement& e) {
+void DrawText(const RenderContext& ctx, ElementCalls& out, const UiText& text, const UiElement& e) {
   if (text.text.empty() || text.color.a <= 0) return;
   const UiRect& rect = e.placement.rect;
   TextTextureCache& cache = TextCacheFor(ctx.renderer);
@@ -115,37 +124,41 @@ void DrawText(const RenderContext& ctx, const UiText& text, const UiElement& e) 
             : text.valign == TextVAlign::Bottom ? rect.min.y
                                                 : rect.Center().y - size.y * 0.5f;
   UiRect box{{x, y}, size};
-  DrawPolygon(ctx, e.drawToScreen, box, FilledPolygon(box, FillMethod::None, 1), texture, {1, 1, 1, text.color.a});
+  DrawPolygon(ctx, out, e.drawToScreen, box, FilledPolygon(box, FillMethod::None, 1), texture, {1, 1, 1, text.color.a});
 }
 
-void SetClip(const RenderContext& ctx, const std::optional<UiRect>& clip) {
-  if (!clip) {
-    SDL_RenderSetClipRect(ctx.renderer, nullptr);
-    return;
-  }
+/// The element's clip in target pixels (y down).
+std::optional<SDL_Rect> PixelClip(const RenderContext& ctx, const std::optional<UiRect>& clip) {
+  if (!clip) return std::nullopt;
   int x0 = static_cast<int>(std::floor(clip->min.x));
   int x1 = static_cast<int>(std::ceil(clip->Max().x));
   int top = static_cast<int>(std::floor(static_cast<float>(ctx.height) - clip->Max().y));
   int bottom = static_cast<int>(std::ceil(static_cast<float>(ctx.height) - clip->min.y));
-  SDL_Rect r{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
-  SDL_RenderSetClipRect(ctx.renderer, &r);
+  return SDL_Rect{x0, top, std::max(0, x1 - x0), std::max(0, bottom - top)};
 }
 
 }  // namespace
 
-void DrawCanvases(RenderContext& ctx, Scene& scene) {
+void AddCanvases(const RenderContext& ctx, Scene& scene, DrawList& list) {
   if (!ctx.renderer) return;
   Vec2 screen{static_cast<float>(ctx.width), static_cast<float>(ctx.height)};
   for (const UiElement& e : CollectUiElements(scene, screen)) {
     auto* image = e.object->GetComponent<UiImage>();
     auto* text = e.object->GetComponent<UiText>();
     if (!(image && image->Enabled()) && !(text && text->Enabled())) continue;
-    SetClip(ctx, e.clip);
-    if (image && image->Enabled()) DrawImage(ctx, *image, e);
-    if (text && text->Enabled()) DrawText(ctx, *text, e);
+    ElementCalls out{list, e.object, PixelClip(ctx, e.clip)};
+    if (image && image->Enabled()) DrawImage(ctx, out, *image, e);
+    if (text && text->Enabled()) DrawText(ctx, out, *text, e);
   }
-  SDL_RenderSetClipRect(ctx.renderer, nullptr);
   TextCacheFor(ctx.renderer).Sweep();
+}
+
+void DrawCanvases(RenderContext& ctx, Scene& scene) {
+  DrawList list;
+  AddCanvases(ctx, scene, list);
+  SDL_RendererInfo info;
+  bool software = SDL_GetRendererInfo(ctx.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  DrawListCalls(ctx.renderer, list, software);
 }
 
 void ReleaseUiTextures(SDL_Renderer* renderer) { TextCaches().erase(renderer); }

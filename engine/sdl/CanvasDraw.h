@@ -7,6 +7,11 @@ namespace eng {
 
 struct RenderContext;
 class Scene;
+class DrawList;
+
+/// Lists the calls that draw every active canvas of the scene (by sort order): the active
+/// elements of each, in hierarchy order, images then texts of each element.
+void AddCanvases(const RenderContext& context, Scene& scene, DrawList& list);
 
 /// Draws every active canvas of the scene (by sort order) onto the context's target: the
 /// active elements of each, in hierarchy order, images then texts of each element.

@@ -1,5 +1,5 @@
-// The debug controls' renderer: ImGui's triangle lists drawn with SDL_RenderGeometryRaw, clipped
-// per command, textured with the font picture (one texture per renderer).
+// The debug controls' renderer: ImGui's triangle lists listed as calls of the frame's draw list,
+// clipped per command, textured with the font picture (one texture per renderer).
 #include "engine/sdl/DebugUiDraw.h"
 
 #include <SDL.h>
@@ -7,11 +7,14 @@
 
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/imgui/DebugUiContext.h"
+#include "engine/sdl/DrawList.h"
 #include "engine/sdl/RenderContext.h"
+#include "engine/sdl/TextureGeneration.h"
 
 namespace eng {
 
@@ -30,7 +33,7 @@ std::map<SDL_Renderer*, FontTexture>& FontTextures() {
 SDL_Texture* FontTextureFor(SDL_Renderer* renderer) {
   FontTexture& entry = FontTextures()[renderer];
   if (entry.texture && entry.version == DebugUiFontVersion()) return entry.texture;
-  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  DestroyTexture(entry.texture);
   entry = {};
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
@@ -47,19 +50,23 @@ SDL_Texture* FontTextureFor(SDL_Renderer* renderer) {
 
 }  // namespace
 
-void DrawDebugUi(RenderContext& context, Scene& scene) {
+void AddDebugUi(const RenderContext& context, Scene& scene, DrawList& list) {
   if (!context.renderer || !FinishDebugUiFrame(scene.GetEngine())) return;
   ImDrawData* data = ImGui::GetDrawData();
   if (!data || data->CmdListsCount == 0) return;
-  SDL_Renderer* renderer = context.renderer;
-  SDL_Texture* font = FontTextureFor(renderer);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  SDL_Texture* font = FontTextureFor(context.renderer);
   const ImVec2 origin = data->DisplayPos;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
   for (int n = 0; n < data->CmdListsCount; ++n) {
-    const ImDrawList* list = data->CmdLists[n];
-    const ImDrawVert* vertices = list->VtxBuffer.Data;
-    const ImDrawIdx* indices = list->IdxBuffer.Data;
-    for (const ImDrawCmd& cmd : list->CmdBuffer) {
+    const ImDrawList* commands = data->CmdLists[n];
+    vertices.clear();
+    for (const ImDrawVert& v : commands->VtxBuffer) {
+      SDL_Color c{static_cast<Uint8>(v.col >> IM_COL32_R_SHIFT), static_cast<Uint8>(v.col >> IM_COL32_G_SHIFT),
+                  static_cast<Uint8>(v.col >> IM_COL32_B_SHIFT), static_cast<Uint8>(v.col >> IM_COL32_A_SHIFT)};
+      vertices.push_back({{v.pos.x, v.pos.y}, c, {v.uv.x, v.uv.y}});
+    }
+    for (const ImDrawCmd& cmd : commands->CmdBuffer) {
       if (cmd.UserCallback) continue;  // no control of ours draws by callback
       float x1 = std::max(cmd.ClipRect.x - origin.x, 0.0f), y1 = std::max(cmd.ClipRect.y - origin.y, 0.0f);
       float x2 = std::min(cmd.ClipRect.z - origin.x, static_cast<float>(context.width));
@@ -67,22 +74,19 @@ void DrawDebugUi(RenderContext& context, Scene& scene) {
       if (x2 <= x1 || y2 <= y1) continue;
       SDL_Rect clip{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(std::ceil(x2 - x1)),
                     static_cast<int>(std::ceil(y2 - y1))};
-      SDL_RenderSetClipRect(renderer, &clip);
-      const ImDrawVert* first = vertices + cmd.VtxOffset;
-      SDL_RenderGeometryRaw(renderer, font, &first->pos.x, sizeof(ImDrawVert),
-                            reinterpret_cast<const SDL_Color*>(&first->col), sizeof(ImDrawVert), &first->uv.x,
-                            sizeof(ImDrawVert), list->VtxBuffer.Size - static_cast<int>(cmd.VtxOffset),
-                            indices + cmd.IdxOffset, static_cast<int>(cmd.ElemCount), sizeof(ImDrawIdx));
+      const int first = static_cast<int>(cmd.VtxOffset);
+      indices.assign(commands->IdxBuffer.Data + cmd.IdxOffset, commands->IdxBuffer.Data + cmd.IdxOffset + cmd.ElemCount);
+      list.AddTriangles(&commands->CmdBuffer, font, false, &clip, vertices.data() + first,
+                        static_cast<int>(vertices.size()) - first, indices.data(), static_cast<int>(indices.size()));
     }
   }
-  SDL_RenderSetClipRect(renderer, nullptr);
 }
 
 void ReleaseDebugUiTextures(SDL_Renderer* renderer) {
   auto& textures = FontTextures();
   auto it = textures.find(renderer);
   if (it == textures.end()) return;
-  if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+  DestroyTexture(it->second.texture);
   textures.erase(it);
 }
 

@@ -9,11 +9,12 @@ namespace eng {
 
 struct RenderContext;
 class Scene;
+class DrawList;
 
-/// Draws the controls built in the scene's current frame over what is drawn already.
-void DrawDebugUi(RenderContext& context, Scene& scene);
+/// Lists the calls that draw the controls built in the scene's current frame.
+void AddDebugUi(const RenderContext& context, Scene& scene, DrawList& list);
 
-/// Frees the textures made for a renderer. Whoever destroys a renderer that DrawDebugUi drew
+/// Frees the textures made for a renderer. Whoever destroys a renderer that AddDebugUi listed
 /// with calls this first.
 void ReleaseDebugUiTextures(SDL_Renderer* renderer);
 

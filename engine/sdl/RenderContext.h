@@ -1,5 +1,6 @@
 // What drawing code gets: the SDL renderer of the window or of the offscreen surface, the
-// target's size in pixels, and the picture cache. Only engine/ sees this header.
+// target's size in pixels, the picture cache, and whether the target keeps its picture between
+// frames. Only engine/ sees this header.
 #pragma once
 
 #include <string>
@@ -27,6 +28,9 @@ struct RenderContext {
   int height = 0;
   TextureCache* textures = nullptr;
   Resources* resources = nullptr;
+  /// The target still holds the last frame drawn into it (a surface of our own, a window's
+  /// surface drawn in software): only the parts that changed need drawing again.
+  bool keepsPicture = false;
 };
 
 }  // namespace eng

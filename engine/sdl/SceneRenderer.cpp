@@ -10,6 +10,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/sdl/DrawCalls.h"
+#include "engine/sdl/DrawDamage.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -80,34 +82,75 @@ void SceneRenderer::Draw(RenderContext& context, Scene& scene) {
 
   // In software the still back of the picture is copied from the backdrop in one go.
   size_t still = m_software ? m_backdrop.Settle(m_plans) : 0;
+  const uint64_t compositions = m_backdrop.Compositions();
   bool fromBackdrop = still > 0 && m_backdrop.Prepare(renderer, context.width, context.height, background, still, m_plans,
-                                                      [this](const SpriteDraw& plan) { DrawPlanned(plan); });
-  if (fromBackdrop) {
-    SDL_SetTextureBlendMode(m_backdrop.Texture(), SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, m_backdrop.Texture(), nullptr, nullptr);
-  } else {
-    still = 0;
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
-    SDL_RenderClear(renderer);
-  }
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                                                      [this](const SpriteDraw& plan) {
+                                                        DrawSprite(m_context->renderer, plan, m_software);
+                                                      });
+  if (!fromBackdrop) still = 0;
+  const bool backChanged = fromBackdrop != m_lastFromBackdrop || m_backdrop.Compositions() != compositions;
+
+  m_frame.Clear(background);
   for (size_t i = still; i < m_items.size(); ++i) {
     const Item& item = m_items[i];
     switch (item.kind) {
       case Item::Sprite:
-        if (m_plans[i].texture) DrawPlanned(m_plans[i]);
+        if (m_plans[i].texture) m_frame.AddSprite(item.component, m_plans[i]);
         break;
-      case Item::Line: DrawLine(static_cast<const LineRenderer&>(*item.component)); break;
-      case Item::Particles: DrawParticles(static_cast<const ParticleSystem&>(*item.component)); break;
+      case Item::Line: ListLine(static_cast<const LineRenderer&>(*item.component)); break;
+      case Item::Particles: ListParticles(static_cast<const ParticleSystem&>(*item.component)); break;
     }
   }
-  DrawCanvases(context, scene);
-  DrawDebugUi(context, scene);
+  AddCanvases(context, scene, m_frame);
+  AddDebugUi(context, scene, m_frame);
+
+  // Only what changed since the picture the target shows is drawn again.
+  const SDL_Rect target{0, 0, context.width, context.height};
+  const bool comparable = m_drawnBefore && !backChanged && context.width == m_lastWidth && context.height == m_lastHeight;
+  m_drawnAreas = comparable ? DamagedAreas(m_last, m_frame, context.width, context.height) : std::vector<SDL_Rect>{target};
+  if (!m_drawnAreas.empty()) {
+    const bool whole = !context.keepsPicture || (m_drawnAreas.size() == 1 && SDL_RectEquals(&m_drawnAreas[0], &target));
+    if (whole) {
+      m_drawnAreas.assign(1, target);
+      DrawBack(nullptr, fromBackdrop, background);
+      DrawListCalls(renderer, m_frame, m_software);
+    } else {
+      for (const SDL_Rect& area : m_drawnAreas) {
+        DrawBack(&area, fromBackdrop, background);
+        DrawListCalls(renderer, m_frame, m_software, &area);
+      }
+    }
+  }
+  std::swap(m_last, m_frame);
+  m_drawnBefore = true;
+  m_lastFromBackdrop = fromBackdrop;
+  m_lastWidth = context.width;
+  m_lastHeight = context.height;
   m_context = nullptr;
 }
 
-void SceneRenderer::ReleaseTextures() { m_backdrop.Release(); }
+void SceneRenderer::DrawBack(const SDL_Rect* area, bool fromBackdrop, SDL_Color background) {
+  SDL_Renderer* renderer = m_context->renderer;
+  if (fromBackdrop) {
+    SDL_SetTextureBlendMode(m_backdrop.Texture(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, m_backdrop.Texture(), area, area);
+  } else {
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+    // A clear ignores the clip: a part is filled instead.
+    if (area)
+      SDL_RenderFillRect(renderer, area);
+    else
+      SDL_RenderClear(renderer);
+  }
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::ReleaseTextures() {
+  m_backdrop.Release();
+  m_last.Clear({});
+  m_drawnBefore = false;
+}
 
 void SceneRenderer::Collect(Scene& scene) {
   for (const auto& object : scene.Objects()) {
@@ -192,67 +235,7 @@ bool SceneRenderer::PlanSprite(const SpriteRenderer& sprite, SpriteDraw& plan) {
   return true;
 }
 
-void SceneRenderer::DrawPlanned(const SpriteDraw& plan) {
-  SDL_Texture* texture = plan.texture;
-  const SDL_Color tint = plan.tint;
-  SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-  SDL_SetTextureAlphaMod(texture, tint.a);
-
-  bool upright = std::abs(plan.rotation) < 0.01f;
-  if (upright && plan.flip == 0) {
-    CopyUpright(texture, plan.source, plan.dest, plan.pixelForPixel && tint.a == 255);
-    return;
-  }
-  // An opaque picture drawn upright covers its rectangle: a copy without blending will do.
-  SDL_SetTextureBlendMode(texture, upright && tint.a == 255 && IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  // SDL turns clockwise on a screen whose y runs down; the scene turns counter-clockwise.
-  auto copy = [&] {
-    SDL_RenderCopyExF(m_context->renderer, texture, &plan.source, &plan.dest, -plan.rotation, &plan.centre,
-                      static_cast<SDL_RendererFlip>(plan.flip));
-  };
-  if (!m_software || std::remainder(plan.rotation, 90.0f) == 0) {
-    copy();
-    return;
-  }
-  // A smooth turn costs software drawing several times a plain copy; turned pictures are
-  // sampled nearest there (the renderer reads the mode when it runs the copy, so it runs now).
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-  copy();
-  SDL_RenderFlush(m_context->renderer);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-}
-
-void SceneRenderer::CopyUpright(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, bool mayCopyCore) {
-  SDL_Renderer* renderer = m_context->renderer;
-  PixelRect core = OpaqueCore(texture);
-  int left = source.x, top = source.y, right = source.x + source.w, bottom = source.y + source.h;
-  int coreLeft = std::max(core.x, left), coreTop = std::max(core.y, top);
-  int coreRight = std::min(core.x + core.w, right), coreBottom = std::min(core.y + core.h, bottom);
-  bool worthSplitting = coreRight > coreLeft && coreBottom > coreTop &&
-                        2 * (coreRight - coreLeft) * (coreBottom - coreTop) >= source.w * source.h;
-  if (!mayCopyCore || !worthSplitting) {
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(renderer, texture, &source, &dest);
-    return;
-  }
-  // Drawn pixel for pixel, the picture's opaque middle is copied as it is and only the rim
-  // around it is blended: in software that is the larger part of a sprite's cost saved.
-  auto part = [&](int x0, int y0, int x1, int y1, SDL_BlendMode blend) {
-    if (x1 <= x0 || y1 <= y0) return;
-    SDL_Rect from{x0, y0, x1 - x0, y1 - y0};
-    SDL_FRect to{dest.x + static_cast<float>(x0 - left), dest.y + static_cast<float>(y0 - top),
-                 static_cast<float>(from.w), static_cast<float>(from.h)};
-    SDL_SetTextureBlendMode(texture, blend);
-    SDL_RenderCopyF(renderer, texture, &from, &to);
-  };
-  part(coreLeft, coreTop, coreRight, coreBottom, SDL_BLENDMODE_NONE);
-  part(left, top, right, coreTop, SDL_BLENDMODE_BLEND);
-  part(left, coreBottom, right, bottom, SDL_BLENDMODE_BLEND);
-  part(left, coreTop, coreLeft, coreBottom, SDL_BLENDMODE_BLEND);
-  part(coreRight, coreTop, right, coreBottom, SDL_BLENDMODE_BLEND);
-}
-
-void SceneRenderer::DrawLine(const LineRenderer& line) {
+void SceneRenderer::ListLine(const LineRenderer& line) {
   float halfWidth = line.width * m_view.pixelsPerUnit * 0.5f;
   if (halfWidth <= 0 || line.color.a <= 0) return;
   SDL_Texture* texture = nullptr;
@@ -319,10 +302,10 @@ void SceneRenderer::DrawLine(const LineRenderer& line) {
     }
   }
   // Without blending, software drawing fills the strip several times faster.
-  FlushGeometry(texture, line.color.a >= 1 && (!texture || IsOpaque(texture)));
+  FlushGeometry(&line, texture, line.color.a >= 1 && (!texture || IsOpaque(texture)));
 }
 
-void SceneRenderer::DrawParticles(const ParticleSystem& system) {
+void SceneRenderer::ListParticles(const ParticleSystem& system) {
   const ParticleConfig& config = system.config;
   const GameObject& object = system.gameObject();
   // Particle sizes follow the emitter's scale; positions are in its space only when local.
@@ -348,7 +331,7 @@ void SceneRenderer::DrawParticles(const ParticleSystem& system) {
     for (int k = 0; k < 4; ++k) corners[k] = centre + TurnPixels(kCorners[k] * half, p.rotationDeg + turn);
     AddQuad(corners, kUvs, color);
   }
-  FlushGeometry(texture, false);
+  FlushGeometry(&system, texture, false);
 }
 
 void SceneRenderer::AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color) {
@@ -358,19 +341,9 @@ void SceneRenderer::AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Colo
   for (int k : {0, 1, 2, 0, 2, 3}) m_indices.push_back(first + k);
 }
 
-void SceneRenderer::FlushGeometry(SDL_Texture* texture, bool opaque) {
-  if (!m_vertices.empty()) {
-    SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    if (texture) {
-      SDL_SetTextureColorMod(texture, 255, 255, 255);
-      SDL_SetTextureAlphaMod(texture, 255);
-      SDL_SetTextureBlendMode(texture, blend);
-    }
-    SDL_SetRenderDrawBlendMode(m_context->renderer, blend);
-    SDL_RenderGeometry(m_context->renderer, texture, m_vertices.data(), static_cast<int>(m_vertices.size()),
+void SceneRenderer::FlushGeometry(const void* owner, SDL_Texture* texture, bool opaque) {
+  m_frame.AddTriangles(owner, texture, opaque, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
                        m_indices.data(), static_cast<int>(m_indices.size()));
-    SDL_SetRenderDrawBlendMode(m_context->renderer, SDL_BLENDMODE_BLEND);
-  }
   m_vertices.clear();
   m_indices.clear();
 }

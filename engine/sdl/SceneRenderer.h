@@ -2,16 +2,18 @@
 // line and particle effect back to front (by sorting layer, then order, then creation), then
 // the UI canvases over it. The same code draws into the window and into headless screenshots.
 // Drawing in software, the back of the picture that has not changed for a while is copied
-// from a backdrop instead of being drawn again.
+// from a backdrop instead of being drawn again. Each frame is first listed call by call; a frame
+// that lists what the last one drew is not drawn at all, and on a target that keeps its picture
+// only the parts that changed are drawn again (DrawDamage.h).
 #pragma once
 
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/sdl/Backdrop.h"
+#include "engine/sdl/DrawList.h"
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/SpriteDraw.h"
-
 
 namespace eng {
 
@@ -28,12 +30,17 @@ class SceneRenderer {
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-  /// Draws the whole frame into the context's target (nothing is presented).
+  /// Brings the context's target up to the frame (nothing is presented): draws it whole, or
+  /// only its changed parts when the target still holds the last frame drawn, or nothing.
   void Draw(RenderContext& context, Scene& scene);
   /// Destroys the textures it made; call before their renderer goes.
   void ReleaseTextures();
+  /// The target lost its picture (a window shown again, a new surface): the next frame is drawn whole.
+  void Invalidate() { m_drawnBefore = false; }
   /// The still back of the picture (software drawing only).
   const Backdrop& GetBackdrop() const { return m_backdrop; }
+  /// What the last Draw drew: nothing (the target already showed it), parts, or the whole target.
+  const std::vector<SDL_Rect>& DrawnAreas() const { return m_drawnAreas; }
 
  private:
   /// The camera's mapping from scene units to target pixels (y down).
@@ -55,15 +62,14 @@ class SceneRenderer {
   void Collect(Scene& scene);
   /// Works out the sprite's copy for this frame; false when it draws nothing.
   bool PlanSprite(const SpriteRenderer& sprite, SpriteDraw& plan);
-  void DrawPlanned(const SpriteDraw& plan);
-  /// Copies part of a texture upright; mayCopyCore when it is drawn pixel for pixel at full opacity.
-  void CopyUpright(SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest, bool mayCopyCore);
-  void DrawLine(const LineRenderer& line);
-  void DrawParticles(const ParticleSystem& system);
+  void ListLine(const LineRenderer& line);
+  void ListParticles(const ParticleSystem& system);
   /// Queues a quad (corners in pixels, in order around it) with its texture coordinates.
   void AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color);
-  /// Draws the queued quads; opaque ones replace what is below instead of blending with it.
-  void FlushGeometry(SDL_Texture* texture, bool opaque);
+  /// Lists the queued quads as one call; opaque ones replace what is below instead of blending with it.
+  void FlushGeometry(const void* owner, SDL_Texture* texture, bool opaque);
+  /// Fills the area (null: the whole target) with the backdrop, or the background colour without one.
+  void DrawBack(const SDL_Rect* area, bool fromBackdrop, SDL_Color background);
 
   RenderContext* m_context = nullptr;
   bool m_software = false;  ///< drawing on the CPU: some smoothing is too slow there
@@ -71,6 +77,12 @@ class SceneRenderer {
   std::vector<Item> m_items;
   std::vector<SpriteDraw> m_plans;  ///< one per item, in drawing order
   Backdrop m_backdrop;
+  DrawList m_frame;  ///< what this frame draws over the backdrop
+  DrawList m_last;   ///< what the target shows
+  bool m_drawnBefore = false;
+  bool m_lastFromBackdrop = false;
+  int m_lastWidth = 0, m_lastHeight = 0;
+  std::vector<SDL_Rect> m_drawnAreas;
   std::vector<Vec2> m_points;
   std::vector<Vec2> m_offsets;
   std::vector<SDL_Vertex> m_vertices;

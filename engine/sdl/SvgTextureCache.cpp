@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/TextureGeneration.h"
 #include "engine/resources/Resources.h"
 
 namespace eng {
@@ -89,7 +90,7 @@ SvgTextureCache::SvgTextureCache(SDL_Renderer* renderer, const Resources& resour
 SvgTextureCache::~SvgTextureCache() { Clear(); }
 
 void SvgTextureCache::Clear() {
-  for (auto& entry : m_lru) SDL_DestroyTexture(entry.texture);
+  for (auto& entry : m_lru) DestroyTexture(entry.texture);
   m_lru.clear();
   m_byKey.clear();
   m_bytes = 0;
@@ -167,7 +168,7 @@ SDL_Texture* SvgTextureCache::Get(const std::string& imagePath, int pixelWidth, 
   if (picture.svg && !stretch && !proportionsKnown &&
       SvgRasterWidth(picture, pixelWidth, pixelHeight, !steady) != rasterWidth) {
     // The first raster measured the picture; its proportions need another width.
-    SDL_DestroyTexture(texture);
+    DestroyTexture(texture);
     return Get(imagePath, pixelWidth, pixelHeight);
   }
   return Insert(std::move(key), texture, opaqueCore);
@@ -231,7 +232,7 @@ SDL_Texture* SvgTextureCache::Insert(std::string key, SDL_Texture* texture, Pixe
 void SvgTextureCache::Drop(const std::string& key) {
   auto it = m_byKey.find(key);
   if (it == m_byKey.end() || it->second->lastFrame == m_frame) return;
-  SDL_DestroyTexture(it->second->texture);
+  DestroyTexture(it->second->texture);
   m_bytes -= it->second->bytes;
   m_lru.erase(it->second);
   m_byKey.erase(it);
@@ -242,7 +243,7 @@ void SvgTextureCache::EvictOverBudget() {
   // rasterise them again a moment later.
   while (m_bytes > m_budget && !m_lru.empty() && m_lru.back().lastFrame != m_frame) {
     Entry& victim = m_lru.back();
-    SDL_DestroyTexture(victim.texture);
+    DestroyTexture(victim.texture);
     m_bytes -= victim.bytes;
     m_byKey.erase(victim.key);
     m_lru.pop_back();

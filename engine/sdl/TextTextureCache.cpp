@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "engine/sdl/TextureGeneration.h"
+
 namespace eng {
 
 namespace {
@@ -19,7 +21,7 @@ TextKey MakeTextKey(std::string_view text, const TextStyle& style) {
 
 TextTextureCache::~TextTextureCache() {
   for (auto& [key, entry] : m_entries)
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    DestroyTexture(entry.texture);
 }
 
 SDL_Texture* TextTextureCache::Get(std::string_view text, const TextStyle& style) {
@@ -61,7 +63,7 @@ void TextTextureCache::Sweep() {
   }
   for (auto it = m_entries.begin(); it != m_entries.end();) {
     if (!it->second.used) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+      DestroyTexture(it->second.texture);
       it = m_entries.erase(it);
     } else {
       it->second.used = false;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/sdl/CanvasDraw.h"
 #include "engine/sdl/DebugUiDraw.h"
@@ -45,13 +47,17 @@ struct WindowSession {
 /// Draws the engine's frames into the window.
 class WindowSink : public FrameSink {
  public:
-  WindowSink(SDL_Renderer* renderer, Resources& resources) : m_textures(renderer, resources) {
+  WindowSink(SDL_Renderer* renderer, bool software, Resources& resources) : m_textures(renderer, resources) {
     m_context.renderer = renderer;
     m_context.textures = &m_textures;
     m_context.resources = &resources;
+    // Drawing in software goes straight into the window's own surface, which keeps its pixels.
+    m_context.keepsPicture = software;
   }
   /// The picture's box in the window's drawable.
   void SetPicture(const PixelBox& box) {
+    // A window of another size has a new surface, whose pixels are not the last frame's.
+    m_renderer.Invalidate();
     m_picture = {box.x, box.y, box.w, box.h};
     m_context.width = box.w;
     m_context.height = box.h;
@@ -65,12 +71,32 @@ class WindowSink : public FrameSink {
     m_renderer.ReleaseTextures();
     m_textures.Clear();
   }
+  /// The window lost its picture: the next frame is drawn whole.
+  void Invalidate() { m_renderer.Invalidate(); }
+  /// Hands what the last frame drew to the screen; nothing when it drew nothing.
+  void Present(SDL_Window* window) {
+    const std::vector<SDL_Rect>& areas = m_renderer.DrawnAreas();
+    if (areas.empty()) return;
+    if (!m_context.keepsPicture) {
+      SDL_RenderPresent(m_context.renderer);
+      return;
+    }
+    SDL_RenderFlush(m_context.renderer);
+    // The areas lie in the picture's box; the window's surface counts from its corner.
+    m_shown.assign(areas.begin(), areas.end());
+    for (SDL_Rect& r : m_shown) {
+      r.x += m_picture.x;
+      r.y += m_picture.y;
+    }
+    SDL_UpdateWindowSurfaceRects(window, m_shown.data(), static_cast<int>(m_shown.size()));
+  }
 
  private:
   SvgTextureCache m_textures;
   SceneRenderer m_renderer;  // after the cache: its backdrop goes first
   RenderContext m_context;
   SDL_Rect m_picture{};
+  std::vector<SDL_Rect> m_shown;
 };
 
 /// SDL falls back to drivers without a screen when there is no display; those run only when
@@ -127,11 +153,12 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
   WatchForLostWindow(session.window);
   result.place = InnerBoxOf(session.window);
   ScreenMode screenMode(session.window);
-  session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!session.renderer) session.renderer = SDL_CreateRenderer(session.window, -1, SDL_RENDERER_SOFTWARE);
+  ChosenRenderer chosen = CreateWindowRenderer(session.window, options.renderer);
+  session.renderer = chosen.renderer;
   if (!session.renderer) return Failure("No renderer is available for the window");
+  if (options.verbose) Log(chosen.reason);
 
-  WindowSink sink(session.renderer, engine.GetResources());
+  WindowSink sink(session.renderer, chosen.software, engine.GetResources());
   WindowInput input(engine.GetInput());
   float pixelsPerPoint = 1;
   auto fitToWindow = [&] {
@@ -189,7 +216,10 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
           case SDL_WINDOWEVENT_FOCUS_GAINED: engine.ApplicationPause(false); break;
           case SDL_WINDOWEVENT_SHOWN:
           case SDL_WINDOWEVENT_RESTORED:
-          case SDL_WINDOWEVENT_EXPOSED: hidden = false; break;
+          case SDL_WINDOWEVENT_EXPOSED:
+            hidden = false;
+            sink.Invalidate();
+            break;
           default: break;
         }
       }
@@ -213,10 +243,10 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
     }
 
     engine.Frame(dt);
-    SDL_RenderPresent(session.renderer);
+    sink.Present(session.window);
 
-    // With vsync the present waits for the display; without it (or on a faster display) the
-    // frame sleeps until its share of a second is over.
+    // With vsync the present waits for the display; without it (or on a faster display, or when
+    // nothing was drawn) the frame sleeps until its share of a second is over.
     double frameSeconds = 1.0 / std::max(engine.GetClock().TargetFrameRate(), 1);
     double spent = static_cast<double>(SDL_GetPerformanceCounter() - previous) / ticksPerSecond;
     if (spent + 0.001 < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));

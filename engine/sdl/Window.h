@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/WindowFit.h"
 
 namespace eng {
@@ -26,6 +27,10 @@ struct WindowOptions {
   float widestAspect = 9.0f / 16.0f;
   /// The window's title, as the game names it.
   std::string title{};
+  /// The renderer: the one that fits the machine, or the one asked for.
+  RendererKind renderer = RendererKind::Automatic;
+  /// Say at start, in one line, which renderer draws and why.
+  bool verbose = false;
 };
 
 struct WindowResult {
@@ -39,7 +44,9 @@ struct WindowResult {
 
 /// Shows the engine's running scene in a window until the window is closed (or destroyed from
 /// outside), Ctrl+Q is pressed or the engine asks to quit. Frame times are the real ones, at most
-/// 1/15 s; the engine's screen size follows the picture's size in the window.
+/// 1/15 s; the engine's screen size follows the picture's size in the window. A frame that shows
+/// what is on screen already is not drawn; in software only the parts that changed are drawn
+/// and handed to the screen.
 WindowResult RunWindow(Engine& engine, const WindowOptions& options = {});
 
 }  // namespace eng

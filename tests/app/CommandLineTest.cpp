@@ -98,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
         MisuseCase{"BrokenLevelFile", {"sim", "DIR/bad.txt"}, "bad.txt"},
         MisuseCase{"HugeLevelFile", {"sim", "DIR/huge.txt", "--taps", "hints"},
                    "huge.txt: the file holds 5368709120 bytes; a level file holds at most 65536"},
-        MisuseCase{"GridTypeMinusOne", {"sim", "DIR/minus.txt"}, "minus.txt:1: GRID_TYPE -1 names no board"}),
+        MisuseCase{"GridTypeMinusOne", {"sim", "DIR/minus.txt"}, "minus.txt:1: GRID_TYPE -1 names no board"},
+        MisuseCase{"UnknownRenderer", {"--renderer", "vulkan"}, "--renderer needs software or gpu"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimJson, IsOneValidLineWhateverTheLevelPathHolds) {

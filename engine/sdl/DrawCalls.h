@@ -1,0 +1,16 @@
+// Drawing a frame's draw list with an SDL renderer: every call uncut, or only what falls inside
+// one rectangle of the target, cut to it.
+#pragma once
+
+#include "engine/sdl/DrawList.h"
+
+namespace eng {
+
+/// Draws the calls of the list in order: all of them when area is null, else those that touch
+/// area, cut to it. `software`: the renderer draws on the CPU (some smoothing is too slow there).
+void DrawListCalls(SDL_Renderer* renderer, const DrawList& list, bool software, const SDL_Rect* area = nullptr);
+
+/// Draws one sprite's copy as planned.
+void DrawSprite(SDL_Renderer* renderer, const SpriteDraw& plan, bool software);
+
+}  // namespace eng

@@ -1,0 +1,109 @@
+#include "engine/sdl/DrawDamage.h"
+
+#include <unordered_map>
+
+namespace eng {
+
+namespace {
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
+
+long long Area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+/// Joins rectangles whose joint box covers hardly more than the two do. Others may still overlap:
+/// each is drawn again on its own, and the pixels they share come out the same both times.
+void Merge(std::vector<SDL_Rect>& rects) {
+  constexpr long long kWaste = 4096;  // pixels drawn needlessly rather than one more part
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (size_t i = 0; i < rects.size() && !joined; ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j) {
+        SDL_Rect u = Union(rects[i], rects[j]), shared{};
+        long long both = Area(rects[i]) + Area(rects[j]);
+        if (SDL_IntersectRect(&rects[i], &rects[j], &shared)) both -= Area(shared);
+        if (Area(u) > both + kWaste) continue;
+        rects[i] = u;
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+        joined = true;
+        break;
+      }
+  }
+}
+
+}  // namespace
+
+std::vector<SDL_Rect> DamagedAreas(const DrawList& before, const DrawList& now, int w, int h) {
+  const SDL_Rect target{0, 0, w, h};
+  const SDL_Color a = before.Background(), b = now.Background();
+  if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return {target};
+
+  std::vector<SDL_Rect> damaged;
+  auto damage = [&](const SDL_Rect& bounds) {
+    SDL_Rect inside;
+    if (SDL_IntersectRect(&bounds, &target, &inside)) damaged.push_back(inside);
+  };
+  // Pairs in order: a call of `now` whose owner comes later in `before` is new; a call of
+  // `before` whose owner does not come later in `now` is gone.
+  const auto& old = before.Calls();
+  const auto& fresh = now.Calls();
+  std::unordered_multimap<const void*, size_t> laterInNow;
+  for (size_t j = 0; j < fresh.size(); ++j) laterInNow.emplace(fresh[j].owner, j);
+  auto comesLater = [&](const void* owner, size_t from) {
+    auto [first, last] = laterInNow.equal_range(owner);
+    for (auto it = first; it != last; ++it)
+      if (it->second >= from) return true;
+    return false;
+  };
+  size_t i = 0, j = 0;
+  while (i < old.size() || j < fresh.size()) {
+    if (i < old.size() && j < fresh.size() && old[i].owner == fresh[j].owner) {
+      if (!now.SameCall(j, before, i)) {
+        damage(old[i].bounds);
+        damage(fresh[j].bounds);
+      }
+      ++i;
+      ++j;
+    } else if (i < old.size() && !comesLater(old[i].owner, j)) {
+      damage(old[i++].bounds);
+    } else {
+      damage(fresh[j++].bounds);
+    }
+  }
+  if (damaged.empty()) return {};
+
+  // A call that cannot be drawn cut is drawn whole or not at all.
+  Merge(damaged);
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const DrawCall& call : fresh) {
+      if (call.exactInPart) continue;
+      SDL_Rect bounds;
+      if (!SDL_IntersectRect(&call.bounds, &target, &bounds)) continue;
+      for (SDL_Rect& part : damaged)
+        if (Overlap(part, bounds) && !Contains(part, bounds)) {
+          part = Union(part, bounds);
+          grew = true;
+        }
+    }
+    if (grew) Merge(damaged);
+  }
+  long long total = 0;
+  for (const SDL_Rect& part : damaged) total += Area(part);
+  if (static_cast<float>(total) > kWholeFrameShare * static_cast<float>(Area(target))) return {target};
+  return damaged;
+}
+
+}  // namespace eng

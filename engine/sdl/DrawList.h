@@ -1,0 +1,59 @@
+// What one frame draws, call by call, in order: copies of sprites and lists of triangles (lines,
+// particles, interface pictures and texts, debug controls), each with the pixels it may touch.
+// Kept from one frame to the next, it tells which parts of the picture changed (DrawDamage.h).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/sdl/SpriteDraw.h"
+
+namespace eng {
+
+/// One draw call. Every call sets all the state it draws with, so that calls can be left out
+/// (outside the part drawn again) without changing how the others look.
+struct DrawCall {
+  enum class Kind : uint8_t { Sprite, Triangles };
+  Kind kind = Kind::Sprite;
+  const void* owner = nullptr;     ///< what draws it (a component, an interface element): pairs it with the last frame's
+  SDL_Texture* texture = nullptr;  ///< null: triangles in plain colour
+  uint64_t generation = 0;         ///< of the texture's address (TextureGeneration.h)
+  SpriteDraw sprite;               ///< Kind::Sprite
+  int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  ///< Kind::Triangles
+  bool opaque = false;             ///< triangles replace what is below instead of blending with it
+  bool clipped = false;            ///< drawn only inside clip
+  SDL_Rect clip{};
+  SDL_Rect bounds{};               ///< every pixel it may touch (inside clip)
+  /// Drawn clipped to any rectangle it gives there the very pixels it gives drawn whole. Only plain
+  /// copies pixel for pixel do; a scaled, turned or triangle draw may sample differently when cut.
+  bool exactInPart = false;
+};
+
+class DrawList {
+ public:
+  void Clear(SDL_Color background);
+  void AddSprite(const void* owner, const SpriteDraw& plan);
+  /// A call of triangles over `vertices`, the indices counting from its first vertex; clip may be null.
+  void AddTriangles(const void* owner, SDL_Texture* texture, bool opaque, const SDL_Rect* clip,
+                    const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+
+  SDL_Color Background() const { return m_background; }
+  const std::vector<DrawCall>& Calls() const { return m_calls; }
+  const SDL_Vertex* Vertices(const DrawCall& call) const { return m_vertices.data() + call.firstVertex; }
+  const int* Indices(const DrawCall& call) const { return m_indices.data() + call.firstIndex; }
+  /// True when this list's call i draws exactly the pixels of other's call j.
+  bool SameCall(size_t i, const DrawList& other, size_t j) const;
+
+ private:
+  SDL_Color m_background{};
+  std::vector<DrawCall> m_calls;
+  std::vector<SDL_Vertex> m_vertices;
+  std::vector<int> m_indices;
+};
+
+/// The pixels a sprite's copy may touch.
+SDL_Rect SpriteBounds(const SpriteDraw& plan);
+/// True for a sprite copied upright and unscaled: cut to any rectangle, it gives the same pixels there.
+bool CopiesExactlyInPart(const SpriteDraw& plan);
+
+}  // namespace eng

@@ -1,0 +1,114 @@
+// Partial drawing: a picture drawn again only where it changed is, pixel for pixel, the picture
+// drawn whole, frame after frame of shipped levels with their ambient motion, taps, wins and losses.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "board/Game.h"
+#include "engine/core/Engine.h"
+#include "engine/sdl/SceneRenderer.h"
+#include "pieces/Battery.h"
+#include "tests/render/RenderScene.h"
+#include "tests/support/GameHarness.h"
+
+namespace lk::test {
+namespace {
+
+std::string ShippedLevel(const std::string& name) {
+  std::ifstream in(std::string(LK_ASSETS_DIR) + "/levels/" + name + ".txt", std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+/// The first row (and column) where two pictures differ, or -1 when they are the same.
+int FirstDifferentRow(const SDL_Surface& a, const SDL_Surface& b) {
+  if (a.w != b.w || a.h != b.h) return 0;
+  for (int y = 0; y < a.h; ++y)
+    if (std::memcmp(static_cast<const char*>(a.pixels) + y * a.pitch, static_cast<const char*>(b.pixels) + y * b.pitch,
+                    static_cast<size_t>(a.w) * 4) != 0)
+      return y;
+  return -1;
+}
+
+long long Area(const std::vector<SDL_Rect>& rects) {
+  long long area = 0;
+  for (const SDL_Rect& r : rects) area += static_cast<long long>(r.w) * r.h;
+  return area;
+}
+
+TEST(PartialDraw, ASamePictureIsNotDrawnAndAMoveDrawsAroundItself) {
+  RenderScene s;
+  s.Sprite("Sprites/square", {8, 8})->color = {1, 0, 0, 1};
+  eng::SpriteRenderer* small = s.Sprite("Sprites/square", {1, 1});
+  s.runner.Render();
+  EXPECT_EQ(Area(s.runner.Drawing().DrawnAreas()), 100 * 200) << "the first picture is drawn whole";
+  s.runner.Render();
+  EXPECT_TRUE(s.runner.Drawing().DrawnAreas().empty()) << "nothing changed, nothing is drawn";
+  small->gameObject().SetPosition({2, 0, 0});
+  s.runner.Render();
+  EXPECT_GT(Area(s.runner.Drawing().DrawnAreas()), 0);
+  EXPECT_LT(Area(s.runner.Drawing().DrawnAreas()), 100 * 200 / 4) << "only around the old and new place";
+  EXPECT_TRUE(Near(s.runner.PixelAt(70, 100), kWhite));
+  EXPECT_TRUE(Near(s.runner.PixelAt(50, 100), kRed)) << "the old place shows what is behind";
+  s.camera->SetBackgroundColor({0, 0, 1, 1});
+  s.runner.Render();
+  EXPECT_EQ(Area(s.runner.Drawing().DrawnAreas()), 100 * 200) << "another background: all of it";
+}
+
+struct PlayCase {
+  const char* level;
+  int location;
+  int number;
+  int tapEvery;  ///< frames between taps on the next battery slot (0: nothing is tapped)
+};
+
+class PartialDraw : public ::testing::TestWithParam<PlayCase> {};
+
+TEST_P(PartialDraw, GivesThePictureDrawnWhole) {
+  const PlayCase& c = GetParam();
+  LevelSetup setup = Playing(c.location, c.number);
+  setup.assetsDir = LK_ASSETS_DIR;
+  GameHarness h(ShippedLevel(c.level), setup);
+  h.engine()->SetScreenSize(360, 640);
+  eng::HeadlessRunner& partial = h.runner();
+  eng::HeadlessRunner whole(*h.engine());
+  whole.SetPartialDrawing(false);
+
+  int inParts = 0, notDrawn = 0, slot = 0;
+  const long long screen = 360LL * 640;
+  for (int frame = 1; frame <= 480; ++frame) {
+    if (c.tapEvery > 0 && frame % c.tapEvery == 0) {
+      auto& batteries = h.game().m_listBattery;
+      for (size_t tries = 0; tries < batteries.size(); ++tries, ++slot)
+        if (Battery* b = batteries[static_cast<size_t>(slot) % batteries.size()].get()) {
+          partial.TapAtWorld(b->gameObject().Position());
+          ++slot;
+          break;
+        }
+    }
+    h.Step();
+    partial.Render();
+    whole.Render();
+    ASSERT_EQ(FirstDifferentRow(*partial.Target(), *whole.Target()), -1) << "frame " << frame;
+    long long area = Area(partial.Drawing().DrawnAreas());
+    if (partial.Drawing().DrawnAreas().empty()) ++notDrawn;
+    else if (area < screen) ++inParts;
+  }
+  EXPECT_GT(inParts, 20) << "frames are drawn in parts";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLevels, PartialDraw,
+                         ::testing::Values(PlayCase{"1_1", 1, 1, 0}, PlayCase{"1_1", 1, 1, 70},
+                                           PlayCase{"23_1", 2, 23, 45}, PlayCase{"47_2", 4, 47, 60},
+                                           PlayCase{"88_1", 6, 88, 35}, PlayCase{"a_1", 1, 1, 50}),
+                         [](const auto& info) {
+                           return std::string(info.param.level) + "_taps" + std::to_string(info.param.tapEvery);
+                         });
+
+}  // namespace
+}  // namespace lk::test
