@@ -48,14 +48,12 @@ const char* UsageText() {
          "  --levels-dir DIR   the player's levels (playing: DATA_DIR/levels; else none)\n"
          "  --window WxH       the window's size (540x960; the editor 500x1000)\n"
          "  --fullscreen       fill the screen (F11 switches while playing)\n"
-         "  --renderer software|gpu  draw the window on the CPU or the GPU (chosen to fit)\n"
-         "  --verbose          say at start which renderer draws the window\n"
+         "  --renderer software|gpu  the window drawn on the CPU or GPU (--verbose: which)\n"
          "  --lang N           language: 0 English ... 6 Chinese\n"
          "  --seed S           the random seed (sim plays seed 1 unless told)\n"
          "  --objective 1|2|3  the objective a level plays: general, coloured, timer\n"
          "  --as NAME          a level file given as a path plays as that level\n"
-         "  --hint-mode        start as a level restarted for a hint\n"
-         "  --help, --version\n"
+         "  --hint-mode        start as a level restarted for a hint; --help, --version\n"
          "keys: Escape goes back, F11 switches full screen (the game), Ctrl+Q quits.\n";
 }
 

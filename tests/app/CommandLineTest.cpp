@@ -175,7 +175,7 @@ TEST(HelpAndVersion, FitOneScreenNameEveryFlagAndEndWell) {
          {"sim",          "shot",      "script", "--services", "--level",      "--editor",    "--data-dir",
           "--levels-dir", "--seed",    "--lang", "--window",   "--fullscreen", "--objective", "--as",
           "--hint-mode",  "--json",    "--taps", "--out",      "--frames",     "--size",      "--texts",
-          "--help",       "--version", "F11",    "Ctrl+Q"})
+          "--help",       "--version", "F11",    "Ctrl+Q", "--renderer", "--verbose"})
       EXPECT_NE(o.out.find(flag), std::string::npos) << flag;
   }
   Outcome version = RunProgram({"--version"}, dir);
