@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,6 +22,9 @@ class TextureCache {
   virtual SDL_Texture* Get(const std::string& imagePath, int pixelWidth, int pixelHeight) = 0;
   /// A new frame starts drawing: textures used in it stay cached at least until it ends.
   virtual void BeginFrame() {}
+  /// The pictures this frame is about to Get (path and size in pixels, in turns): those not cached
+  /// yet may be rasterised together, side by side, before they are asked for one by one.
+  virtual void Prepare(const std::vector<std::pair<std::string, std::pair<int, int>>>& wanted) { (void)wanted; }
 };
 
 struct RenderContext {

@@ -70,6 +70,7 @@ void SceneRenderer::Draw(RenderContext& context, Scene& scene) {
     m_view.centre = camera->gameObject().Position().xy();
     m_view.halfTarget = {static_cast<float>(context.width) * 0.5f, static_cast<float>(context.height) * 0.5f};
     Collect(scene);
+    if (context.textures) PrepareRasters();
     for (const Item& item : m_items) {
       SpriteDraw plan;
       if (item.kind == Item::Sprite)
@@ -172,19 +173,36 @@ void SceneRenderer::Collect(Scene& scene) {
   });
 }
 
-bool SceneRenderer::PlanSprite(const SpriteRenderer& sprite, SpriteDraw& plan) {
+bool SceneRenderer::DrawnSize(const SpriteRenderer& sprite, float& fullWidth, float& fullHeight) const {
   if (sprite.image.empty() || !m_context->textures) return false;
-  Color color = sprite.FinalColor();
-  if (color.a <= 0) return false;
+  if (sprite.FinalColor().a <= 0) return false;
   float begin = 0, end = 1;
   sprite.VisibleSpan(begin, end);
   if (end <= begin) return false;
+  Vec2 scale = sprite.gameObject().LossyScale();
+  fullWidth = std::abs(scale.x) * sprite.size.x * m_view.pixelsPerUnit;
+  fullHeight = std::abs(scale.y) * sprite.size.y * m_view.pixelsPerUnit;
+  return fullWidth >= 0.25f && fullHeight >= 0.25f;
+}
 
+void SceneRenderer::PrepareRasters() {
+  m_wanted.clear();
+  for (const Item& item : m_items) {
+    float w = 0, h = 0;
+    if (item.kind == Item::Sprite && DrawnSize(static_cast<const SpriteRenderer&>(*item.component), w, h))
+      m_wanted.push_back({static_cast<const SpriteRenderer&>(*item.component).image, {RoundedPixels(w), RoundedPixels(h)}});
+  }
+  m_context->textures->Prepare(m_wanted);
+}
+
+bool SceneRenderer::PlanSprite(const SpriteRenderer& sprite, SpriteDraw& plan) {
+  float fullWidth = 0, fullHeight = 0;
+  if (!DrawnSize(sprite, fullWidth, fullHeight)) return false;
+  Color color = sprite.FinalColor();
+  float begin = 0, end = 1;
+  sprite.VisibleSpan(begin, end);
   const GameObject& object = sprite.gameObject();
   Vec2 scale = object.LossyScale();
-  float fullWidth = std::abs(scale.x) * sprite.size.x * m_view.pixelsPerUnit;
-  float fullHeight = std::abs(scale.y) * sprite.size.y * m_view.pixelsPerUnit;
-  if (fullWidth < 0.25f || fullHeight < 0.25f) return false;
   SDL_Texture* texture = m_context->textures->Get(sprite.image, RoundedPixels(fullWidth), RoundedPixels(fullHeight));
   if (!texture) return false;
   int textureWidth = 0, textureHeight = 0;

@@ -7,6 +7,8 @@
 // only the parts that changed are drawn again (DrawDamage.h).
 #pragma once
 
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -60,6 +62,10 @@ class SceneRenderer {
   };
 
   void Collect(Scene& scene);
+  /// The sprite's size in target pixels; false when it draws nothing.
+  bool DrawnSize(const SpriteRenderer& sprite, float& fullWidth, float& fullHeight) const;
+  /// Hands the picture cache every sprite's picture and size this frame asks for.
+  void PrepareRasters();
   /// Works out the sprite's copy for this frame; false when it draws nothing.
   bool PlanSprite(const SpriteRenderer& sprite, SpriteDraw& plan);
   void ListLine(const LineRenderer& line);
@@ -83,6 +89,7 @@ class SceneRenderer {
   bool m_lastFromBackdrop = false;
   int m_lastWidth = 0, m_lastHeight = 0;
   std::vector<SDL_Rect> m_drawnAreas;
+  std::vector<std::pair<std::string, std::pair<int, int>>> m_wanted;
   std::vector<Vec2> m_points;
   std::vector<Vec2> m_offsets;
   std::vector<SDL_Vertex> m_vertices;

@@ -8,56 +8,11 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/sdl/PictureRaster.h"
 #include "engine/sdl/TextureGeneration.h"
 #include "engine/resources/Resources.h"
 
 namespace eng {
-
-namespace {
-
-bool OpaqueAt(const SDL_Surface& argb, int x, int y) {
-  const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) + y * argb.pitch);
-  return (row[x] >> 24) == 0xff;
-}
-
-/// A large rectangle of opaque pixels around the centre of a raster (empty when the centre is
-/// not opaque): grown from the centre one row or column at a time while it stays opaque.
-PixelRect FindOpaqueCore(const SDL_Surface& argb) {
-  if (argb.w <= 0 || argb.h <= 0 || !OpaqueAt(argb, argb.w / 2, argb.h / 2)) return {};
-  int x0 = argb.w / 2, x1 = x0, y0 = argb.h / 2, y1 = y0;  // inclusive bounds
-  auto rowOpaque = [&](int y) {
-    for (int x = x0; x <= x1; ++x)
-      if (!OpaqueAt(argb, x, y)) return false;
-    return true;
-  };
-  auto columnOpaque = [&](int x) {
-    for (int y = y0; y <= y1; ++y)
-      if (!OpaqueAt(argb, x, y)) return false;
-    return true;
-  };
-  for (bool grew = true; grew;) {
-    grew = false;
-    if (y0 > 0 && rowOpaque(y0 - 1)) {
-      --y0;
-      grew = true;
-    }
-    if (y1 + 1 < argb.h && rowOpaque(y1 + 1)) {
-      ++y1;
-      grew = true;
-    }
-    if (x0 > 0 && columnOpaque(x0 - 1)) {
-      --x0;
-      grew = true;
-    }
-    if (x1 + 1 < argb.w && columnOpaque(x1 + 1)) {
-      ++x1;
-      grew = true;
-    }
-  }
-  return {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-}
-
-}  // namespace
 
 PixelRect OpaqueCore(SDL_Texture* texture) {
   const auto* core = texture ? static_cast<const PixelRect*>(SDL_GetTextureUserData(texture)) : nullptr;
@@ -87,7 +42,10 @@ SvgTextureCache::SvgTextureCache(SDL_Renderer* renderer, const Resources& resour
   }
 }
 
-SvgTextureCache::~SvgTextureCache() { Clear(); }
+SvgTextureCache::~SvgTextureCache() {
+  DropPrepared();
+  Clear();
+}
 
 void SvgTextureCache::Clear() {
   for (auto& entry : m_lru) DestroyTexture(entry.texture);
@@ -118,6 +76,7 @@ int SvgTextureCache::SvgRasterWidth(const Picture& picture, int pixelWidth, int 
 }
 
 void SvgTextureCache::BeginFrame() {
+  DropPrepared();  // what the last frame did not ask for after all
   ++m_frame;
   std::erase_if(m_streaks, [&](const auto& entry) { return entry.second.last + 1 < m_frame; });
 }
@@ -174,46 +133,91 @@ SDL_Texture* SvgTextureCache::Get(const std::string& imagePath, int pixelWidth, 
   return Insert(std::move(key), texture, opaqueCore);
 }
 
+void SvgTextureCache::Prepare(const std::vector<std::pair<std::string, std::pair<int, int>>>& wanted) {
+  // The rasters Get would make this frame, worked out as Get does without noting anything.
+  std::vector<RasterJob> jobs;
+  std::vector<RasterJob> retries;  // at the width a picture's own proportions turn out to need
+  std::vector<std::pair<int, std::pair<int, int>>> retrySizes;
+  for (const auto& [imagePath, size] : wanted) {
+    Picture& picture = Lookup(imagePath);
+    if (picture.file.empty()) continue;
+    RasterJob job{picture.file, picture.svg, 0, 0, 0};
+    bool measure = false;  // the picture's proportions are not known yet
+    std::pair<int, int> measureAt{};
+    if (picture.svg) {
+      auto [w, h] = size;
+      std::string exactKey = imagePath + '@' + std::to_string(w) + 'x' + std::to_string(h);
+      if (m_byKey.count(exactKey)) continue;
+      auto streak = m_streaks.find(exactKey);
+      uint64_t since = streak != m_streaks.end() && streak->second.last + 1 >= m_frame ? streak->second.since : m_frame;
+      bool steady = m_frame - since >= kSteadyFrames;
+      job.rasterWidth = SvgRasterWidth(picture, w, h, !steady);
+      if (m_byKey.count(steady ? exactKey : imagePath + '@' + std::to_string(job.rasterWidth))) continue;
+      if (steady && w <= m_maxEdge && h <= m_maxEdge) {
+        job.exactWidth = w;
+        job.exactHeight = h;
+      } else if (picture.aspect <= 0) {
+        measure = true;
+        measureAt = {w, h};
+      }
+    } else if (m_byKey.count(imagePath + "@0")) {
+      continue;
+    }
+    auto same = std::find(jobs.begin(), jobs.end(), job);
+    if (same == jobs.end()) same = jobs.insert(jobs.end(), job);
+    if (measure) retrySizes.push_back({static_cast<int>(same - jobs.begin()), measureAt});
+  }
+  if (jobs.size() < 2) return;  // one picture is rasterised as well when it is asked for
+  std::vector<Raster> rasters = RasteriseAll(jobs);
+  for (auto& [index, size] : retrySizes) {
+    const Raster& first = rasters[static_cast<size_t>(index)];
+    if (first.loadedHeight <= 0) continue;
+    Picture measured;
+    measured.aspect = static_cast<float>(first.loadedWidth) / static_cast<float>(first.loadedHeight);
+    RasterJob retry = jobs[static_cast<size_t>(index)];
+    retry.rasterWidth = SvgRasterWidth(measured, size.first, size.second, true);
+    if (retry.rasterWidth != jobs[static_cast<size_t>(index)].rasterWidth &&
+        std::find(retries.begin(), retries.end(), retry) == retries.end())
+      retries.push_back(retry);
+  }
+  std::vector<Raster> retried = RasteriseAll(retries);
+  jobs.insert(jobs.end(), retries.begin(), retries.end());
+  rasters.insert(rasters.end(), retried.begin(), retried.end());
+  for (size_t i = 0; i < jobs.size(); ++i) m_prepared.push_back({jobs[i], rasters[i]});
+}
+
 SDL_Texture* SvgTextureCache::Load(Picture& picture, const std::string& imagePath, int rasterWidth, int exactWidth,
                                    int exactHeight, PixelRect& opaqueCore) {
   ++m_loads;
-  SDL_Surface* loaded = nullptr;
-  if (SDL_RWops* file = SDL_RWFromFile(picture.file.c_str(), "rb")) {
-    // Only a document that looks like SVG goes to the rasteriser: its loader leaks a little
-    // on a file it cannot parse.
-    if (!picture.svg)
-      loaded = IMG_Load_RW(file, 0);
-    else if (IMG_isSVG(file))
-      loaded = IMG_LoadSizedSVG_RW(file, rasterWidth, 0);
-    else
-      SDL_SetError("not an SVG document");
-    SDL_RWclose(file);
+  RasterJob job{picture.file, picture.svg, picture.svg ? rasterWidth : 0, exactWidth, exactHeight};
+  auto prepared = std::find_if(m_prepared.begin(), m_prepared.end(), [&](const auto& p) { return p.first == job; });
+  Raster raster;
+  if (prepared != m_prepared.end()) {
+    raster = prepared->second;
+    m_prepared.erase(prepared);
+  } else {
+    raster = RasterisePicture(job);
   }
-  SDL_Surface* converted = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-  if (converted && exactWidth > 0 && exactHeight > 0 && (converted->w != exactWidth || converted->h != exactHeight)) {
-    // Stretched once here rather than scaled in every frame it is drawn.
-    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, exactWidth, exactHeight, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (stretched && SDL_SoftStretchLinear(converted, nullptr, stretched, nullptr) == 0) {
-      SDL_FreeSurface(converted);
-      converted = stretched;
-    } else {
-      SDL_FreeSurface(stretched);
-    }
-  }
-  SDL_Texture* texture = converted ? SDL_CreateTextureFromSurface(m_renderer, converted) : nullptr;
-  if (converted) opaqueCore = FindOpaqueCore(*converted);
-  if (loaded && picture.svg) picture.aspect = static_cast<float>(loaded->w) / static_cast<float>(std::max(loaded->h, 1));
-  SDL_FreeSurface(converted);
-  SDL_FreeSurface(loaded);
+  SDL_Texture* texture = raster.surface ? SDL_CreateTextureFromSurface(m_renderer, raster.surface) : nullptr;
+  opaqueCore = raster.opaqueCore;
+  if (raster.loadedHeight > 0 && picture.svg)
+    picture.aspect = static_cast<float>(raster.loadedWidth) / static_cast<float>(raster.loadedHeight);
+  std::string why = texture ? "" : raster.surface ? SDL_GetError() : raster.error;
+  SDL_FreeSurface(raster.surface);
   if (!texture) {
     // A broken file stays broken: report it once and treat the picture as missing.
-    Log("Picture '" + imagePath + "' could not be read from " + picture.file + ": " + SDL_GetError());
+    Log("Picture '" + imagePath + "' could not be read from " + picture.file + ": " + why);
     picture.file.clear();
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   return texture;
+}
+
+void SvgTextureCache::DropPrepared() {
+  for (auto& [job, raster] : m_prepared) SDL_FreeSurface(raster.surface);
+  m_prepared.clear();
 }
 
 SDL_Texture* SvgTextureCache::Insert(std::string key, SDL_Texture* texture, PixelRect opaqueCore) {

@@ -4,7 +4,9 @@
 // raster of exactly that width and height, stretched once if the picture is drawn in other
 // proportions (sharper, and much faster to draw in software without scaling).
 // A PNG is loaded once and scaled when drawn. The cache keeps the
-// textures it made under a memory budget, dropping the least recently used first.
+// textures it made under a memory budget, dropping the least recently used first. The pictures a
+// frame is about to ask for (a scene's first frame: dozens) are rasterised on several threads at
+// once beforehand (Prepare), and turned into textures as they are asked for.
 #pragma once
 
 #include <cstddef>
@@ -13,7 +15,10 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
+#include "engine/sdl/PictureRaster.h"
 #include "engine/sdl/RenderContext.h"
 
 namespace eng {
@@ -23,10 +28,6 @@ namespace eng {
 /// picture is never drawn from a raster more than a quarter larger than needed.
 int TextureSizeBucket(int pixels);
 
-/// A rectangle of texture pixels.
-struct PixelRect {
-  int x = 0, y = 0, w = 0, h = 0;
-};
 
 /// A rectangle of a cached texture whose pixels are all opaque (empty for other textures):
 /// that part may be copied without blending.
@@ -49,6 +50,7 @@ class SvgTextureCache : public TextureCache {
 
   SDL_Texture* Get(const std::string& imagePath, int pixelWidth, int pixelHeight) override;
   void BeginFrame() override;
+  void Prepare(const std::vector<std::pair<std::string, std::pair<int, int>>>& wanted) override;
 
   /// Destroys every texture (the renderer lost them, or memory is needed).
   void Clear();
@@ -95,6 +97,8 @@ class SvgTextureCache : public TextureCache {
   SDL_Texture* Load(Picture& picture, const std::string& imagePath, int rasterWidth, int exactWidth, int exactHeight,
                     PixelRect& opaqueCore);
   SDL_Texture* Insert(std::string key, SDL_Texture* texture, PixelRect opaqueCore);
+  /// Frees the rasters prepared for this frame that it did not ask for.
+  void DropPrepared();
   /// Destroys the texture under key unless it was drawn this frame.
   void Drop(const std::string& key);
   void EvictOverBudget();
@@ -110,6 +114,8 @@ class SvgTextureCache : public TextureCache {
   std::list<Entry> m_lru;  ///< most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> m_byKey;
   std::unordered_map<std::string, Streak> m_streaks;
+  /// Rasters made ahead for this frame's Get calls (Prepare), each with what it was made from.
+  std::vector<std::pair<RasterJob, Raster>> m_prepared;
 };
 
 }  // namespace eng

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/sdl/SvgTextureCache.h"
 #include "tests/render/RenderScene.h"
 
@@ -45,6 +49,31 @@ TEST(TextureCache, AnimatedScaleReusesAFewRasters) {
   EXPECT_LE(s.runner.Textures().Loads(), 4u);
   EXPECT_TRUE(Near(s.runner.PixelAt(50 - 28, 100), kWhite)) << "drawn at its final 60 px";
   EXPECT_TRUE(Near(s.runner.PixelAt(50 - 32, 100), kBlack));
+}
+
+TEST(TextureCache, PicturesPreparedTogetherAreTheOnesAskedForOneByOne) {
+  // Rasterised side by side first, or each when asked: the same rasters, each made once, a
+  // picture of other proportions (wide) at the width its proportions need.
+  const std::vector<std::pair<std::string, std::pair<int, int>>> wanted = {
+      {"Sprites/square", {33, 33}}, {"Sprites/wide", {40, 40}}, {"Sprites/halves", {60, 30}},
+      {"Sprites/green", {8, 8}},    {"Sprites/missing", {8, 8}}, {"Sprites/broken", {20, 20}}};
+  RenderScene prepared, alone;
+  eng::LogCapture log;
+  prepared.runner.Textures().BeginFrame();
+  prepared.runner.Textures().Prepare(wanted);
+  alone.runner.Textures().BeginFrame();
+  for (const auto& [image, size] : wanted) {
+    SDL_Texture* a = prepared.runner.Textures().Get(image, size.first, size.second);
+    SDL_Texture* b = alone.runner.Textures().Get(image, size.first, size.second);
+    ASSERT_EQ(a == nullptr, b == nullptr) << image;
+    if (!a) continue;
+    int aw = 0, ah = 0, bw = 0, bh = 0;
+    SDL_QueryTexture(a, nullptr, nullptr, &aw, &ah);
+    SDL_QueryTexture(b, nullptr, nullptr, &bw, &bh);
+    EXPECT_EQ(aw, bw) << image;
+    EXPECT_EQ(ah, bh) << image;
+  }
+  EXPECT_EQ(prepared.runner.Textures().Loads(), alone.runner.Textures().Loads());
 }
 
 TEST(TextureCache, PngIsLoadedOnceForEverySize) {
