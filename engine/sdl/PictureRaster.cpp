@@ -101,14 +101,22 @@ std::vector<Raster> RasteriseAll(const std::vector<RasterJob>& jobs) {
   std::vector<Raster> rasters(jobs.size());
   unsigned threads = std::min<unsigned>({kMostThreads, std::max(1u, std::thread::hardware_concurrency()),
                                          static_cast<unsigned>(jobs.size())});
-  std::atomic<size_t> next{0};
-  auto work = [&] {
-    for (size_t i; (i = next.fetch_add(1)) < jobs.size();) rasters[i] = RasterisePicture(jobs[i]);
+  struct Shared {
+    const std::vector<RasterJob>& jobs;
+    std::vector<Raster>& rasters;
+    std::atomic<size_t> next{0};
+  } shared{jobs, rasters};
+  auto work = [](void* data) {
+    auto& s = *static_cast<Shared*>(data);
+    for (size_t i; (i = s.next.fetch_add(1)) < s.jobs.size();) s.rasters[i] = RasterisePicture(s.jobs[i]);
+    return 0;
   };
-  std::vector<std::thread> helpers;
-  for (unsigned t = 1; t < threads; ++t) helpers.emplace_back(work);
-  work();
-  for (std::thread& helper : helpers) helper.join();
+  // SDL's own threads: the error text SDL keeps per thread is freed when each ends.
+  std::vector<SDL_Thread*> helpers;
+  for (unsigned t = 1; t < threads; ++t)
+    if (SDL_Thread* helper = SDL_CreateThread(work, "rasterise", &shared)) helpers.push_back(helper);
+  work(&shared);
+  for (SDL_Thread* helper : helpers) SDL_WaitThread(helper, nullptr);
   return rasters;
 }
 
