@@ -58,13 +58,12 @@ void DrawPolygon(const RenderContext& ctx, ElementCalls& out, const Affine2& toS
   if (texture && points.size() == 4 && toScreen.b == 0 && toScreen.c == 0 && toScreen.a > 0 && toScreen.d > 0 &&
       points[0] == rect.min && points[2] == rect.Max()) {
     Vec2 low = toScreen.Apply(rect.min), high = toScreen.Apply(rect.Max());
-    SDL_FRect target{low.x, static_cast<float>(ctx.height) - high.y, high.x - low.x, high.y - low.y};
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(ctx.renderer, texture, nullptr, &target);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
+    SpriteDraw copy;
+    copy.texture = texture;
+    SDL_QueryTexture(texture, nullptr, nullptr, &copy.source.w, &copy.source.h);
+    copy.dest = {low.x, static_cast<float>(ctx.height) - high.y, high.x - low.x, high.y - low.y};
+    copy.tint = c;
+    out.list.AddSprite(out.owner, copy, out.clip ? &*out.clip : nullptr);
     return;
   }
   std::vector<SDL_Vertex> vertices;

@@ -63,7 +63,18 @@ void DrawList::Clear(SDL_Color background) {
   m_indices.clear();
 }
 
-void DrawList::AddSprite(const void* owner, const SpriteDraw& plan) {
+namespace {
+
+void ClipCall(DrawCall& call, const SDL_Rect* clip) {
+  if (!clip) return;
+  call.clipped = true;
+  call.clip = *clip;
+  if (!SDL_IntersectRect(&call.bounds, clip, &call.bounds)) call.bounds = {clip->x, clip->y, 0, 0};
+}
+
+}  // namespace
+
+void DrawList::AddSprite(const void* owner, const SpriteDraw& plan, const SDL_Rect* clip) {
   DrawCall call;
   call.kind = DrawCall::Kind::Sprite;
   call.owner = owner;
@@ -72,6 +83,7 @@ void DrawList::AddSprite(const void* owner, const SpriteDraw& plan) {
   call.sprite = plan;
   call.bounds = SpriteBounds(plan);
   call.exactInPart = CopiesExactlyInPart(plan);
+  ClipCall(call, clip);
   m_calls.push_back(call);
 }
 
@@ -96,11 +108,7 @@ void DrawList::AddTriangles(const void* owner, SDL_Texture* texture, bool opaque
     bottom = std::max(bottom, vertices[i].position.y);
   }
   call.bounds = Outline(left, top, right, bottom);
-  if (clip) {
-    call.clipped = true;
-    call.clip = *clip;
-    if (!SDL_IntersectRect(&call.bounds, clip, &call.bounds)) call.bounds = {clip->x, clip->y, 0, 0};
-  }
+  ClipCall(call, clip);
   m_vertices.insert(m_vertices.end(), vertices, vertices + vertexCount);
   m_indices.insert(m_indices.end(), indices, indices + indexCount);
   m_calls.push_back(call);

@@ -32,7 +32,8 @@ struct DrawCall {
 class DrawList {
  public:
   void Clear(SDL_Color background);
-  void AddSprite(const void* owner, const SpriteDraw& plan);
+  /// A sprite's copy; clip may be null.
+  void AddSprite(const void* owner, const SpriteDraw& plan, const SDL_Rect* clip = nullptr);
   /// A call of triangles over `vertices`, the indices counting from its first vertex; clip may be null.
   void AddTriangles(const void* owner, SDL_Texture* texture, bool opaque, const SDL_Rect* clip,
                     const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
