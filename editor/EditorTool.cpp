@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "board/LevelWriter.h"
 #include "editor/ConductorEditors.h"
+#include "editor/PieceEditor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/PrintableText.h"
 #include "engine/core/Scene.h"
@@ -74,10 +77,19 @@ void EditorTool::CheckInput(const eng::DebugUi& ui) {
   for (int i = 0; i < in.TouchCount(); ++i) {
     const eng::Touch& touch = in.GetTouch(i);
     // While a name is typed the board and the palette wait: the field has the designer's attention.
-    if (touch.fingerId != 0 || touch.phase != eng::TouchPhase::Began || ui.WantsPointer() || naming) continue;
+    if (touch.fingerId != 0 || ui.WantsPointer() || naming) continue;
     eng::Camera* camera = engine().MainCamera();
     if (!camera || !m_levelLoaded) continue;
-    eng::GameObject* object = PieceToSelectAt(camera->ScreenToWorld(touch.position).xy());
+    const eng::Vec2 world = camera->ScreenToWorld(touch.position).xy();
+    if (touch.phase == eng::TouchPhase::Ended) {
+      if (m_touchStarted) DropSelectedAt(m_touchStart, world);
+      m_touchStarted = false;
+      continue;
+    }
+    if (touch.phase != eng::TouchPhase::Began) continue;
+    m_touchStart = world;
+    m_touchStarted = true;
+    eng::GameObject* object = PieceToSelectAt(world);
     DeselectSelectedGO();
     if (!object) continue;
     if (IsPaletteButton(object->Name())) {
@@ -114,6 +126,35 @@ void EditorTool::CheckInput(const eng::DebugUi& ui) {
   if (typed(Key::F11)) Handle_F11_Key();
   if (typed(Key::F12)) Handle_F12_Key();
   if (in.GetKeyDown(Key::Delete) || in.GetKeyDown(Key::Backspace)) Handle_Delete_Key();
+}
+
+std::pair<int, int> EditorTool::CellAt(eng::Vec2 world) const {
+  return {static_cast<int>(std::lround((TOP_LEFT_Y - world.y) / CELL_SPACING)) + 1,
+          static_cast<int>(std::lround((world.x - TOP_LEFT_X) / CELL_SPACING)) + 1};
+}
+
+void EditorTool::DropSelectedAt(eng::Vec2 from, eng::Vec2 to) {
+  eng::GameObject* object = m_selectedGO.get();
+  if (!object) return;
+  const auto [startRow, startCol] = CellAt(from);
+  const auto [row, col] = CellAt(to);
+  if (row == startRow && col == startCol) return;  // a click, or a drag within one cell
+  if (!IsValidCell(row, col)) {
+    if (to.y > -TOP_LEFT_Y - 1.5f * CELL_SPACING)  // lifted beside the board, not over the palette
+      ShowMessage("Not moved: that is not a cell of the board", true);
+    return;
+  }
+  // From the board the piece moves as far as the finger did; from the palette it goes where the
+  // finger lifted.
+  int fromRow = startRow, fromCol = startCol;
+  if (!IsValidCell(startRow, startCol)) {
+    std::tie(fromRow, fromCol) = CellAt(object->Position().xy());
+    if (const auto* piece = object->GetComponent<CellPieceEditor>()) std::tie(fromRow, fromCol) = std::pair{piece->m_row, piece->m_col};
+  }
+  const std::string before = WriteLevelFile(DescribeLevel());
+  MoveSelectedObject(col - fromCol, row - fromRow);
+  if (WriteLevelFile(DescribeLevel()) == before)
+    ShowMessage("Not moved: this piece cannot stand there (a cell of it would leave the board)", true);
 }
 
 eng::GameObject* EditorTool::PieceToSelectAt(eng::Vec2 world) {

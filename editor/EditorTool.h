@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "board/Rules.h"
@@ -119,6 +120,11 @@ class EditorTool : public eng::Component, public TestPlay {
   void ScaleSelectedGO();
   void DeselectSelectedGO();
   void SelectGO(eng::GameObject* object);
+  /// A finger that went down at one scene point lifted at another: the piece it dragged (from
+  /// the board or the palette) moves to that cell, or says why it cannot.
+  void DropSelectedAt(eng::Vec2 from, eng::Vec2 to);
+  /// The board cell (row, column) nearest a scene point, on the board or not.
+  std::pair<int, int> CellAt(eng::Vec2 world) const;
   /// The piece or palette button a click at a scene point selects (null for none).
   eng::GameObject* PieceToSelectAt(eng::Vec2 world);
 
@@ -273,6 +279,8 @@ class EditorTool : public eng::Component, public TestPlay {
   std::string m_testPlayDir;
   /// The hints before a recording started, kept when it ends without a tap.
   std::vector<Hints> m_hintsBeforeRecording;
+  eng::Vec2 m_touchStart;
+  bool m_touchStarted = false;
   bool m_focusNameField = false;
   std::string m_strNameBeforeEntry;
 };
