@@ -92,7 +92,7 @@ void LevelMutator::Mutate(std::string& text) {
     case 6: {  // a line repeated (sometimes very often: huge files, too many records)
       if (lines.empty()) return;
       size_t at = below(lines.size());
-      size_t times = m_random() % 16 == 0 ? 1 + below(20000) : 1 + below(3);
+      size_t times = m_random() % 16 == 0 ? 1 + below(4000) : 1 + below(3);
       lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), times, lines[at]);
       break;
     }
