@@ -108,8 +108,8 @@ std::string LevelError(const Options& o, const std::string& level, bool inWindow
 }
 
 void OpenLevel(eng::Engine& engine, const Options& o, const std::string& level) {
-  Game::m_strLevelToPlay = level;
-  ApplyLevelChoice(o, level);
+  Shared(engine).m_strLevelToPlay = level;
+  ApplyLevelChoice(Shared(engine), o, level);
   engine.LoadSceneNow("game");
 }
 
@@ -124,16 +124,16 @@ void OpenFirstScene(eng::Engine& engine, const Options& o) {
 /// Opens the level editor, with the level named on the command line on its board.
 void OpenEditor(eng::Engine& engine, const Options& o) {
   engine.LoadSceneNow("editor");
-  if (o.level.empty() || !EditorTool::instance) return;
-  EditorTool::instance->m_strLevelFileToLoad = o.level;
-  EditorTool::instance->LoadGameFromFile();
+  if (o.level.empty() || !EditorTool::Instance(engine)) return;
+  EditorTool::Instance(engine)->m_strLevelFileToLoad = o.level;
+  EditorTool::Instance(engine)->LoadGameFromFile();
 }
 
 /// A language chosen on the command line is kept as the player's choice; the scene already open
 /// shows it at once.
 void ApplyLanguage(eng::Engine& engine, const Options& o) {
-  if (o.lang < 0 || !GameProgress::Instance) return;
-  GameProgress::Instance->SetLanguage(o.lang);
+  if (o.lang < 0 || !GameProgress::Instance(engine)) return;
+  GameProgress::Instance(engine)->SetLanguage(o.lang);
   if (LocalisationManager* texts = LocalisationManager::Instance(engine.GetScene())) texts->LoadLanguage();
 }
 
@@ -182,7 +182,7 @@ int RunShot(const Options& o) {
   if (!o.editor)
     if (std::string error = LevelError(o, o.level.empty() ? "1_1" : o.level, false); !error.empty()) return Fail(error);
   auto engine = MakeEngine(o, false, o.shotWidth, o.shotHeight);
-  GameProgress::m_startWithHints = o.hintMode;  // a picture of the hints at work
+  Shared(*engine).m_startWithHints = o.hintMode;  // a picture of the hints at work
   if (o.editor)
     OpenEditor(*engine, o);
   else
@@ -217,7 +217,7 @@ int RunSimCommand(const Options& o) {
   if (std::string error = LevelError(o, o.level, false); !error.empty()) return Fail(error);
   auto engine = MakeEngine(quiet, false, o.shotWidth, o.shotHeight);
   // As a level restarted for a hint: the run begins in hint mode and only the hinted taps count.
-  GameProgress::m_startWithHints = o.hintMode;
+  Shared(*engine).m_startWithHints = o.hintMode;
   OpenLevel(*engine, o, o.level);
   std::vector<SimToken> tokens;
   if (o.taps == "hints") {

@@ -4,10 +4,11 @@
 #include <string>
 
 #include "app/Options.h"
+#include "progress/SharedState.h"
 
 namespace lk {
 
-/// Sets the shared current level, location and objective for a level argument.
-void ApplyLevelChoice(const Options& o, const std::string& level);
+/// Sets the engine's current level, location and objective for a level argument.
+void ApplyLevelChoice(SharedState& shared, const Options& o, const std::string& level);
 
 }  // namespace lk

@@ -36,14 +36,14 @@ std::unique_ptr<eng::Engine> GameEngine() {
 /// Opening the game scene on a level: the board, its art and every piece.
 void BM_LoadLevelIntoGameScene(benchmark::State& state) {
   auto engine = GameEngine();
-  lk::GameProgress::m_currentLocation = 1;
-  lk::GameProgress::m_currentLevel = 20;
-  lk::GameProgress::m_currentObjective = 1;
+  lk::Shared(*engine).m_currentLocation = 1;
+  lk::Shared(*engine).m_currentLevel = 20;
+  lk::Shared(*engine).m_currentObjective = 1;
   std::string path = "/tmp/lumenknot-bench-level.txt";
   FILE* f = fopen(path.c_str(), "wb");
   fputs(kLevel, f);
   fclose(f);
-  lk::Game::m_strLevelToPlay = path;
+  lk::Shared(*engine).m_strLevelToPlay = path;
   for (auto _ : state) {
     engine->LoadSceneNow("game");
     engine->Frame(1.0f / 60);  // the board builds in its first frame
@@ -54,7 +54,10 @@ BENCHMARK(BM_LoadLevelIntoGameScene)->Unit(benchmark::kMicrosecond);
 /// Frames of a level being played (pieces animating, no drawing): the simulation's speed.
 void BM_HeadlessFrames(benchmark::State& state) {
   auto engine = GameEngine();
-  lk::Game::m_strLevelToPlay = "/tmp/lumenknot-bench-level.txt";
+  lk::Shared(*engine).m_currentLocation = 1;
+  lk::Shared(*engine).m_currentLevel = 20;
+  lk::Shared(*engine).m_currentObjective = 1;
+  lk::Shared(*engine).m_strLevelToPlay = "/tmp/lumenknot-bench-level.txt";
   engine->LoadSceneNow("game");
   for (int i = 0; i < 180; ++i) engine->Frame(1.0f / 60);
   for (auto _ : state) engine->Frame(1.0f / 60);
@@ -72,10 +75,10 @@ void BM_AmbientFrameAt1080x1920(benchmark::State& state) {
   engine->SetScreenSize(1080, 1920);
   eng::HeadlessRunner runner(*engine);
   runner.SetPartialDrawing(state.range(1) == 0);
-  lk::GameProgress::m_currentLocation = (level - 1) / 15 + 1;
-  lk::GameProgress::m_currentLevel = level;
-  lk::GameProgress::m_currentObjective = 1;
-  lk::Game::m_strLevelToPlay = std::string(LK_ASSETS_DIR) + "/levels/" + std::to_string(level) + "_1.txt";
+  lk::Shared(*engine).m_currentLocation = (level - 1) / 15 + 1;
+  lk::Shared(*engine).m_currentLevel = level;
+  lk::Shared(*engine).m_currentObjective = 1;
+  lk::Shared(*engine).m_strLevelToPlay = std::string(LK_ASSETS_DIR) + "/levels/" + std::to_string(level) + "_1.txt";
   engine->LoadSceneNow("game");
   for (int i = 0; i < 180; ++i) {
     runner.Step();

@@ -69,7 +69,7 @@ void Charge::Start() {
 }
 
 void Charge::SetImages() {
-  GameProgress* progress = GameProgress::Instance;
+  GameProgress* progress = GameProgress::Instance(engine());
   if (!progress) return;
   bool red = m_color == 1;
   std::string folder = red ? "Sprites/Charges/Red/" : "Sprites/Charges/Blue/";
@@ -120,7 +120,7 @@ void Charge::StartMoveAnimation(bool checkConduction, float& tilt) {
 }
 
 eng::Routine Charge::MoveToPosition(eng::Vec3 target) {
-  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayChargeVoice(m_color);
+  if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayChargeVoice(m_color);
   ShowCells();
   float tilt = 0;
   StartMoveAnimation(true, tilt);
@@ -169,7 +169,7 @@ void Charge::MoveBy(eng::Vec2 delta) {
 }
 
 eng::Routine Charge::MoveToDeltaPosition(eng::Vec3 target) {
-  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlaySemiconductorSuction();
+  if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlaySemiconductorSuction();
   m_moving = true;
   eng::Vec3 start = gameObject().Position();
   constexpr float kSeconds = SEMI_STEP_SECONDS;
@@ -354,7 +354,7 @@ void Charge::CheckStretch() {
   Game::GameState state = m_gameScript->m_gameState;
   if (state == Game::GameState::LOST || state == Game::GameState::WON || m_gameScript->m_videoContinueShown) return;
   eng::Vec3 a = gameObject().Position(), b = m_anchorGO->Position();
-  if (UpdateStretch(std::hypot(a.x - b.x, a.y - b.y), m_vibrating, m_chargeLineScript))
+  if (UpdateStretch(engine(), std::hypot(a.x - b.x, a.y - b.y), m_vibrating, m_chargeLineScript))
     m_gameScript->GameLost(1, Game::ScoreBoard_Enemy::STRING);
 }
 

@@ -32,26 +32,18 @@
 
 namespace lk {
 
-std::string Game::m_strLevelToPlay = "1_1";
-
-namespace {
-Game* g_instance = nullptr;
-}
-
-Game* Game::Instance() { return g_instance; }
+Game* Game::Instance(const eng::Engine& engine) { return engine.Registered<Game>(); }
 
 Game::Game() = default;
-Game::~Game() {
-  if (g_instance == this) g_instance = nullptr;
-}
+Game::~Game() = default;
 
-AudioManagerIngame* Game::Sounds() const { return AudioManagerIngame::Instance; }
+AudioManagerIngame* Game::Sounds() const { return AudioManagerIngame::Instance(engine()); }
 
 void Game::Awake() {
-  g_instance = this;
+  engine().Register(*this);
   SetGameScaleUnits();
   m_menuIngameScript = scene().FindComponent<MenuIngame>("MenuIngame");
-  m_gameProgressScript = GameProgress::Instance;
+  m_gameProgressScript = GameProgress::Instance(engine());
 }
 
 void Game::OnDestroy() {
@@ -65,13 +57,11 @@ void Game::OnDestroy() {
   m_listBlockers.clear();
   m_buttonCage.reset();
   m_listCageOnly.clear();
-  if (g_instance == this) g_instance = nullptr;
 }
 
 void Game::Start() {
   m_gameState = GameState::INITIALIZING;
-  CollectableBase::m_totalCount = 0;
-  m_loadError = LevelLoader::GetInstance().LoadLevel(*this, m_strLevelToPlay);
+  m_loadError = LevelLoader::GetInstance().LoadLevel(*this, Shared(engine()).m_strLevelToPlay);
   if (!m_loadError.empty()) {
     eng::Log(m_loadError);
     return;  // nothing of a broken level is played; the board stays empty
@@ -84,8 +74,8 @@ void Game::Start() {
   CheckTimerLevel();
   SetCageBorders();
   StartRoutine("SpawnBatteries", SpawnBatteries());
-  if (GameProgress::m_startWithHints) {
-    GameProgress::m_startWithHints = false;
+  if (Shared(engine()).m_startWithHints) {
+    Shared(engine()).m_startWithHints = false;
     LaunchHints();
   }
   StartRoutine("CheckLengthForFlicker", CheckLengthForFlicker());
@@ -95,7 +85,7 @@ void Game::Start() {
     RemoveAlreadyCollectedCollectable();
     CheckReplayCountForHintsPrompt();
   }
-  if (GameProgress::m_currentLevel > 5 && m_tilesColorParent_GO) scene().Destroy(m_tilesColorParent_GO.get());
+  if (Shared(engine()).m_currentLevel > 5 && m_tilesColorParent_GO) scene().Destroy(m_tilesColorParent_GO.get());
   if (m_chargerLine) m_chargerLine->SetLayer("UI_2");
   if (m_gameRecorder) m_gameRecorder->RecordGame();  // the first snapshot of the string
 }
@@ -118,11 +108,11 @@ eng::Routine Game::SpawnBatteries() {
 }
 
 void Game::CheckTimerLevel() {
-  if (GameProgress::m_currentObjective == 3) StartRoutine("TimerCountdown", TimerCountdown());
+  if (Shared(engine()).m_currentObjective == 3) StartRoutine("TimerCountdown", TimerCountdown());
 }
 
 eng::Routine Game::TimerCountdown() {
-  m_timeTotal = m_timeLeft = TimerValues::ForLevel(GameProgress::m_currentLevel);
+  m_timeTotal = m_timeLeft = TimerValues::ForLevel(Shared(engine()).m_currentLevel);
   while (m_timeLeft > 0) {
     while (m_menuIngameScript && m_menuIngameScript->IsAlive() && m_menuIngameScript->m_gamePaused)
       co_await eng::NextFrame();
@@ -154,26 +144,26 @@ void Game::Update() {
     PlayKeptTap();
     CheckTap();
   }
-  if (GameProgress::m_currentLevel <= 5 && clock().FrameCount() % 3 == 0) CheckTileColors();
+  if (Shared(engine()).m_currentLevel <= 5 && clock().FrameCount() % 3 == 0) CheckTileColors();
 }
 
 void Game::CheckReplayCountForHintsPrompt() {
-  if (GameProgress::m_currentLevel <= 0) {
+  if (Shared(engine()).m_currentLevel <= 0) {
     if (m_menuIngameScript) m_menuIngameScript->DestroyHintsBtn();
     return;
   }
   if (!m_gameProgressScript) return;
   GameProgress& progress = *m_gameProgressScript;
   auto event = progress.BeginEvent();  // the count and the level it counts go together
-  if (m_strLevelToPlay == progress.GetLevelReplaying()) {
+  if (Shared(engine()).m_strLevelToPlay == progress.GetLevelReplaying()) {
     int c = progress.GetLevelReplayCount() + 1;
     progress.SetLevelReplayCount(c);
-    bool prompt = GameProgress::m_currentLocation == 1 ? c >= 2 : c >= 3;
+    bool prompt = Shared(engine()).m_currentLocation == 1 ? c >= 2 : c >= 3;
     if (prompt && m_menuIngameScript) m_menuIngameScript->AnimateHintsButton("prompt");
   } else {
     progress.SetLevelReplayCount(0);
   }
-  progress.SetLevelReplaying(m_strLevelToPlay);
+  progress.SetLevelReplaying(Shared(engine()).m_strLevelToPlay);
 }
 
 void Game::CheckGameWon() {
@@ -202,7 +192,7 @@ void Game::GameWonSequence() {
   StartRoutine("MakeBGPartsBrighter", MakeBGPartsBrighter());
   m_gameState = GameState::WON;
   if (!m_testPlay) {
-    if (GameProgress::m_currentLevel <= 0) {
+    if (Shared(engine()).m_currentLevel <= 0) {
       CheckUnlockTutorialAfterGameWon();
       if (m_menuIngameScript) m_menuIngameScript->OnClickNextLeveDelayed();
     } else {

@@ -46,10 +46,8 @@ class Game : public eng::Component {
   enum class GameState { INITIALIZING = 0, PLAYING = 1, LOST = 2, WON = 3, CHARGING = 4, TUTORIAL_POPUP = 5 };
   enum class ScoreBoard_Enemy { TIMER = 0, STRING = 1, INSULATOR = 2, LONE_CHARGE = 3 };
 
-  /// The level file the game scene plays ("12_1", "a_1", or an editor file name).
-  static std::string m_strLevelToPlay;
-  /// The controller of the running game scene (null outside it).
-  static Game* Instance();
+  /// The controller of the engine's running game scene (null outside it).
+  static Game* Instance(const eng::Engine& engine);
 
   Game();
   ~Game() override;
@@ -192,6 +190,8 @@ class Game : public eng::Component {
   void DestroyCage();
   void CheckUnlockAfterGameWon(int starsCollected);
   void CheckUnlockTutorialAfterGameWon();
+  /// Counts one more collectable of this level and gives its number (from 1, in creation order).
+  int CountCollectable() { return ++m_collectablesMade; }
   /// The message of a level file that could not be loaded ("" when the level loaded).
   const std::string& LoadError() const { return m_loadError; }
 
@@ -324,6 +324,7 @@ class Game : public eng::Component {
   eng::Routine SimulateHints();
 
   std::string m_loadError;
+  int m_collectablesMade = 0;
 };
 
 }  // namespace lk

@@ -14,7 +14,7 @@ void DestroyWall(eng::Ref<eng::GameObject>& wall) {
 }  // namespace
 
 void Game::SetCageBorders() {
-  if (GameProgress::m_currentLocation != 4 || !m_buttonCage) return;
+  if (Shared(engine()).m_currentLocation != 4 || !m_buttonCage) return;
   ButtonCage& button = *m_buttonCage;
   for (auto& a : m_listCageOnly) {
     // Against the other cages without button: only this cell's own walls go here; the

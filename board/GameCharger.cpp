@@ -36,7 +36,7 @@ void Game::OnChargerBtnClick() {
     m_chargerLine->SetPositionCount(1);
     m_chargerLine->SetPosition(0, m_chargerBtnPos);
   }
-  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayChargerLooping();
+  if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayChargerLooping();
 }
 
 void Game::HandleCharger() {
@@ -85,7 +85,7 @@ void Game::CheckChargeBattery(eng::GameObject* batteryGO) {
 void Game::StopCharger() {
   m_gameState = GameState::PLAYING;
   if (m_charger_GO) m_charger_GO->SetActive(false);
-  if (auto* sounds = AudioManagerIngame::Instance) sounds->StopChargerLooping();
+  if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->StopChargerLooping();
 }
 
 }  // namespace lk

@@ -17,10 +17,10 @@ namespace lk {
 
 int Game::ArtLocation() const {
   if (m_testPlay) return m_gridType == 2 ? 2 : 1;
-  return GameProgress::m_currentLocation;
+  return Shared(engine()).m_currentLocation;
 }
 
-bool Game::HasHalfCellShift() const { return GameProgress::m_currentLocation > 1 && m_gridType == 1; }
+bool Game::HasHalfCellShift() const { return Shared(engine()).m_currentLocation > 1 && m_gridType == 1; }
 
 eng::Vec3 Game::GetPosFromRowCol(int row, int col) const {
   eng::Vec3 p{TOP_LEFT_X + CELL_SPACING * (col - 1), TOP_LEFT_Y - CELL_SPACING * (row - 1), 0};
@@ -97,7 +97,7 @@ void Game::CreateFillers() {
 }
 
 void Game::CreateProps() {
-  int location = GameProgress::m_currentLocation;
+  int location = Shared(engine()).m_currentLocation;
   std::string folder = "Prefabs/Location_" + std::to_string(location) + "/";
   switch (location) {
     case 1:
@@ -123,7 +123,7 @@ void Game::SetBGPartsGrey(float value) {
 }
 
 void Game::SetBGPartsColor() {
-  int location = GameProgress::m_currentLocation;
+  int location = Shared(engine()).m_currentLocation;
   if (location == 2 || location == 3) m_BGPartColor = 160;
   if (location == 4) m_BGPartColor = 180;
   SetBGPartsGrey(m_BGPartColor);

@@ -16,13 +16,13 @@ Hints* Game::HintsPlayer() {
 
 void Game::OnHintsBtnClick() {
   if ((m_menuIngameScript && m_menuIngameScript->m_gamePaused) || m_hintsMode) return;
-  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayBtnClick();
+  if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayBtnClick();
   if (!m_batteryClicked) {
     LaunchHints();
     return;
   }
   // The board has changed already: the level starts over, guided from its first tap.
-  GameProgress::m_startWithHints = true;
+  Shared(engine()).m_startWithHints = true;
   if (m_menuIngameScript) m_menuIngameScript->RestartGame();
 }
 
@@ -39,7 +39,7 @@ bool Game::AcceptHintTap(eng::GameObject* batteryGO) {
   Hints* hints = HintsPlayer();
   if (!hints) return true;  // without a hint player every tap is the player's own
   if (!hints->CheckTapExpectedBattery(batteryGO)) return false;
-  if (GameProgress::m_currentLevel <= 0) ++m_batteryTapCount;
+  if (Shared(engine()).m_currentLevel <= 0) ++m_batteryTapCount;
   hints->MoveHintsCharToNextPosition();
   return true;
 }

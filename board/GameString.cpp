@@ -86,9 +86,9 @@ void Game::UnhookNode(Node& node) {
   node.HideLines();
   eng::Vec3 p = node.gameObject().Position();
   if (eng::GameObject* fx = CreateAt("NodeDisconnectFx", p)) scene().Destroy(fx, 1.5f);
-  if (GameProgress::m_currentLevel <= 0)
+  if (Shared(engine()).m_currentLevel <= 0)
     if (eng::GameObject* tick = CreateAt("TickSpriteFx", p)) scene().Destroy(tick, 1.5f);
-  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayNodeDisconnect();
+  if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayNodeDisconnect();
 }
 
 void Game::CheckReconnectToNode(Charge& charge, int targetRow, int targetCol) {

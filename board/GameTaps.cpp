@@ -59,13 +59,13 @@ void Game::TapAction(eng::GameObject* object) {
   const std::string& name = object->Name();
   if (name.find("memento") != std::string::npos) {
     // The memento card that popped up when it was picked up: a tap closes it.
-    if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayBtnClick();
+    if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayBtnClick();
     if (m_memento) m_memento->RemoveMemento();
     return;
   }
   if (name.find("tut_btn_ok") != std::string::npos) {
     // The tutorial card comes with its own screen; a tap on it is never a battery tap.
-    if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayBtnClick();
+    if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayBtnClick();
     return;
   }
   OnClickBattery(object);
@@ -125,7 +125,7 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
   if (battery->m_volts != -1) battery->UpdateVolts(-1);
   m_batteryClicked = true;
   ++m_batteryTapsAccepted;
-  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayBatteryTap();
+  if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayBatteryTap();
   m_gameJustRecorded = false;
 
   const eng::Vec3 batteryPos = batteryGO->Position();
@@ -181,7 +181,7 @@ void Game::CheckButtonCagePress(Charge& charge, int row, int col) {
   Invoke("InvokeChargeSpinCageOpen", 0.3f, [this] {
     if (m_redChargeScript) m_redChargeScript->TriggerSpin();
     if (m_blueChargeScript) m_blueChargeScript->TriggerSpin();
-    if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayChargeVoice(random().Range(0, 100) < 51 ? 2 : 1);
+    if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayChargeVoice(random().Range(0, 100) < 51 ? 2 : 1);
   });
 }
 

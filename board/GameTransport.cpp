@@ -24,8 +24,8 @@ Piece* FirstOnCell(const std::vector<std::unique_ptr<Piece>>& pieces, int row, i
   return nullptr;
 }
 
-void PlayTeleport() {
-  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayConductorTeleport();
+void PlayTeleport(const eng::Engine& engine) {
+  if (auto* sounds = AudioManagerIngame::Instance(engine)) sounds->PlayConductorTeleport();
 }
 
 /// The side of a single semiconductor the charge is on after d half-cell steps along an axis.
@@ -70,7 +70,7 @@ bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
       charge.TriggerShrink();
       charge.SetRowColParams({static_cast<int>(far.y), static_cast<int>(far.x), true});
       conductor->TryAnimPass();
-      PlayTeleport();
+      PlayTeleport(engine());
       break;
     }
     case ConductorType::TRANSLATOR: {
@@ -80,7 +80,7 @@ bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
       charge.SetMultiRowColParamsTranslator(
           {targetRow, targetCol, translator.m_targetRow, translator.m_targetCol,
            {start, GetPosFromRowCol(translator.m_targetRow, translator.m_targetCol)}});
-      PlayTeleport();
+      PlayTeleport(engine());
       break;
     }
     case ConductorType::BENDER: {
@@ -90,7 +90,7 @@ bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
       charge.SetMultiRowColParamsBender({bender.m_benderRow, bender.m_benderCol, bender.m_targetRow, bender.m_targetCol,
                                          {start, GetPosFromRowCol(bender.m_benderRow, bender.m_benderCol),
                                           GetPosFromRowCol(bender.m_targetRow, bender.m_targetCol)}});
-      PlayTeleport();
+      PlayTeleport(engine());
       break;
     }
     case ConductorType::BLOCKER: charge.AttemptMoveToPosition(); break;

@@ -6,13 +6,15 @@
 
 namespace lk {
 
+// The level won is the one the progress keeper's shared state names.
 void Game::CheckUnlockTutorialAfterGameWon() {
-  if (m_gameProgressScript) RecordTutorialWon(*m_gameProgressScript, GameProgress::m_currentLevel);
+  if (m_gameProgressScript) RecordTutorialWon(*m_gameProgressScript, m_gameProgressScript->Handover().m_currentLevel);
 }
 
 void Game::CheckUnlockAfterGameWon(int starsCollected) {
-  if (m_gameProgressScript)
-    RecordLevelWon(*m_gameProgressScript, GameProgress::m_currentLevel, GameProgress::m_currentObjective, starsCollected);
+  if (!m_gameProgressScript) return;
+  const SharedState& shared = m_gameProgressScript->Handover();
+  RecordLevelWon(*m_gameProgressScript, shared.m_currentLevel, shared.m_currentObjective, starsCollected);
 }
 
 }  // namespace lk

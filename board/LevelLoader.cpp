@@ -7,8 +7,8 @@
 
 namespace lk {
 
-LevelLoader& LevelLoader::GetInstance() {
-  static LevelLoader instance;
+const LevelLoader& LevelLoader::GetInstance() {
+  static const LevelLoader instance;
   return instance;
 }
 
@@ -22,8 +22,7 @@ std::string LevelLoader::ReadLevelText(Game& gameScript, const std::string& name
   return ReadLevelFileText(file, name, error);
 }
 
-std::string LevelLoader::LoadLevel(Game& gameScript, const std::string& strLevelFilename) {
-  m_GameScript = &gameScript;
+std::string LevelLoader::LoadLevel(Game& gameScript, const std::string& strLevelFilename) const {
   std::string error;
   std::string text = ReadLevelText(gameScript, strLevelFilename, error);
   if (!error.empty()) return error;
@@ -100,8 +99,7 @@ class GameBuilder : public LevelBuilder {
 
 }  // namespace
 
-void LevelLoader::BuildLevel(Game& game, const LevelFile& level) {
-  m_GameScript = &game;
+void LevelLoader::BuildLevel(Game& game, const LevelFile& level) const {
   GameBuilder builder(game);
   lk::BuildLevel(level, builder);
 }

@@ -72,10 +72,10 @@ void SetLinesSpeed(const std::vector<SegmentLine*>& lines, float speed, bool fas
     }
 }
 
-bool UpdateStretch(float length, bool& vibrating, const std::vector<SegmentLine*>& lines) {
+bool UpdateStretch(const eng::Engine& engine, float length, bool& vibrating, const std::vector<SegmentLine*>& lines) {
   constexpr float kBeginLength = 8.0f, kBreakLength = 10.0f;
   if (length > kBreakLength) return true;
-  auto* sounds = AudioManagerIngame::Instance;
+  auto* sounds = AudioManagerIngame::Instance(engine);
   if (length > kBeginLength && !vibrating) {
     vibrating = true;
     SetLinesSpeed(lines, 2.0f, true);
@@ -101,7 +101,7 @@ eng::Routine FadeInLines(eng::GameObject& owner) {
 }
 
 eng::Routine LineBreakEffect(eng::GameObject& owner, eng::Vec3 from, eng::Vec3 to, std::function<void()> destroyLines) {
-  if (auto* sounds = AudioManagerIngame::Instance) {
+  if (auto* sounds = AudioManagerIngame::Instance(owner.GetEngine())) {
     sounds->StopCableLooping();
     sounds->PlayCableBreak();
   }

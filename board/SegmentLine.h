@@ -11,6 +11,7 @@
 #include "engine/core/Routine.h"
 
 namespace eng {
+class Engine;
 class LineRenderer;
 }
 
@@ -42,7 +43,7 @@ void SetLinesSpeed(const std::vector<SegmentLine*>& lines, float speed, bool fas
 
 /// The stretch of an end segment of the string: it vibrates (faster lines, the cable loop) above
 /// 8 units and calms down at 8 or less. Returns true when it breaks, above 10 units.
-bool UpdateStretch(float length, bool& vibrating, const std::vector<SegmentLine*>& lines);
+bool UpdateStretch(const eng::Engine& engine, float length, bool& vibrating, const std::vector<SegmentLine*>& lines);
 
 /// The fade-in of a segment owner's lines at level start: hidden, then after 2 s up to 0.59.
 eng::Routine FadeInLines(eng::GameObject& owner);

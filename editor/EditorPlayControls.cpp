@@ -11,7 +11,7 @@
 namespace lk {
 
 void EditorPlayControls::Update() {
-  EditorTool* editor = EditorTool::instance;
+  EditorTool* editor = EditorTool::Instance(engine());
   if (!editor || !m_gameScript) return;
   eng::DebugUi ui(engine());
   const eng::Color amber{1.0f, 0.82f, 0.23f, 1};
@@ -32,7 +32,7 @@ void EditorPlayControls::Update() {
 }
 
 void AddEditorPlayControls(eng::Scene& scene, Game& game) {
-  EditorTool* editor = EditorTool::instance;
+  EditorTool* editor = EditorTool::Instance(scene.GetEngine());
   if (!editor) return;
   scene.CreateObject("EditorPlayControls")->AddComponent<EditorPlayControls>()->m_gameScript = &game;
   eng::Resources& resources = scene.GetEngine().GetResources();

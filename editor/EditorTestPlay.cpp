@@ -11,6 +11,8 @@
 #include "editor/EditorTool.h"
 #include "engine/core/Engine.h"
 #include "engine/core/ReplaceFile.h"
+#include "engine/resources/Resources.h"
+#include "progress/SharedState.h"
 
 namespace lk {
 
@@ -48,7 +50,7 @@ void EditorTool::PlayLevel() {
   }
   DeselectSelectedGO();
   ParentAllGOs();
-  Game::m_strLevelToPlay = file;
+  Shared(engine()).m_strLevelToPlay = file;
   engine().LoadScene("game");
 }
 

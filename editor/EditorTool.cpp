@@ -20,7 +20,7 @@
 
 namespace lk {
 
-EditorTool* EditorTool::instance = nullptr;
+EditorTool* EditorTool::Instance(const eng::Engine& engine) { return engine.Registered<EditorTool>(); }
 
 namespace {
 
@@ -39,12 +39,13 @@ void TintAll(eng::GameObject& object, float shade) {
 }  // namespace
 
 void EditorTool::Awake() {
-  if (instance && instance != this) {
+  if (EditorTool* editor = Instance(engine()); editor && editor != this) {
     // The editor scene opened again while the first controller lives on: it stays the only one.
     scene().Destroy(&gameObject());
     return;
   }
-  instance = this;
+  engine().Register(*this);
+  m_inCharge = true;
   scene().DontDestroyOnLoad(&gameObject());
   const auto& levelDirs = resources().LevelSearchDirs();
   m_strDirLevels = levelDirs.empty() ? "" : levelDirs.front();
@@ -53,10 +54,9 @@ void EditorTool::Awake() {
 }
 
 void EditorTool::OnDestroy() {
-  if (instance != this) return;
+  if (!m_inCharge) return;
   engine().SetCloseGuard(nullptr);
   RemoveTestPlayFile();
-  instance = nullptr;
 }
 
 void EditorTool::Update() {

@@ -23,6 +23,7 @@
 namespace eng {
 class Camera;
 class DebugUi;
+class Engine;
 }
 
 namespace lk {
@@ -39,8 +40,8 @@ class EditorTool : public eng::Component, public TestPlay {
     int tapCount;
   };
 
-  /// The editor of this process, or null when the game runs without one.
-  static EditorTool* instance;
+  /// The engine's editor, or null when the game runs without one.
+  static EditorTool* Instance(const eng::Engine& engine);
   /// The line written to the log when a level to load does not exist.
   static constexpr const char* MISSING_FILE_LOG = "LEVEL EDITOR :  Could not load file !";
   /// Longest level name that can be typed for save or load.
@@ -258,6 +259,8 @@ class EditorTool : public eng::Component, public TestPlay {
   double m_messageUntil = 0;
 
  private:
+  /// This one is the engine's editor (a second one removes itself at once).
+  bool m_inCharge = false;
   /// Creates a piece from its editor template (a bare object of that name when the template is
   /// missing), records it as the newest piece and adds it to its list.
   eng::GameObject* CreatePiece(const std::string& templatePath, ObjectList* list, bool isNewest = true);

@@ -8,10 +8,10 @@ namespace lk {
 
 void PieceEditor::Awake() {
   m_editorTool = scene().FindComponent<EditorTool>("EditorTool");
-  if (!m_editorTool) m_editorTool = EditorTool::instance;
+  if (!m_editorTool) m_editorTool = EditorTool::Instance(engine());
 }
 
-EditorTool* PieceEditor::Editor() const { return m_editorTool ? m_editorTool : EditorTool::instance; }
+EditorTool* PieceEditor::Editor() const { return m_editorTool ? m_editorTool : EditorTool::Instance(engine()); }
 
 eng::Vec3 PieceEditor::CellPos(int row, int col) const {
   EditorTool* editor = Editor();

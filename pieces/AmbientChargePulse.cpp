@@ -14,7 +14,7 @@
 namespace lk {
 
 void Pulsar2::Start() {
-  const bool arrowLevel = GameProgress::m_currentLevel <= LAST_ARROW_LEVEL;
+  const bool arrowLevel = Shared(engine()).m_currentLevel <= LAST_ARROW_LEVEL;
   if (arrowLevel != m_bArrow) {
     scene().Destroy(&gameObject());
     return;

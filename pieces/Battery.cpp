@@ -50,8 +50,8 @@ void Battery::SetParams(BatteryParams param) {
     if (eng::GameObject* sign = gameObject().FindPath(path)) sign->SetRotation(0);
   if (m_volts == 0)
     if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
-  Game* game = Game::Instance();
-  if (game && GameProgress::m_currentLocation > 1 && game->m_gridType == 1) {
+  Game* game = Game::Instance(engine());
+  if (game && Shared(engine()).m_currentLocation > 1 && game->m_gridType == 1) {
     eng::Vec3 p = gameObject().Position();
     gameObject().SetPosition({p.x, p.y - 1, p.z});
   }
@@ -141,7 +141,7 @@ void Battery::UpdateVolts(int delta) {
 }
 
 void Battery::FlashBatteryDead() {
-  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayBatteryDie();
+  if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayBatteryDie();
   SetAnimTrigger("death");
   eng::Vec3 p = gameObject().Position();
   if (eng::GameObject* fx = resources().Instantiate(scene(), "BatteryDischargeFx", p, m_dir == 1 ? 90.0f : 0.0f))
@@ -156,7 +156,7 @@ bool Battery::TryChargingBattery() {
 
 eng::Routine Battery::RechargeBattery() {
   m_charging = true;
-  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayBatteryRevive();
+  if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayBatteryRevive();
   bool revived = m_volts == 0;
   if (m_voltsGO) {
     m_voltsGO->SetActive(true);
@@ -174,7 +174,7 @@ eng::Routine Battery::RechargeBattery() {
   }
   m_charging = false;
   if (revived) TryAnimIdle();
-  if (GameProgress* progress = GameProgress::Instance) progress->SetBatteryChargedOnce(1);
+  if (GameProgress* progress = GameProgress::Instance(engine())) progress->SetBatteryChargedOnce(1);
 }
 
 void Battery::TryBlink() {

@@ -7,8 +7,8 @@ namespace lk {
 
 bool BlockerBase::IsBlockingCharge(int, int) const { return false; }
 
-std::string BlockerBase::TemplateFor(const char* name) {
-  int location = GameProgress::m_currentLocation;
+std::string BlockerBase::TemplateFor(Game& game, const char* name) {
+  int location = Shared(game.engine()).m_currentLocation;
   if (location < 1 || location > 4) location = 1;
   return "Prefabs/Location_" + std::to_string(location) + "/" + name;
 }
@@ -22,8 +22,8 @@ void PlaceBetween(BoardPiece& piece, int rowA, int colA, int rowB, int colB) {
 }
 }  // namespace
 
-Blocker2::Blocker2(int row, int col, int row2, int col2)
-    : BlockerBase(static_cast<int>(BlockerType::BLOCKER_2), row, col, TemplateFor("blocker_2")),
+Blocker2::Blocker2(Game& game, int row, int col, int row2, int col2)
+    : BlockerBase(game, static_cast<int>(BlockerType::BLOCKER_2), row, col, TemplateFor(game, "blocker_2")),
       m_row2(row2),
       m_col2(col2) {
   PlaceBetween(*this, row, col, row2, col2);
@@ -34,8 +34,8 @@ bool Blocker2::IsBlockingCharge(int targetRow, int targetCol) const {
   return (targetRow == m_row && targetCol == m_col) || (targetRow == m_row2 && targetCol == m_col2);
 }
 
-Blocker4::Blocker4(int row, int col)
-    : BlockerBase(static_cast<int>(BlockerType::BLOCKER_4), row, col, TemplateFor("blocker_4")),
+Blocker4::Blocker4(Game& game, int row, int col)
+    : BlockerBase(game, static_cast<int>(BlockerType::BLOCKER_4), row, col, TemplateFor(game, "blocker_4")),
       m_row2(row), m_col2(col + 1), m_row3(row + 1), m_col3(col), m_row4(row + 1), m_col4(col + 1) {
   PlaceBetween(*this, row, col, row + 1, col + 1);
 }

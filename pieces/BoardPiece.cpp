@@ -6,9 +6,8 @@
 
 namespace lk {
 
-BoardPiece::BoardPiece(int type, int row, int col, const std::string& templatePath)
-    : m_type(type), m_row(row), m_col(col), m_gameScript(Game::Instance()) {
-  if (!m_gameScript) return;
+BoardPiece::BoardPiece(Game& game, int type, int row, int col, const std::string& templatePath)
+    : m_type(type), m_row(row), m_col(col), m_gameScript(&game) {
   eng::Scene& scene = m_gameScript->scene();
   eng::Vec3 position = m_gameScript->GetPosFromRowCol(row, col);
   if (eng::GameObject* object = m_gameScript->resources().Instantiate(scene, templatePath, position))

@@ -14,8 +14,8 @@ class Game;
 
 class BoardPiece {
  public:
-  /// Finds the controller (scene object "Game"), creates the template and puts it on (row, col).
-  BoardPiece(int type, int row, int col, const std::string& templatePath);
+  /// Creates the template in the controller's scene and puts it on (row, col).
+  BoardPiece(Game& game, int type, int row, int col, const std::string& templatePath);
   virtual ~BoardPiece();
   BoardPiece(const BoardPiece&) = delete;
   BoardPiece& operator=(const BoardPiece&) = delete;

@@ -15,7 +15,7 @@ void Bulb::Awake() {
 void Bulb::SetRowColParams(RowColParams param) {
   m_row = param.row;
   m_col = param.col;
-  if (Game* game = Game::Instance()) {
+  if (Game* game = Game::Instance(engine())) {
     eng::Vec3 p = game->GetPosFromRowCol(param.row, param.col);
     gameObject().SetPosition({p.x, p.y + 0.35f, p.z});
   }

@@ -35,9 +35,9 @@ void DestroyIfAlive(const eng::Ref<eng::GameObject>& o) {
 
 }  // namespace
 
-ButtonCage::ButtonCage(int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor)
+ButtonCage::ButtonCage(Game& game, int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor)
     : m_buttonRow(buttonRow), m_buttonCol(buttonCol), m_cageRow(cageRow), m_cageCol(cageCol),
-      m_chargeColor(chargeColor), m_gameScript(Game::Instance()) {
+      m_chargeColor(chargeColor), m_gameScript(&game) {
   m_buttonGO = CreateOnCell(m_gameScript, "Prefabs/Cage/button", buttonRow, buttonCol);
   m_cageGO = CreateOnCell(m_gameScript, "Prefabs/Cage/cage", cageRow, cageCol);
   FindWalls(m_cageGO, m_topGO, m_rightGO, m_bottomGO, m_leftGO);
@@ -55,7 +55,7 @@ void ButtonCage::UnlockCage() {
   m_cageUnlocked = true;
   if (m_buttonGO)
     if (auto* sprite = m_buttonGO->GetComponent<eng::SpriteRenderer>()) sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
-  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayCageOpen();
+  if (auto* sounds = AudioManagerIngame::Instance(m_gameScript->engine())) sounds->PlayCageOpen();
   if (!m_gameScript) return;
   for (auto& cage : m_gameScript->m_listCageOnly) {
     if (!cage->m_GO) continue;
@@ -66,7 +66,7 @@ void ButtonCage::UnlockCage() {
   }
 }
 
-CageOnly::CageOnly(int row, int col, int color) : m_row(row), m_col(col), m_color(color), m_gameScript(Game::Instance()) {
+CageOnly::CageOnly(Game& game, int row, int col, int color) : m_row(row), m_col(col), m_color(color), m_gameScript(&game) {
   m_GO = CreateOnCell(m_gameScript, "Prefabs/Cage/cage", row, col);
   FindWalls(m_GO, m_topGO, m_rightGO, m_bottomGO, m_leftGO);
 }

@@ -12,7 +12,7 @@ class CageOnly;
 
 class ButtonCage {
  public:
-  ButtonCage(int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor);
+  ButtonCage(Game& game, int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor);
   ~ButtonCage();
   ButtonCage(const ButtonCage&) = delete;
   ButtonCage& operator=(const ButtonCage&) = delete;
@@ -32,7 +32,7 @@ class ButtonCage {
 
 class CageOnly {
  public:
-  CageOnly(int row, int col, int color);
+  CageOnly(Game& game, int row, int col, int color);
   ~CageOnly();
   CageOnly(const CageOnly&) = delete;
   CageOnly& operator=(const CageOnly&) = delete;

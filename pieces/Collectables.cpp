@@ -15,15 +15,7 @@
 
 namespace lk {
 
-int CollectableBase::m_totalCount = 0;
-bool CollectableBase::m_frequencyAlternator = false;
-
 namespace {
-// The count goes up before the piece is built, so that its number is known while building.
-const std::string& CountAndPass(const std::string& templatePath) {
-  ++CollectableBase::m_totalCount;
-  return templatePath;
-}
 
 /// The first sprite among the object's descendants (the object itself not included).
 eng::SpriteRenderer* FirstChildSprite(const eng::GameObject& object) {
@@ -37,10 +29,11 @@ float PlanarDistance(const eng::GameObject& a, const eng::GameObject& b) {
 }
 }  // namespace
 
-CollectableBase::CollectableBase(CollectableType type, int row, int col, const std::string& templatePath)
-    : BoardPiece(static_cast<int>(type), row, col, CountAndPass(templatePath)), m_ID(m_totalCount) {
-  m_frequency = m_frequencyAlternator ? 3 : 4;
-  m_frequencyAlternator = !m_frequencyAlternator;
+CollectableBase::CollectableBase(Game& game, CollectableType type, int row, int col, const std::string& templatePath)
+    : BoardPiece(game, static_cast<int>(type), row, col, templatePath), m_ID(game.CountCollectable()) {
+  bool& alternator = Shared(game.engine()).m_collectableFrequencyAlternator;
+  m_frequency = alternator ? 3 : 4;
+  alternator = !alternator;
 }
 
 std::string CollectableColored::TemplateFor(int color) {
@@ -54,8 +47,8 @@ std::string CollectableColored::TemplateFor(int color) {
   }
 }
 
-CollectableColored::CollectableColored(int row, int col, int color, int points)
-    : CollectableBase(CollectableType::COLLECTABLE_COLORED, row, col, TemplateFor(color)),
+CollectableColored::CollectableColored(Game& game, int row, int col, int color, int points)
+    : CollectableBase(game, CollectableType::COLLECTABLE_COLORED, row, col, TemplateFor(color)),
       m_color(color),
       m_points(points) {
   if (!m_gameScript) return;
@@ -103,22 +96,22 @@ bool CollectableColored::CheckColorAndCollisionWithCharges() {
 }
 
 void CollectableColored::PickUp() {
-  AudioManagerIngame* sounds = AudioManagerIngame::Instance;
+  AudioManagerIngame* sounds = AudioManagerIngame::Instance(m_gameScript->engine());
   GameProgress* progress = m_gameScript->m_gameProgressScript;
-  const int level = GameProgress::m_currentLevel;
-  const int objective = GameProgress::m_currentObjective;
+  const int level = Shared(m_gameScript->engine()).m_currentLevel;
+  const int objective = Shared(m_gameScript->engine()).m_currentObjective;
   if (IsStar()) {
     if (sounds) sounds->PlayCollectable(1);
     m_gameScript->UpdateStarsCollected();
     RemoveCollectable();
   } else if (IsMemento()) {
-    GameProgress::m_achievementDone = true;
+    Shared(m_gameScript->engine()).m_achievementDone = true;
     if (progress) progress->CollectMemento(level, m_ID, MementoNumber());
     if (sounds) sounds->PlayCollectable(3);
     SetTrigger("popup");  // the card stays until it is tapped
   } else if (m_color == 4) {
     if (sounds) sounds->PlayCollectable(2);
-    GameProgress::m_spinCollected = true;
+    Shared(m_gameScript->engine()).m_spinCollected = true;
     if (progress) progress->CollectInvisibleCoin(level, objective, m_ID);
     ShowPickEffect("SpinwheelPickFx");
     RemoveCollectable();
@@ -186,8 +179,8 @@ void CollectableColored::TriggerIntroAnim() {
 bool CollectableColored::IsAlreadyCollected() const {
   const GameProgress* progress = m_gameScript ? m_gameScript->m_gameProgressScript : nullptr;
   if (!progress) return false;
-  const int level = GameProgress::m_currentLevel;
-  const int objective = GameProgress::m_currentObjective;
+  const int level = Shared(m_gameScript->engine()).m_currentLevel;
+  const int objective = Shared(m_gameScript->engine()).m_currentObjective;
   if (m_color == 4) return progress->GetInvisibleCoinCollected(level, objective, m_ID) == 1;
   if (m_color == 5) return progress->GetVoltCollected(level, objective, m_ID) == 1;
   if (IsMemento()) return progress->GetMementoCollected(level, m_ID) == 1;

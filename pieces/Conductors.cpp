@@ -23,8 +23,8 @@ const char* FillerTemplate(int fillerType) {
 }
 }  // namespace
 
-ConductorBase::ConductorBase(ConductorType type, int row, int col, const std::string& templatePath)
-    : BoardPiece(static_cast<int>(type), row, col, templatePath) {
+ConductorBase::ConductorBase(Game& game, ConductorType type, int row, int col, const std::string& templatePath)
+    : BoardPiece(game, static_cast<int>(type), row, col, templatePath) {
   if (m_GO)
     if (auto* animator = m_GO->GetComponentInChildren<eng::Animator>()) m_anim = animator->RefTo<eng::Animator>();
   m_lastPassTimestamp = Now();
@@ -55,17 +55,17 @@ void ConductorBase::DestroyConductor() {
   if (it != list.end()) list.erase(it);  // deletes this conductor: nothing may follow
 }
 
-ConductorSingle::ConductorSingle(int row, int col) : ConductorBase(ConductorType::SINGLE, row, col, TemplateOf(ConductorType::SINGLE)) {}
+ConductorSingle::ConductorSingle(Game& game, int row, int col) : ConductorBase(game, ConductorType::SINGLE, row, col, TemplateOf(ConductorType::SINGLE)) {}
 
-ConductorTranslator::ConductorTranslator(int row, int col, int targetRow, int targetCol, int angle)
-    : ConductorBase(ConductorType::TRANSLATOR, row, col, TemplateOf(ConductorType::TRANSLATOR)),
+ConductorTranslator::ConductorTranslator(Game& game, int row, int col, int targetRow, int targetCol, int angle)
+    : ConductorBase(game, ConductorType::TRANSLATOR, row, col, TemplateOf(ConductorType::TRANSLATOR)),
       m_targetRow(targetRow),
       m_targetCol(targetCol) {
   RotateTo(angle);
 }
 
-ConductorBender::ConductorBender(int row, int col, int benderRow, int benderCol, int targetRow, int targetCol, int angle)
-    : ConductorBase(ConductorType::BENDER, row, col, TemplateOf(ConductorType::BENDER)),
+ConductorBender::ConductorBender(Game& game, int row, int col, int benderRow, int benderCol, int targetRow, int targetCol, int angle)
+    : ConductorBase(game, ConductorType::BENDER, row, col, TemplateOf(ConductorType::BENDER)),
       m_benderRow(benderRow),
       m_benderCol(benderCol),
       m_targetRow(targetRow),
@@ -73,8 +73,8 @@ ConductorBender::ConductorBender(int row, int col, int benderRow, int benderCol,
   RotateTo(angle);
 }
 
-ConductorBlocker::ConductorBlocker(int row, int col, int angle, int fillerType)
-    : ConductorBase(ConductorType::BLOCKER, row, col, FillerTemplate(fillerType)), m_fillerType(fillerType) {
+ConductorBlocker::ConductorBlocker(Game& game, int row, int col, int angle, int fillerType)
+    : ConductorBase(game, ConductorType::BLOCKER, row, col, FillerTemplate(fillerType)), m_fillerType(fillerType) {
   if (fillerType == 1) RotateTo(angle);
 }
 

@@ -37,7 +37,7 @@ void Hints::StartHintMode() {
 
 bool Hints::CheckTapExpectedBattery(const eng::GameObject* batteryTappedGO) {
   if (!batteryTappedGO || batteryTappedGO != m_currentBatteryGO.get()) return false;
-  if (GameProgress::m_currentLevel != -1) StartPulse();
+  if (Shared(engine()).m_currentLevel != -1) StartPulse();
   return true;
 }
 
@@ -78,8 +78,8 @@ void Hints::SetNextBatteryParameters() {
 }
 
 void Hints::CreateHintsChar() {
-  if (GameProgress::m_currentLevel <= 0) {
-    m_charHintCreatePos = GameProgress::m_currentLevel == -1 ? eng::Vec3{7, 3, 0} : eng::Vec3{3, -7, 0};
+  if (Shared(engine()).m_currentLevel <= 0) {
+    m_charHintCreatePos = Shared(engine()).m_currentLevel == -1 ? eng::Vec3{7, 3, 0} : eng::Vec3{3, -7, 0};
     m_charHintGO = CreateAt("Prefabs/Tutorial/Prequel/tut_hand_pointer", m_charHintCreatePos, 46.4f)->Self();
     StartRoutine("BlinkHand", BlinkHand());
     return;
@@ -106,8 +106,8 @@ eng::Routine Hints::MoveHintsChar(eng::Vec3 targetPos) {
   const eng::Vec3 side = RandomInsideUnitSphere(random);
   const float size = random.Range(2.0f, 6.0f);
   const eng::Vec3 control = (start + targetPos) * u + side * size;
-  if (GameProgress::m_currentLevel > 0)
-    if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayPsychoMovement();
+  if (Shared(engine()).m_currentLevel > 0)
+    if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayPsychoMovement();
   float elapsed = 0;
   for (;;) {
     eng::GameObject* character = m_charHintGO.get();

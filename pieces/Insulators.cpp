@@ -27,8 +27,8 @@ std::vector<Charge*> ChargesOf(const Game& game) {
 }
 }  // namespace
 
-InsulatorBase::InsulatorBase(InsulatorType type, int row, int col, const std::string& templatePath)
-    : BoardPiece(static_cast<int>(type), row, col, templatePath) {
+InsulatorBase::InsulatorBase(Game& game, InsulatorType type, int row, int col, const std::string& templatePath)
+    : BoardPiece(game, static_cast<int>(type), row, col, templatePath) {
   EnsureStandInObject(*this, "insulator");
   if (m_GO)
     if (auto* animator = m_GO->GetComponentInChildren<eng::Animator>()) m_anim = animator->RefTo<eng::Animator>();
@@ -88,20 +88,20 @@ void InsulatorBase::TryGrowl() {
   if (Now() - m_angerDetectTImestamp <= wait) return;
   m_baseDelayAnger = GROWL_DELAY;
   m_angerDetectTImestamp = Now();
-  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayInsulatorAngry();
+  if (auto* sounds = AudioManagerIngame::Instance(m_gameScript->engine())) sounds->PlayInsulatorAngry();
   ShowExpression(kExpressionGrr, true);
 }
 
 void InsulatorBase::CalmDown() {
   m_animType = 0;
   SetTrigger("idle");
-  if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayInsulatorSurprise();
+  if (auto* sounds = AudioManagerIngame::Instance(m_gameScript->engine())) sounds->PlayInsulatorSurprise();
   ShowExpression(kExpressionHuh, true);
 }
 
 void InsulatorBase::KillPlayer(int charge) {
   SetTrigger("happy");
-  if (auto* sounds = AudioManagerIngame::Instance) {
+  if (auto* sounds = AudioManagerIngame::Instance(m_gameScript->engine())) {
     sounds->PlayInsulatorKill();
     sounds->PlayInsulatorLaughDelayed(0.6f);
   }
@@ -128,15 +128,15 @@ void InsulatorBase::DestroyInsulator() {
   if (it != list.end()) list.erase(it);  // deletes this insulator: nothing may follow
 }
 
-InsulatorStatic::InsulatorStatic(int row, int col)
-    : InsulatorBase(InsulatorType::STATIC, row, col, "Prefabs/Insulator/insulator_static") {}
+InsulatorStatic::InsulatorStatic(Game& game, int row, int col)
+    : InsulatorBase(game, InsulatorType::STATIC, row, col, "Prefabs/Insulator/insulator_static") {}
 
 void InsulatorStatic::Update() {
   if (IsCheckFrame(COLLISION_CHECK_FREQUENCY)) CheckDistanceWithCharges();
 }
 
-InsulatorTwoPoint::InsulatorTwoPoint(int row, int col, int targetRow, int targetCol, float speed, float waitTime)
-    : InsulatorBase(InsulatorType::TWO_POINT, row, col, "Prefabs/Insulator/insulator_moving"),
+InsulatorTwoPoint::InsulatorTwoPoint(Game& game, int row, int col, int targetRow, int targetCol, float speed, float waitTime)
+    : InsulatorBase(game, InsulatorType::TWO_POINT, row, col, "Prefabs/Insulator/insulator_moving"),
       m_targetRow(targetRow),
       m_targetCol(targetCol),
       m_speed(speed),

@@ -14,8 +14,8 @@
 
 namespace lk {
 
-LoneChargeBase::LoneChargeBase(LoneChargeType type, int row, int col, int color, float fieldStrength)
-    : BoardPiece(static_cast<int>(type), row, col,
+LoneChargeBase::LoneChargeBase(Game& game, LoneChargeType type, int row, int col, int color, float fieldStrength)
+    : BoardPiece(game, static_cast<int>(type), row, col,
                  color == 1 ? "Prefabs/LoneCharge/lone_red_2" : "Prefabs/LoneCharge/lone_blue_2"),
       m_color(color),
       m_fieldStrength(fieldStrength) {
@@ -80,7 +80,7 @@ void LoneChargeBase::PushPullTo(Charge& charge, int row, int col) {
 }
 
 void LoneChargeBase::CheckPushPullCharge(Charge& charge) {
-  auto* sounds = AudioManagerIngame::Instance;
+  auto* sounds = AudioManagerIngame::Instance(m_gameScript->engine());
   if (!IsSameColour(charge.m_color)) {
     PushPullTo(charge, m_row, m_col);
     if (sounds) sounds->PlayLoneChargeAttract();
@@ -126,15 +126,15 @@ void LoneChargeBase::DestroyLoneCharge() {
   if (it != list.end()) list.erase(it);  // deletes this lone charge: nothing may follow
 }
 
-LoneChargeStatic::LoneChargeStatic(int row, int col, int color, float fieldStrength)
-    : LoneChargeBase(LoneChargeType::STATIC, row, col, color, fieldStrength) {}
+LoneChargeStatic::LoneChargeStatic(Game& game, int row, int col, int color, float fieldStrength)
+    : LoneChargeBase(game, LoneChargeType::STATIC, row, col, color, fieldStrength) {}
 
 void LoneChargeStatic::Update() {
   if (IsCheckFrame(COLLISION_CHECK_FREQUENCY)) CheckCollisionWithCharges();
 }
 
-LoneChargeVaryField::LoneChargeVaryField(int row, int col, int color, float fieldStrengthStart, float fieldStrengthTarget)
-    : LoneChargeBase(LoneChargeType::STATIC_VARYING_FIELD, row, col, color, fieldStrengthStart),
+LoneChargeVaryField::LoneChargeVaryField(Game& game, int row, int col, int color, float fieldStrengthStart, float fieldStrengthTarget)
+    : LoneChargeBase(game, LoneChargeType::STATIC_VARYING_FIELD, row, col, color, fieldStrengthStart),
       m_fieldStrengthStart(fieldStrengthStart),
       m_fieldStrengthTarget(fieldStrengthTarget) {}
 

@@ -7,8 +7,8 @@
 
 namespace lk {
 
-SemiconductorBase::SemiconductorBase(SemiconductorType type, int row, int col, const std::string& templatePath)
-    : BoardPiece(static_cast<int>(type), row, col, templatePath) {
+SemiconductorBase::SemiconductorBase(Game& game, SemiconductorType type, int row, int col, const std::string& templatePath)
+    : BoardPiece(game, static_cast<int>(type), row, col, templatePath) {
   if (m_GO)
     if (auto* animator = m_GO->GetComponentInChildren<eng::Animator>()) m_anim = animator->RefTo<eng::Animator>();
 }
@@ -30,14 +30,14 @@ void SemiconductorBase::DestroySemiconductor() {
   if (it != list.end()) list.erase(it);  // deletes this semiconductor: nothing may follow
 }
 
-SemiconductorSingle::SemiconductorSingle(int row, int col)
-    : SemiconductorBase(SemiconductorType::SINGLE, row, col, "Prefabs/Semiconductor/semiconductor_single_1") {}
+SemiconductorSingle::SemiconductorSingle(Game& game, int row, int col)
+    : SemiconductorBase(game, SemiconductorType::SINGLE, row, col, "Prefabs/Semiconductor/semiconductor_single_1") {}
 
-SemiconductorBlocker::SemiconductorBlocker(int row, int col)
-    : SemiconductorBase(SemiconductorType::BLOCKER, row, col, "Prefabs/Semiconductor/semiconductor") {}
+SemiconductorBlocker::SemiconductorBlocker(Game& game, int row, int col)
+    : SemiconductorBase(game, SemiconductorType::BLOCKER, row, col, "Prefabs/Semiconductor/semiconductor") {}
 
-SemiconductorTranslator::SemiconductorTranslator(int row, int col, int targetRow, int targetCol, int dir)
-    : SemiconductorBase(SemiconductorType::TRANSLATOR, row, col, "Prefabs/Semiconductor/semiconductor"),
+SemiconductorTranslator::SemiconductorTranslator(Game& game, int row, int col, int targetRow, int targetCol, int dir)
+    : SemiconductorBase(game, SemiconductorType::TRANSLATOR, row, col, "Prefabs/Semiconductor/semiconductor"),
       m_targetRow(targetRow),
       m_targetCol(targetCol),
       m_dir(dir) {}

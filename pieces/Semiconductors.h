@@ -20,7 +20,7 @@ enum class SemiconductorType { SINGLE = 0, TRANSLATOR = 1, BLOCKER = 2 };
 
 class SemiconductorBase : public BoardPiece {
  public:
-  SemiconductorBase(SemiconductorType type, int row, int col, const std::string& templatePath);
+  SemiconductorBase(Game& game, SemiconductorType type, int row, int col, const std::string& templatePath);
   SemiconductorType Kind() const { return static_cast<SemiconductorType>(m_type); }
   /// Shows the side the charge is on: "idle", "left", "right", "top", "bottom", "center", "no_dir".
   void TryAnimateDirection(const std::string& strDir);
@@ -33,17 +33,17 @@ class SemiconductorBase : public BoardPiece {
 
 class SemiconductorSingle : public SemiconductorBase {
  public:
-  SemiconductorSingle(int row, int col);
+  SemiconductorSingle(Game& game, int row, int col);
 };
 
 class SemiconductorBlocker : public SemiconductorBase {
  public:
-  SemiconductorBlocker(int row, int col);
+  SemiconductorBlocker(Game& game, int row, int col);
 };
 
 class SemiconductorTranslator : public SemiconductorBase {
  public:
-  SemiconductorTranslator(int row, int col, int targetRow, int targetCol, int dir);
+  SemiconductorTranslator(Game& game, int row, int col, int targetRow, int targetCol, int dir);
   int m_targetRow, m_targetCol;
   /// The only battery axis it takes a charge from: 1 along a row, 2 along a column.
   int m_dir;

@@ -20,7 +20,7 @@ eng::Routine StarAnimator::AnimateStarRandomly() {
     CollectableColored& collectable = *(*m_listCollectables)[i];
     collectable.TriggerIntroAnim();
     if (collectable.IsStar())
-      if (auto* sounds = AudioManagerIngame::Instance) sounds->PlayStarEntry();
+      if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayStarEntry();
     co_await eng::WaitSeconds(0.25f);
   }
   eng::Random& random = engine().GetVisualRandom();

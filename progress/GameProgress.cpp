@@ -19,19 +19,9 @@ std::string Pair(const std::string& prefix, int a, int b) { return prefix + Num(
 GameProgress::GameProgress(eng::PreferenceStore& store, const eng::DeviceClock& deviceClock)
     : m_store(&store), m_deviceClock(&deviceClock) {}
 
-void GameProgress::ResetSharedState() {
-  m_justUnlockedObjectives = false;
-  m_contentSliderLevelPos = {27, 2436, 0};
-  bObjectExists = false;
-  bFromGame = false;
-  m_currentLocation = 0;
-  m_currentLevel = 0;
-  m_currentObjective = 0;
-  m_startWithHints = false;
-  m_achievementDone = false;
-  m_spinCollected = false;
-  Instance = nullptr;
-}
+GameProgress* GameProgress::Instance(const eng::Engine& engine) { return engine.Registered<GameProgress>(); }
+
+SharedState& GameProgress::Handover() { return m_store ? m_ownHandover : Shared(engine()); }
 
 eng::PreferenceStore& GameProgress::Store() const { return m_store ? *m_store : prefs(); }
 
@@ -48,22 +38,22 @@ void GameProgress::Add(const std::string& key, int amount) {
 // ---- Start-up, first run, reset ----
 
 void GameProgress::Awake() {
-  if (bObjectExists) {
+  SharedState& shared = Handover();
+  if (shared.bObjectExists) {
     scene().Destroy(&gameObject());
     return;
   }
   CheckFIrstRunOfGame();
   scene().DontDestroyOnLoad(&gameObject());
-  bObjectExists = true;
-  Instance = this;
+  shared.bObjectExists = true;
+  m_inCharge = true;
+  engine().Register(*this);
   SetNewLevelUnlocked(0);
 }
 
 void GameProgress::OnDestroy() {
-  // Only the end of the engine removes the instance in charge; a new engine starts over.
-  if (Instance != this) return;
-  Instance = nullptr;
-  bObjectExists = false;
+  // Only the end of the engine removes the instance in charge.
+  if (m_inCharge) Handover().bObjectExists = false;
 }
 
 void GameProgress::CheckFIrstRunOfGame() {
@@ -129,7 +119,7 @@ void GameProgress::ResetGame() {
   Write(KEY_SPINS_LEFT, 1);
   for (int set = 1; set <= 7; ++set) Write(KEY_LEVEL_SET_UNLOCKED + Num(set), 0);
   for (int n = 1; n <= 10; ++n) SetMementoStatus(n, 0);
-  m_contentSliderLevelPos = m_sliderPosDefault;
+  Handover().m_contentSliderLevelPos = m_sliderPosDefault;
   Write(KEY_TUTORIAL_STAGE, 0);
   Write(KEY_NEW_LOCATION_UNLOCKED, 0);
   Write(KEY_MEMENTO_PICKED, 0);

@@ -1,7 +1,7 @@
 // GameProgress: the player's persistent progress. Every value lives in the engine's preference
 // store and is read afresh on each call, so every scene and component sees the same values
 // without copies to keep in step. The few values one scene hands to the next (what is being
-// played, one-shot flags) live in static fields for the life of the process and are never stored.
+// played, one-shot flags) are the engine's shared state (progress/SharedState.h), never stored.
 //
 // In the game it is a component on the scene object "GameProgress" that survives every scene
 // change; it can also run directly over a store and a device clock (tools, tests).
@@ -14,6 +14,11 @@
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Math.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "progress/SharedState.h"
+
+namespace eng {
+class Engine;
+}
 
 namespace lk {
 
@@ -29,23 +34,8 @@ class GameProgress : public eng::Component {
   /// Delay of a reminder for a missing charge, in seconds (one day).
   static constexpr int64_t CHARGE_NOTIFICATION_DELAY = 86400;
 
-  // Process-wide state handed between scenes; it starts afresh with the process.
-  static inline bool m_justUnlockedObjectives = false;
-  static inline eng::Vec3 m_contentSliderLevelPos{27, 2436, 0};
-  static inline bool bObjectExists = false;
-  static inline bool bFromGame = false;
-  static inline int32_t m_currentLocation = 0;
-  static inline int32_t m_currentLevel = 0;
-  static inline int32_t m_currentObjective = 0;
-  static inline bool m_startWithHints = false;
-  static inline bool m_achievementDone = false;
-  static inline bool m_spinCollected = false;
-  /// The persistent instance in charge, or null before it exists.
-  static inline GameProgress* Instance = nullptr;
-
-  /// Puts the process-wide state back to its start values, as in a new process (an engine torn
-  /// down and started again inside one process, as headless runs and tests do).
-  static void ResetSharedState();
+  /// The engine's progress keeper in charge, or null before it exists.
+  static GameProgress* Instance(const eng::Engine& engine);
 
   // Fixed keys.
   const std::string KEY_RUN_COUNT = "run_count";
@@ -129,6 +119,8 @@ class GameProgress : public eng::Component {
   [[nodiscard]] eng::PreferenceBatch BeginEvent() { return eng::PreferenceBatch(Store()); }
   /// Makes every write so far permanent (also against a power cut).
   void Flush() { Store().Save(); }
+  /// What scenes hand each other: the engine's, or, over a given store, this object's own.
+  SharedState& Handover();
   /// The clock that "date_time" is taken from; its readers compare against the same one.
   const eng::DeviceClock& GetDeviceClock() const;
 
@@ -251,6 +243,8 @@ class GameProgress : public eng::Component {
 
   eng::PreferenceStore* m_store = nullptr;
   const eng::DeviceClock* m_deviceClock = nullptr;
+  SharedState m_ownHandover;
+  bool m_inCharge = false;
 };
 
 }  // namespace lk

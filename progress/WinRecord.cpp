@@ -44,7 +44,7 @@ void OpenAfterWin(GameProgress& progress, int level, int objective) {
   }
   if (previousProgress == 1) {
     progress.SetLevelProgress(level, 3);
-    GameProgress::m_justUnlockedObjectives = true;
+    progress.Handover().m_justUnlockedObjectives = true;
   }
   if (wasHighestUnlocked && level % LEVELS_PER_LOCATION == 0) {
     progress.SetLocationsUnlocked(level / LEVELS_PER_LOCATION + 1);

@@ -12,10 +12,16 @@
 
 namespace lk {
 
-void RegisterGameComponents() {
-  eng::UseSortingLayers({{"Background", "Default", "Board", "Pieces", "String", "Charges", "ParticleFX", "UI_2"},
-                         "Default", "String", "ParticleFX"});
-  auto& registry = eng::ComponentRegistry::Global();
+void RegisterGameComponents(eng::Resources& resources) {
+  // The drawing layers are the process's: set once, before any engine draws, and only read after
+  // (engines on several threads start here at once).
+  static const bool layersSet = [] {
+    eng::UseSortingLayers({{"Background", "Default", "Board", "Pieces", "String", "Charges", "ParticleFX", "UI_2"},
+                           "Default", "String", "ParticleFX"});
+    return true;
+  }();
+  (void)layersSet;
+  eng::ComponentRegistry& registry = resources.Components();
   registry.Register<Charge>("Charge");
   registry.Register<Node>("Node");
   registry.Register<Battery>("Battery");

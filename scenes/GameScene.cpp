@@ -110,7 +110,7 @@ void BuildGameScene(eng::Scene& scene) {
   scene.CreateObject("LocalisationManager")->AddComponent<LocalisationManager>();
   scene.CreateObject("MenuIngame")->AddComponent<MenuIngame>();
   Game* game = scene.CreateObject("Game")->AddComponent<Game>();
-  if (EditorTool* editor = EditorTool::instance) game->SetTestPlay(editor);  // a test play from the editor
+  if (EditorTool* editor = EditorTool::Instance(scene.GetEngine())) game->SetTestPlay(editor);  // a test play from the editor
   CreateTilesGuide(scene, *game);
   CreateCharger(scene, *game);
   scene.CreateObject("BatteryBlinker")->AddComponent<BatteryBlinker>()->m_gameScript = game;
@@ -123,7 +123,7 @@ void BuildGameScene(eng::Scene& scene) {
 }
 
 void RegisterScenes(eng::Engine& engine) {
-  RegisterGameComponents();
+  RegisterGameComponents(engine.GetResources());
   engine.RegisterScene("game", BuildGameScene);
   engine.RegisterScene("menu", BuildMenuScene);
   engine.RegisterScene("editor", BuildEditorScene);

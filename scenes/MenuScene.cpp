@@ -174,7 +174,7 @@ void BuildMenuScene(eng::Scene& scene) {
   menu->m_rayCaster = taps->RefTo<eng::TapReceiver>();
 
   BuildMainPage(scene, canvasObject, *menu, *texts);
-  const GameProgress* progress = GameProgress::Instance;
+  const GameProgress* progress = GameProgress::Instance(scene.GetEngine());
   menu->m_redChargeScript = BuildCharacter(scene, canvasObject, true, progress ? progress->GetFemaleHair() : 0);
   menu->m_blueChargeScript = BuildCharacter(scene, canvasObject, false, progress ? progress->GetMaleHair() : 0);
   menu_scene::BuildLocationPage(scene, canvasObject, *menu, *unlocks);

@@ -76,10 +76,10 @@ void Menu::Start() {
     SetShown(m_maskLanguageSelectGO, false);
     SetShown(m_maskBackButtonGO, false);
     SetShown(m_settingsButtonsRaycastBlockerGO, false);
-    if (!GameProgress::bFromGame) {
+    if (!Shared(engine()).bFromGame) {
       ShowMenu();
     } else {
-      GameProgress::bFromGame = false;
+      Shared(engine()).bFromGame = false;
       if (progress && progress->GetNewLocationUnlocked() == 1) {
         ShowLocationSelection();
       } else {

@@ -24,7 +24,7 @@
 
 namespace lk {
 
-MenuIngame* MenuIngame::Instance = nullptr;
+MenuIngame* MenuIngame::Instance(const eng::Engine& engine) { return engine.Registered<MenuIngame>(); }
 
 namespace {
 
@@ -36,8 +36,8 @@ void SetInteractable(eng::GameObject* button, bool on) {
 }  // namespace
 
 Game* MenuIngame::Board() const { return scene().FindComponent<Game>("Game"); }
-GameProgress* MenuIngame::Progress() const { return GameProgress::Instance; }
-AudioManagerIngame* MenuIngame::Sounds() const { return AudioManagerIngame::Instance; }
+GameProgress* MenuIngame::Progress() const { return GameProgress::Instance(engine()); }
+AudioManagerIngame* MenuIngame::Sounds() const { return AudioManagerIngame::Instance(engine()); }
 LocalisationManager* MenuIngame::Texts() const { return LocalisationManager::Instance(scene()); }
 
 int MenuIngame::GetCoinsToAddBy(int currentObjective, int progressMarker) {
@@ -45,7 +45,7 @@ int MenuIngame::GetCoinsToAddBy(int currentObjective, int progressMarker) {
 }
 
 void MenuIngame::Awake() {
-  Instance = this;
+  engine().Register(*this);
   BuildCanvas();
   // The lost scoreboard's title is one of the texts the localisation manager fills.
   if (LocalisationManager* texts = Texts()) texts->m_txtGameLost = m_txtGameLost;
@@ -54,10 +54,6 @@ void MenuIngame::Awake() {
     UpdateChargerDisplay(progress->GetBatteryCharger());
   }
   ApplyStoredSwitches();
-}
-
-void MenuIngame::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 void MenuIngame::ApplyStoredSwitches() {
@@ -75,14 +71,14 @@ void MenuIngame::Start() {
     m_trophiesTotalHeader->text = std::to_string(progress->GetTotalTrophiesCollected());
     m_coinsTotalHeader->text = std::to_string(progress->GetTotalCoinsCollected());
   }
-  m_starsHud_GO->SetActive(GameProgress::m_currentLevel > 0);
-  if (GameProgress::m_currentObjective == 2 || GameProgress::m_currentObjective == 3)
+  m_starsHud_GO->SetActive(Shared(engine()).m_currentLevel > 0);
+  if (Shared(engine()).m_currentObjective == 2 || Shared(engine()).m_currentObjective == 3)
     for (auto& star : m_hudStars)
       if (auto* image = star->GetComponent<eng::UiImage>()) image->image = "Sprites/UI/StarHUD/redBlueStarFill";
-  if (GameProgress::m_currentObjective == 3) {
+  if (Shared(engine()).m_currentObjective == 3) {
     m_timerGO->SetActive(true);
     // Full until the countdown's first second passes.
-    m_timerText->text = std::to_string(TimerValues::ForLevel(GameProgress::m_currentLevel));
+    m_timerText->text = std::to_string(TimerValues::ForLevel(Shared(engine()).m_currentLevel));
     m_timerFillerImage->fillAmount = 1;
   }
   KeepOrRemoveRatingPrompt();
@@ -154,7 +150,7 @@ void MenuIngame::BlockTaps() {
 }
 
 void MenuIngame::ClickCommonAction(eng::GameObject* button) {
-  const bool quietNext = button == m_btnNext.get() && GameProgress::m_currentLevel <= 0;
+  const bool quietNext = button == m_btnNext.get() && Shared(engine()).m_currentLevel <= 0;
   if (AudioManagerIngame* sounds = Sounds(); sounds && !quietNext) sounds->PlayBtnClick();
   BlockTaps();
   if (button) StartRoutine("ButtonWobble", ButtonWobble(button->Self()));
@@ -276,10 +272,10 @@ void MenuIngame::LeaveThroughCurtain(const std::string& sceneName) {
 
 void MenuIngame::OpenMenuOrHighestLevel() {
   int level = Progress() ? std::clamp(Progress()->GetLevelsUnlocked(), 1, GameProgress::MAX_LEVELS) : 1;
-  Game::m_strLevelToPlay = std::to_string(level) + "_1";
-  GameProgress::m_currentLevel = level;
-  GameProgress::m_currentLocation = (level - 1) / 15 + 1;
-  GameProgress::m_currentObjective = 1;
+  Shared(engine()).m_strLevelToPlay = std::to_string(level) + "_1";
+  Shared(engine()).m_currentLevel = level;
+  Shared(engine()).m_currentLocation = (level - 1) / 15 + 1;
+  Shared(engine()).m_currentObjective = 1;
   engine().LoadScene("game");
 }
 
@@ -289,7 +285,7 @@ void MenuIngame::OnClickNextLevel() {
 }
 
 void MenuIngame::InvokeOnClickNextLevel() {
-  GameProgress::bFromGame = true;
+  Shared(engine()).bFromGame = true;
   LeaveThroughCurtain("menu");
 }
 

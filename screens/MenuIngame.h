@@ -18,6 +18,7 @@ class UiButton;
 class UiImage;
 class UiText;
 class TapReceiver;
+class Engine;
 }  // namespace eng
 
 namespace lk {
@@ -30,7 +31,8 @@ class LocalisationManager;
 class MenuIngame : public eng::Component {
  public:
   enum class ScoreBoard_Enemy { TIMER = 0, STRING = 1, INSULATOR = 2, LONE_CHARGE = 3 };
-  static MenuIngame* Instance;
+  /// The in-game menu of the engine's running game scene, or null.
+  static MenuIngame* Instance(const eng::Engine& engine);
 
   static constexpr float PROGRESS_BAR_SPEED = 0.05f;
   static constexpr float RAYCASTER_DELAY = 0.6f;
@@ -39,7 +41,6 @@ class MenuIngame : public eng::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
-  void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
   // --- Called by the board and the pieces ---

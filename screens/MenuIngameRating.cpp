@@ -14,9 +14,9 @@
 namespace lk {
 
 bool MenuIngame::RatingPromptWanted() const {
-  const int level = GameProgress::m_currentLevel;
+  const int level = Shared(engine()).m_currentLevel;
   GameProgress* progress = Progress();
-  return GameProgress::m_currentObjective == 1 && progress && progress->GetReviewLater() < 2 && level > 4 &&
+  return Shared(engine()).m_currentObjective == 1 && progress && progress->GetReviewLater() < 2 && level > 4 &&
          (level == 5 || (level - 5) % 3 == 0);
 }
 
@@ -30,7 +30,7 @@ void MenuIngame::RemoveRatingPrompt() {
 
 void MenuIngame::CheckAskForReview() {
   GameProgress* progress = Progress();
-  if (!m_rateGame_GO || !progress || GameProgress::m_currentObjective != 1 || progress->GetReviewLater() > 1 ||
+  if (!m_rateGame_GO || !progress || Shared(engine()).m_currentObjective != 1 || progress->GetReviewLater() > 1 ||
       !RatingPromptWanted())
     return;
   if (LocalisationManager* texts = Texts()) {

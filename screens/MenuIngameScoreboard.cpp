@@ -32,7 +32,7 @@ void SetTappable(eng::GameObject* button, bool on) {
 }  // namespace
 
 void MenuIngame::SetLevelLabel() {
-  const int level = GameProgress::m_currentLevel;
+  const int level = Shared(engine()).m_currentLevel;
   m_txtLevelNum->gameObject().SetActive(level > 0);
   LocalisationManager* texts = Texts();
   m_txtLevelNum->text = (texts ? texts->m_strLevel : std::string("Level")) + " " + std::to_string(level);
@@ -42,10 +42,10 @@ void MenuIngame::ShowScoreboardWon(int starsCollected) {
   m_scoreBoardShown = true;
   m_scoreboard = "won";
   m_starsCollected = starsCollected;
-  m_currentMode = GameProgress::m_currentObjective;
+  m_currentMode = Shared(engine()).m_currentObjective;
   // The board records the win right after this call: keep what the store holds before it.
   if (GameProgress* progress = Progress()) {
-    for (int k = 1; k <= 3; ++k) m_resultsBefore[k - 1] = progress->GetLevelProgressObjective(GameProgress::m_currentLevel, k);
+    for (int k = 1; k <= 3; ++k) m_resultsBefore[k - 1] = progress->GetLevelProgressObjective(Shared(engine()).m_currentLevel, k);
     m_starsBefore = progress->GetTotalStarsCollected();
     m_coinsBefore = progress->GetTotalCoinsCollected();
     m_trophiesBefore = progress->GetTotalTrophiesCollected();
@@ -92,8 +92,8 @@ void MenuIngame::InvokeScoreBoardWon() {
   m_trophiesTotalHeader->text = std::to_string(m_trophiesBefore);
   m_gameEnd->SetActive(true);
   m_animBlackscreen->SetActive(true);
-  if (GameProgress::m_justUnlockedObjectives) {
-    GameProgress::m_justUnlockedObjectives = false;
+  if (Shared(engine()).m_justUnlockedObjectives) {
+    Shared(engine()).m_justUnlockedObjectives = false;
     SetTappable(m_btnObjective[1].get(), false);
     SetTappable(m_btnObjective[2].get(), false);
     StartRoutine("OpenObjectives", OpenObjectives());
@@ -110,7 +110,7 @@ void MenuIngame::InvokeScoreBoardWon() {
 bool MenuIngame::ObjectiveOpen(int objective) const {
   if (objective == 1) return true;
   GameProgress* progress = Progress();
-  return progress && progress->GetLevelProgress(GameProgress::m_currentLevel) >= 3;
+  return progress && progress->GetLevelProgress(Shared(engine()).m_currentLevel) >= 3;
 }
 
 eng::Routine MenuIngame::OpenObjectives() {
@@ -179,7 +179,7 @@ void MenuIngame::OnClickObjective(int objective) {
   if (AudioManagerIngame* sounds = Sounds()) sounds->PlayBtnClick();
   for (auto& panel : m_objectivePanel) panel->SetActive(false);
   m_objectivePanel[objective - 1]->SetActive(true);
-  GameProgress::m_currentObjective = objective;
+  Shared(engine()).m_currentObjective = objective;
   HighlightCategory(objective);
   m_btnReplay->SetActive(objective == m_currentMode);
   m_btnPlay->SetActive(objective != m_currentMode);
@@ -196,9 +196,9 @@ void MenuIngame::OnClickScoreboardReplay() {
 }
 
 void MenuIngame::InvokeOnClickScoreboardPlay() {
-  if (GameProgress::m_currentLevel > 0)
-    Game::m_strLevelToPlay =
-        std::to_string(GameProgress::m_currentLevel) + "_" + std::to_string(std::min(GameProgress::m_currentObjective, 2));
+  if (Shared(engine()).m_currentLevel > 0)
+    Shared(engine()).m_strLevelToPlay =
+        std::to_string(Shared(engine()).m_currentLevel) + "_" + std::to_string(std::min(Shared(engine()).m_currentObjective, 2));
   LeaveThroughCurtain("game");
 }
 

@@ -53,7 +53,7 @@ void Menu::ShowLevelSelection() {
   Invoke("DisableBG", 0.8f, [this] { SetShown(m_BG_GO, false); });
   TriggerPanel(m_animAchPan.get(), "in");
   m_pageType = PAGE_TYPE::LEVEL_SELECTION;
-  m_locationSelected = std::clamp(GameProgress::m_currentLocation, 1, LOCATIONS);
+  m_locationSelected = std::clamp(Shared(engine()).m_currentLocation, 1, LOCATIONS);
   ActivateLevelsForLocation(m_locationSelected);
   TriggerPanel(m_levelSelection.get(), "fade_in");
   TriggerPanel(m_animLocBottomPan.get(), "in");
@@ -73,7 +73,7 @@ void Menu::SetLevelMarkerAndContentPosition() {
     m_levelMarker->SetLocalPosition({0, 220, 0});
   }
   if (eng::ScrollList* list = m_levelLists[std::clamp(location, 1, LOCATIONS) - 1].get())
-    list->SetOffset(LIST_TOP - GameProgress::m_contentSliderLevelPos.y);
+    list->SetOffset(LIST_TOP - Shared(engine()).m_contentSliderLevelPos.y);
 }
 
 void Menu::OnLevelClicked(int level) {
@@ -85,7 +85,7 @@ void Menu::OnLevelClicked(int level) {
   ClickCommonAction(m_unlockManagerScript ? m_unlockManagerScript->Tile(m_locationSelected, level) : nullptr);
   m_levelSelected = LEVELS_PER_LOCATION * (m_locationSelected - 1) + level;
   if (eng::ScrollList* list = m_levelLists[m_locationSelected - 1].get())
-    GameProgress::m_contentSliderLevelPos.y = LIST_TOP - list->Offset();
+    Shared(engine()).m_contentSliderLevelPos.y = LIST_TOP - list->Offset();
   Invoke("ShowObjectiveSelection", INVOKE_BUTTON_DELAY, [this] { ShowObjectiveSelection(m_levelSelected); });
 }
 
@@ -169,21 +169,21 @@ void Menu::OnPlayGameClick() {
 }
 
 void Menu::InvokeOnPlayGameClick() {
-  GameProgress::m_currentLocation = m_locationSelected;
-  GameProgress::m_currentLevel = m_levelSelected;
-  GameProgress::m_currentObjective = m_objectiveSelected;
+  Shared(engine()).m_currentLocation = m_locationSelected;
+  Shared(engine()).m_currentLevel = m_levelSelected;
+  Shared(engine()).m_currentObjective = m_objectiveSelected;
   if (GameProgress* progress = m_gameProgressScript.get()) progress->SetLevelPlaying(m_levelSelected);
-  Game::m_strLevelToPlay = std::to_string(m_levelSelected) + "_" + std::to_string(std::min(m_objectiveSelected, 2));
+  Shared(engine()).m_strLevelToPlay = std::to_string(m_levelSelected) + "_" + std::to_string(std::min(m_objectiveSelected, 2));
   StartLevelLoading();
 }
 
 void Menu::PlayTutorialLevel(int tile) {
   SetShown(m_txtLevelNum ? m_txtLevelNum->gameObject().Self() : eng::Ref<eng::GameObject>(), false);
   if (AudioManagerMenu* sounds = Sounds()) sounds->FadeOutMusic();
-  GameProgress::m_currentLocation = 1;
-  GameProgress::m_currentLevel = tile;
-  GameProgress::m_currentObjective = 0;
-  Game::m_strLevelToPlay = tile == -1 ? "a_1" : "b_1";
+  Shared(engine()).m_currentLocation = 1;
+  Shared(engine()).m_currentLevel = tile;
+  Shared(engine()).m_currentObjective = 0;
+  Shared(engine()).m_strLevelToPlay = tile == -1 ? "a_1" : "b_1";
   if (GameProgress* progress = m_gameProgressScript.get()) progress->SetLevelPlaying(tile);
   StartLevelLoading();
 }

@@ -36,11 +36,11 @@ void PopupWindow::CheckPopupAtStart() {
       ShowPopup(2);
     } else if (progress->GetMementoPicked() == 1) {
       ShowPopup(6);
-    } else if (GameProgress::m_spinCollected && progress->GetLevelsUnlocked() <= 6) {
+    } else if (Shared(engine()).m_spinCollected && progress->GetLevelsUnlocked() <= 6) {
       ShowPopup(14);
     }
   }
-  GameProgress::m_spinCollected = false;
+  Shared(engine()).m_spinCollected = false;
 }
 
 void PopupWindow::SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {

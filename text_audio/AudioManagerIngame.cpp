@@ -2,6 +2,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -16,10 +17,12 @@ constexpr const char* kCableLoopClip = "Sounds/cable_loop";
 constexpr const char* kMusicClip = "Sounds/music_game";
 }  // namespace
 
-AudioManagerIngame* AudioManagerIngame::Instance = nullptr;
+AudioManagerIngame* AudioManagerIngame::Instance(const eng::Engine& engine) {
+  return engine.Registered<AudioManagerIngame>();
+}
 
 void AudioManagerIngame::Awake() {
-  Instance = this;
+  engine().Register(*this);
   m_nextChargeVoiceStamp = m_startTimestamp = Now();
   m_audioSource = CreateSource("AudioSource", "", false);
   m_audioSourceLooping_Charger = CreateSource("AudioSourceLooping_Charger", m_batteryChargerLooping, true);
@@ -29,9 +32,6 @@ void AudioManagerIngame::Awake() {
 
 void AudioManagerIngame::Start() { ApplyStoredSwitches(); }
 
-void AudioManagerIngame::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
 
 eng::Ref<eng::AudioSource> AudioManagerIngame::CreateSource(const char* name, const std::string& clip, bool loop) {
   return MakeSoundSource(*this, name, clip, loop);
@@ -150,7 +150,7 @@ void AudioManagerIngame::SetSfxPlayerStatus(int status) {
 void AudioManagerIngame::SetMusicPlayerStatus(int status) { SetSourceActive(m_musicSource.get(), status != 0); }
 
 void AudioManagerIngame::ApplyStoredSwitches() {
-  const GameProgress* progress = GameProgress::Instance;
+  const GameProgress* progress = GameProgress::Instance(engine());
   if (!progress) return;
   if (progress->GetSfxStatus() == 0) SetSfxPlayerStatus(0);
   if (progress->GetMusicStatus() != 0)

@@ -18,6 +18,7 @@
 
 namespace eng {
 class AudioSource;
+class Engine;
 }
 
 namespace lk {
@@ -80,7 +81,7 @@ class AudioManagerIngame : public eng::Component {
   std::string m_timerTick = "Sounds/timer_tick";
 
   /// The manager of the running game scene (the one created last), or null.
-  static AudioManagerIngame* Instance;
+  static AudioManagerIngame* Instance(const eng::Engine& engine);
 
   /// Earliest game time for the next charge voice.
   float m_nextChargeVoiceStamp = 0;
@@ -94,7 +95,6 @@ class AudioManagerIngame : public eng::Component {
   void Awake() override;
   /// Applies the stored sound and music switches.
   void Start() override;
-  void OnDestroy() override;
 
   // One-shot effects.
   void PlayBtnClick() { PlayOneShot(m_btnClick); }

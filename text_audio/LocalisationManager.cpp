@@ -73,12 +73,12 @@ void LocalisationManager::LoadText(int language) {
 
 void LocalisationManager::SetText() {
   if (scene().Name() != "menu") {
-    if (GameProgress::m_currentLevel == -1) {
+    if (Shared(engine()).m_currentLevel == -1) {
       Put(m_txtRedPositive, m_strRedPositive);
       Put(m_txtBlueNegative, m_strBlueNegative);
       Put(m_txtMainDesc, m_strGameGoal);
       Put(m_txtTapContinue, m_strTapContinue);
-    } else if (GameProgress::m_currentLevel != 0) {
+    } else if (Shared(engine()).m_currentLevel != 0) {
       Put(m_txtGameLost, m_strGameLost);
     }
     return;

@@ -1,6 +1,7 @@
 // The engine context: one per running game (or test). It owns the services that scenes and
 // components use (clock, random generator, input, resources, audio, preference store), the
-// running scene, the registry of scene builders, and runs frames.
+// running scene, the registry of scene builders, the game's own state that outlives a scene and
+// the components in charge of their kind, and runs frames.
 #pragma once
 
 #include <functional>
@@ -8,10 +9,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <typeindex>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
 #include "engine/resources/ShippedData.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 
@@ -22,6 +25,7 @@ class Audio;
 class PreferenceStore;
 class Camera;
 struct Services;
+class Component;
 
 /// Draws the scene; the window and the headless backends each attach one.
 class FrameSink {
@@ -85,6 +89,27 @@ class Engine {
   /// The application went to the background (true) or came back (false): every live component
   /// of the scene hears it at once.
   void ApplicationPause(bool paused);
+  /// The engine's one object of type T, made on first use and kept until the engine ends: what
+  /// one scene hands to the next lives here, one per engine, so engines never share it.
+  template <class T>
+  T& Shared() {
+    std::shared_ptr<void>& slot = m_shared[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+
+  /// Names the component in charge of its kind (the board controller, the in-game menu, the
+  /// progress keeper): Registered<T>() finds it until it is destroyed or another takes over.
+  template <class T>
+  void Register(T& component) {
+    m_registered[std::type_index(typeid(T))] = component.template RefTo<Component>();
+  }
+  /// The component registered for T, or null when none is (or it has been destroyed).
+  template <class T>
+  T* Registered() const {
+    auto it = m_registered.find(std::type_index(typeid(T)));
+    return it == m_registered.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
 
   /// Asks the program to end after this frame.
   void Quit() { m_quitRequested = true; }
@@ -104,6 +129,9 @@ class Engine {
   std::unique_ptr<Audio> m_audio;
   std::unique_ptr<PreferenceStore> m_prefs;
   std::unique_ptr<Services> m_services;
+  // Before the scene, so that components going with the scene can still reach them.
+  std::map<std::type_index, std::shared_ptr<void>> m_shared;
+  std::map<std::type_index, Ref<Component>> m_registered;
   std::unique_ptr<Scene> m_scene;
   std::map<std::string, SceneBuilder> m_builders;
   std::function<bool()> m_closeGuard;

@@ -23,11 +23,6 @@ using nlohmann::json;
 
 namespace eng {
 
-ComponentRegistry& ComponentRegistry::Global() {
-  static ComponentRegistry registry;
-  return registry;
-}
-
 Component* ComponentRegistry::Create(const std::string& type, GameObject& object) const {
   auto it = m_factories.find(type);
   return it == m_factories.end() ? nullptr : it->second(object);
@@ -304,7 +299,7 @@ void Resources::BuildParts(Scene&, const json& node, GameObject& object) {
 void Resources::ConfigureComponents(const json& node, GameObject& object) {
   for (const auto& entry : node.value("components", json::array())) {
     std::string type = entry.value("type", "");
-    Component* component = ComponentRegistry::Global().Create(type, object);
+    Component* component = m_components.Create(type, object);
     if (!component) {
       Log("Template '" + object.Name() + "' names an unknown component type '" + type + "'");
       continue;

@@ -21,11 +21,10 @@ class Component;
 class Scene;
 struct AnimatorController;
 
-/// Creates game components by the type names that templates use.
+/// Creates game components by the type names that templates use (one per engine's resources).
 class ComponentRegistry {
  public:
   using Factory = std::function<Component*(GameObject&)>;
-  static ComponentRegistry& Global();
   template <class T>
   void Register(const std::string& type) {
     m_factories[type] = [](GameObject& o) -> Component* { return o.AddComponent<T>(); };
@@ -48,6 +47,9 @@ class Resources {
   /// Folders searched first for level files (the player's own levels), in order.
   void SetLevelSearchDirs(std::vector<std::string> dirs) { m_levelDirs = std::move(dirs); }
   const std::vector<std::string>& LevelSearchDirs() const { return m_levelDirs; }
+
+  /// The game's component types that templates name.
+  ComponentRegistry& Components() { return m_components; }
 
   /// The file behind a resource path ("Levels/1_1", "Prefabs/Misc/bulb", "Sprites/x"), or "" when none exists.
   std::string FileFor(const std::string& resourcePath) const;
@@ -77,6 +79,7 @@ class Resources {
   void BuildParts(Scene& scene, const nlohmann::json& node, GameObject& object);
   void ConfigureComponents(const nlohmann::json& node, GameObject& object);
 
+  ComponentRegistry m_components;
   std::string m_assetsDir;
   std::string m_generatedDir;
   std::vector<std::string> m_levelDirs;

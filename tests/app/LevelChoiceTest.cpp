@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "app/LevelChoice.h"
-#include "progress/GameProgress.h"
 
 namespace {
 
@@ -20,10 +19,11 @@ TEST_P(LevelChoice, FollowsTheFileName) {
   lk::Options o;
   o.objective = c.objective;
   o.as = c.as;
-  lk::ApplyLevelChoice(o, c.level);
-  EXPECT_EQ(lk::GameProgress::m_currentLevel, c.wantLevel);
-  EXPECT_EQ(lk::GameProgress::m_currentLocation, c.wantLocation);
-  EXPECT_EQ(lk::GameProgress::m_currentObjective, c.wantObjective);
+  lk::SharedState shared;
+  lk::ApplyLevelChoice(shared, o, c.level);
+  EXPECT_EQ(shared.m_currentLevel, c.wantLevel);
+  EXPECT_EQ(shared.m_currentLocation, c.wantLocation);
+  EXPECT_EQ(shared.m_currentObjective, c.wantObjective);
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, LevelChoice,

@@ -54,11 +54,11 @@ TEST(Sim, PlaysTheHintsToAWinAndReportsTheBoard) {
   config.assetsDir = dir.path + "/none";
   lk::test::TestEngine engine(config);
   RegisterScenes(*engine);
-  GameProgress::ResetSharedState();
-  GameProgress::m_currentLevel = 1;
-  GameProgress::m_currentLocation = 1;
-  GameProgress::m_currentObjective = 1;
-  Game::m_strLevelToPlay = level;
+  lk::SharedState& shared = lk::Shared(*engine);
+  shared.m_currentLevel = 1;
+  shared.m_currentLocation = 1;
+  shared.m_currentObjective = 1;
+  shared.m_strLevelToPlay = level;
   engine->LoadSceneNow("game");
   eng::HeadlessRunner runner(*engine);
   SimResult result = RunSim(*engine, runner, "duo", HintTokens({4, 2}));
@@ -73,7 +73,6 @@ TEST(Sim, PlaysTheHintsToAWinAndReportsTheBoard) {
                   std::snprintf(b, sizeof b, "%.3f", result.seconds);
                   return std::string(b);
                 }() + "}");
-  Game::m_strLevelToPlay = "1_1";
 }
 
 }  // namespace

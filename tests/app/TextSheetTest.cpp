@@ -39,7 +39,6 @@ TEST(TextSheet, TakesKnownKeysOnly) {
 }
 
 TEST(TextSheet, DrawsTheTextsOfTheLanguageInTextWidgets) {
-  GameProgress::ResetSharedState();
   TestEngine engine;
   engine->RegisterScene("game", [](eng::Scene& scene) {
     scene.CreateObject("GameProgress")->AddComponent<GameProgress>()->SetLanguage(LocalisationManager::SPANISH);
@@ -50,7 +49,6 @@ TEST(TextSheet, DrawsTheTextsOfTheLanguageInTextWidgets) {
   std::vector<std::string> shown;
   for (auto* text : engine.scene().Find("TextSheet")->GetComponentsInChildren<eng::UiText>()) shown.push_back(text->text);
   EXPECT_EQ(shown, (std::vector<std::string>{"m_strSettings", "Ajustes", "m_strLoc1Title", "Adictos a la TV"}));
-  GameProgress::ResetSharedState();
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ TEST(UiNames, EveryListedNameIsInItsScene) {
   for (const auto& [sceneName, names] : listed) {
     lk::test::TestEngine engine;
     lk::RegisterScenes(*engine);
-    lk::GameProgress::ResetSharedState();
-    lk::GameProgress::m_currentLevel = 1;
-    lk::GameProgress::m_currentLocation = 1;
-    lk::GameProgress::m_currentObjective = 1;
-    lk::Game::m_strLevelToPlay = "1_1";
+    lk::SharedState& shared = lk::Shared(*engine);
+    shared.m_currentLevel = 1;
+    shared.m_currentLocation = 1;
+    shared.m_currentObjective = 1;
+    shared.m_strLevelToPlay = "1_1";
     ASSERT_TRUE(engine->HasScene(sceneName)) << sceneName;
     engine->LoadSceneNow(sceneName);
     engine.Step(2);

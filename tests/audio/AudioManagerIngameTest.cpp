@@ -30,14 +30,12 @@ class SoundManager : public ::testing::Test {
  protected:
   void TearDown() override {
     engine.reset();
-    GameProgress::ResetSharedState();
   }
 
   /// A fresh level scene: the progress store (first run, then the given switches) and the
   /// manager, one frame in.
   AudioManagerIngame& Open(int sfx = 1, int music = 1) {
     engine.reset();
-    GameProgress::ResetSharedState();
     engine.emplace();
     auto* progress = engine->scene().CreateObject("GameProgress")->AddComponent<GameProgress>();
     progress->SetSfxStatus(sfx);
@@ -242,7 +240,7 @@ TEST_F(SoundManager, StoredSwitchesApplyWhenTheLevelStarts) {
   for (const Case c : {Case{1, 1}, Case{0, 1}, Case{1, 0}, Case{0, 0}}) {
     SCOPED_TRACE(testing::Message() << "sfx " << c.sfx << " music " << c.music);
     AudioManagerIngame& m = Open(c.sfx, c.music);
-    EXPECT_EQ(AudioManagerIngame::Instance, &m);
+    EXPECT_EQ(AudioManagerIngame::Instance(**engine), &m);
     EXPECT_EQ(m.m_musicSource->IsPlaying(), c.music != 0);
     EXPECT_EQ(m.m_musicSource->gameObject().ActiveSelf(), c.music != 0);
     EXPECT_EQ(m.m_audioSource->gameObject().ActiveSelf(), c.sfx != 0);

@@ -52,7 +52,7 @@ TEST_P(KeptTap, IsPlayedOnlyWhenTheBlendWasTheOneReason) {
   if (c.refusal != Refusal::Moving) {
     ASSERT_TRUE(g.AnyChargeBlending());
   }
-  if (c.refusal == Refusal::Paused) MenuIngame::Instance->m_gamePaused = true;
+  if (c.refusal == Refusal::Paused) MenuIngame::Instance(*h.engine())->m_gamePaused = true;
   const int acceptedBefore = g.m_batteryTapsAccepted;
   const double tapTime = h.engine()->GetClock().Time();
   h.runner().TapAtWorld(g.m_listBattery[4]->gameObject().Position());
@@ -64,7 +64,7 @@ TEST_P(KeptTap, IsPlayedOnlyWhenTheBlendWasTheOneReason) {
     if (playedAfter < 0 && g.m_batteryTapsAccepted > acceptedBefore)
       playedAfter = h.engine()->GetClock().Time() - tapTime;
   }
-  MenuIngame::Instance->m_gamePaused = false;
+  MenuIngame::Instance(*h.engine())->m_gamePaused = false;
   h.Settle();
   EXPECT_FALSE(g.HasKeptTap());
   if (c.played) {

@@ -47,7 +47,7 @@ TEST(Lifecycle, ALevelLostBeforePlayStartsStaysLost) {
     h.Step();
     ASSERT_EQ(h.game().m_gameState, State::LOST) << "frame " << frame;
   }
-  EXPECT_EQ(MenuIngame::Instance->m_scoreboard, "lost");
+  EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_scoreboard, "lost");
 }
 
 TEST(Lifecycle, BrokenLevelBuildsNothingAndSaysWhy) {
@@ -82,7 +82,7 @@ TEST(Lifecycle, WinNeedsBothChargesOnTheBulbWithOnlyTheBulbNodeOnTheString) {
   StandOn(g.m_blueChargeScript, 3, 3);
   g.CheckGameWon();
   EXPECT_EQ(g.m_gameState, State::WON);
-  EXPECT_EQ(MenuIngame::Instance->m_scoreboard, "won");
+  EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_scoreboard, "won");
   h.RunFor(0.5f);
   for (auto& b : g.m_listBattery) EXPECT_FALSE(b);
 }
@@ -103,26 +103,26 @@ TEST(Lifecycle, TimedLevelCountsDownOnlyWhileNotPaused) {
   EXPECT_EQ(g.m_timeTotal, 30);
   h.RunFor(2.05f);
   EXPECT_EQ(g.m_timeLeft, 28);
-  EXPECT_EQ(MenuIngame::Instance->m_timerText->text, "28");
-  MenuIngame::Instance->m_gamePaused = true;
+  EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_timerText->text, "28");
+  MenuIngame::Instance(*h.engine())->m_gamePaused = true;
   h.RunFor(5);
   EXPECT_LE(g.m_timeLeft, 27);  // the second already started may still end
   int frozen = g.m_timeLeft;
   h.RunFor(5);
   EXPECT_EQ(g.m_timeLeft, frozen);
-  MenuIngame::Instance->m_gamePaused = false;
+  MenuIngame::Instance(*h.engine())->m_gamePaused = false;
   h.RunFor(30);
   EXPECT_EQ(g.m_gameState, State::LOST);
   EXPECT_EQ(g.m_scoreboardEnemy, Game::ScoreBoard_Enemy::TIMER);
   EXPECT_EQ(g.m_chargeDied, -1);
-  EXPECT_EQ(MenuIngame::Instance->m_scoreboard, "lost");
+  EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_scoreboard, "lost");
 }
 
 TEST(Lifecycle, TimedLevelWithoutTimeIsLostAtOnce) {
   GameHarness h(SmallLevel(), lk::test::Playing(1, 0, 3));  // the table holds -1 there
   h.Step(2);
   EXPECT_EQ(h.game().m_gameState, State::LOST);
-  EXPECT_EQ(MenuIngame::Instance->m_scoreboard, "lost");
+  EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_scoreboard, "lost");
 }
 
 TEST(Lifecycle, BatteriesAppearInShuffledOrderATenthApart) {

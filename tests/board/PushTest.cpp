@@ -144,7 +144,7 @@ TEST(Move, RunningMoveStopsWhereItIsWhenTheLevelIsLost) {
 TEST(Charger, RechargesOnlyABatteryThatAcceptsAndCostsOneCharger) {
   GameHarness h(Level("3,2", "6,1", kRedLeft, "-1,-1,-1,-1,0,6,-1,-1"), WithFixtures());
   Game& g = h.game();
-  GameProgress::Instance->SetBatteryCharger(3);
+  GameProgress::Instance(*h.engine())->SetBatteryCharger(3);
   h.RunFor(2);
   auto drag = [&h, &g](int slot) {
     eng::Vec3 target = g.m_listBattery[slot]->gameObject().Position();
@@ -158,13 +158,13 @@ TEST(Charger, RechargesOnlyABatteryThatAcceptsAndCostsOneCharger) {
     EXPECT_EQ(g.m_gameState, Game::GameState::PLAYING);
   };
   drag(5);  // full: refused
-  EXPECT_EQ(GameProgress::Instance->GetBatteryCharger(), 3);
+  EXPECT_EQ(GameProgress::Instance(*h.engine())->GetBatteryCharger(), 3);
   drag(4);  // dead: recharged
-  EXPECT_EQ(GameProgress::Instance->GetBatteryCharger(), 2);
+  EXPECT_EQ(GameProgress::Instance(*h.engine())->GetBatteryCharger(), 2);
   h.RunFor(0.5f);
   EXPECT_EQ(g.m_listBattery[4]->m_volts, 6);
   drag(4);  // now full
-  EXPECT_EQ(GameProgress::Instance->GetBatteryCharger(), 2);
+  EXPECT_EQ(GameProgress::Instance(*h.engine())->GetBatteryCharger(), 2);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST(String, StretchVibratesThenBreaksAndLosesTheLevel) {
   EXPECT_EQ(g.m_scoreboardEnemy, Game::ScoreBoard_Enemy::STRING);
   EXPECT_EQ(g.m_chargeDied, 1);
   h.RunFor(2.5f);
-  EXPECT_EQ(MenuIngame::Instance->m_scoreboard, "lost");
+  EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_scoreboard, "lost");
 }
 
 TEST(String, WinsWhenTheCoupleMeetsOnTheBulbWithOnlyTheBulbNodeLeft) {

@@ -135,8 +135,8 @@ TEST(StarPickUp, ThePickedStarLeavesItsSparkleBehind) {
 /// The frame on which the collectable standing under a charge is picked up, counted from the first
 /// frame of play.
 TEST(CollectableCadence, NeighboursAlternateBetweenEveryFourthAndEveryThirdFrameAcrossLevels) {
-  const bool alternator = CollectableBase::m_frequencyAlternator;
-  const int first = alternator ? 3 : 4, second = alternator ? 4 : 3;
+  // An engine's first collectable checks every fourth frame.
+  const int first = 4, second = 3;
   // A red star under the red charge, a general star under the blue one, a third one nobody reaches.
   GameHarness h(Level("2,2", "4,4", kRedLeft, Collectable(2, 2, 1) + Collectable(4, 4, 3) + Collectable(6, 6, 3)));
   Game& g = h.game();
@@ -169,8 +169,11 @@ TEST(CollectableCadence, NeighboursAlternateBetweenEveryFourthAndEveryThirdFrame
   EXPECT_EQ(g.m_starsCollected, 2);
 
   // The next level goes on from where this one left the alternation.
-  GameHarness next(Level("2,2", "4,4", kRedLeft, Collectable(6, 6, 3)));
-  EXPECT_EQ(next.game().m_listCollectables.at(0)->m_frequency, second);
+  h.engine()->LoadScene("game");
+  h.Step(2);
+  Game* next = h.engine().scene().FindComponent<Game>("Game");
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->m_listCollectables.at(0)->m_frequency, second);
 }
 
 TEST(Memento, APickedMementoIsKeptForGoodAndLeftOutOfEveryReplayOfTheLevel) {
@@ -188,7 +191,7 @@ TEST(Memento, APickedMementoIsKeptForGoodAndLeftOutOfEveryReplayOfTheLevel) {
   EXPECT_EQ(prefs.GetInt("memento7_2"), 1);
   EXPECT_EQ(prefs.GetInt("memento_status3"), 2);
   EXPECT_EQ(prefs.GetInt("memento_picked"), 1);
-  EXPECT_TRUE(GameProgress::m_achievementDone);
+  EXPECT_TRUE(Shared(*h.engine()).m_achievementDone);
   EXPECT_EQ(g.m_starsCollected, 0);
   // The card stays on the board, in the list, until it is tapped.
   ASSERT_NE(g.m_memento, nullptr);
@@ -197,7 +200,7 @@ TEST(Memento, APickedMementoIsKeptForGoodAndLeftOutOfEveryReplayOfTheLevel) {
   EXPECT_EQ(g.m_listCollectables.size(), 2u);
 
   // The same level again, under another objective: the memento is gone, the star is back.
-  GameProgress::m_currentObjective = 2;
+  Shared(*h.engine()).m_currentObjective = 2;
   h.engine()->LoadScene("game");
   h.Step(2);
   Game* replay = h.engine().scene().FindComponent<Game>("Game");
@@ -255,7 +258,7 @@ TEST(CoinsAndVolts, ArePickedUpByEitherChargeAndRecordedPerLevelAndObjective) {
   EXPECT_EQ(prefs.GetInt("collectable_volts12_32"), 1);
   EXPECT_EQ(progress.GetSpinsLeft(), spins + 1);
   EXPECT_EQ(progress.GetBatteryCharger(), chargers + 2);
-  EXPECT_TRUE(GameProgress::m_spinCollected);
+  EXPECT_TRUE(Shared(*h.engine()).m_spinCollected);
   EXPECT_EQ(g.m_starsCollected, 0);
 }
 

@@ -20,7 +20,6 @@
 namespace lk::test {
 
 EditorFixture::EditorFixture() : m_levelsDir(m_dir.path + "/levels") {
-  GameProgress::ResetSharedState();
   m_engine->GetResources().SetLevelSearchDirs({m_levelsDir});
   RegisterScenes(*m_engine);
   m_engine->LoadSceneNow("editor");
@@ -30,7 +29,6 @@ EditorFixture::EditorFixture() : m_levelsDir(m_dir.path + "/levels") {
 
 EditorFixture::~EditorFixture() {
   m_runner.reset();
-  Game::m_strLevelToPlay = "1_1";
 }
 
 void EditorFixture::Press(eng::Key key) {

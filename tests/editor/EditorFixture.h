@@ -18,7 +18,7 @@ class EditorFixture {
   EditorFixture();
   ~EditorFixture();
 
-  EditorTool& editor() { return *EditorTool::instance; }
+  EditorTool& editor() { return *EditorTool::Instance(*m_engine); }
   eng::Engine& engine() { return *m_engine; }
   eng::HeadlessRunner& runner() { return *m_runner; }
   const std::string& LevelsDir() const { return m_levelsDir; }

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "pieces/Battery.h"
+#include "progress/SharedState.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace lk::test {
@@ -52,10 +53,10 @@ TEST(EditorHints, TapsBecomeRunsOfTapsOnOneBattery) {
 class TestPlay {
  public:
   explicit TestPlay(EditorFixture& f) : m_f(f) {}
-  Game& game() { return *Game::Instance(); }
+  Game& game() { return *Game::Instance(m_f.engine()); }
   void WaitForPlay() {
-    for (int i = 0; i < 600 && (!Game::Instance() || game().m_gameState != Game::GameState::PLAYING); ++i) m_f.Step();
-    ASSERT_NE(Game::Instance(), nullptr);
+    for (int i = 0; i < 600 && (!Game::Instance(m_f.engine()) || game().m_gameState != Game::GameState::PLAYING); ++i) m_f.Step();
+    ASSERT_NE(Game::Instance(m_f.engine()), nullptr);
     ASSERT_EQ(game().m_gameState, Game::GameState::PLAYING);
   }
   bool Moving() {
@@ -89,8 +90,8 @@ TEST(EditorHints, ARecordedTestPlayBecomesTheLevelsHints) {
   EXPECT_FALSE(e.gameObject().ActiveSelf()) << "the editor hides while the game runs";
   ASSERT_TRUE(e.m_listBlockers2.empty() && e.m_listBlockers4.size() == 1);
   EXPECT_EQ(e.m_listBlockers4[0]->Parent(), &e.gameObject()) << "the board is parked under the controller";
-  ASSERT_TRUE(Game::Instance()->m_redDot_GO);
-  EXPECT_TRUE(Game::Instance()->m_redDot_GO->ActiveSelf()) << "the recording's red dot";
+  ASSERT_TRUE(Game::Instance(f.engine())->m_redDot_GO);
+  EXPECT_TRUE(Game::Instance(f.engine())->m_redDot_GO->ActiveSelf()) << "the recording's red dot";
 
   TestPlay play(f);
   play.WaitForPlay();
@@ -99,7 +100,7 @@ TEST(EditorHints, ARecordedTestPlayBecomesTheLevelsHints) {
 
   f.ClickUi(kBackToEditor[0], kBackToEditor[1]);
   EXPECT_EQ(f.engine().GetScene().Name(), "editor");
-  EXPECT_EQ(EditorTool::instance, &e) << "the same controller, the only one";
+  EXPECT_EQ(EditorTool::Instance(f.engine()), &e) << "the same controller, the only one";
   EXPECT_TRUE(e.gameObject().ActiveInHierarchy());
   EXPECT_FALSE(e.m_hintsRecording);
   EXPECT_EQ(RunsOf(e), (Runs{{4, 2}, {0, 1}}));

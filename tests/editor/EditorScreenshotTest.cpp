@@ -70,9 +70,9 @@ TEST(EditorScreenshot, ATestPlayShowsTheWayBackAndTheRecordingDot) {
   f.ClickUi(60, 75);  // Record
   f.Step(150);
   ASSERT_TRUE(f.runner().SavePng(std::string(LK_BINARY_DIR) + "/editor_testplay_screenshot.png"));
-  ASSERT_NE(Game::Instance(), nullptr);
-  ASSERT_TRUE(Game::Instance()->m_redDot_GO);
-  EXPECT_TRUE(Game::Instance()->m_redDot_GO->ActiveInHierarchy());
+  ASSERT_NE(Game::Instance(f.engine()), nullptr);
+  ASSERT_TRUE(Game::Instance(f.engine())->m_redDot_GO);
+  EXPECT_TRUE(Game::Instance(f.engine())->m_redDot_GO->ActiveInHierarchy());
   // "Back to Editor" is drawn in the controls' button colour (left of its label).
   const float scale = 1000.0f / eng::DebugUi::kReferenceWidth;
   eng::Pixel button = f.runner().PixelAt(static_cast<int>(18 * scale), static_cast<int>(29 * scale));

@@ -120,8 +120,8 @@ TEST_P(InsulatorLaugh, ShowsThePictureOfThePlayersLanguage) {
   setup.assetsDir = assets.dir.path;
   // The red charge starts on the insulator: it is caught as soon as the level plays.
   GameHarness h(EnemyLevel("2,2", "6,6", "2,2,2,2,2,2,2,2", "INSULATOR_STATIC,2,2,\n"), setup);
-  ASSERT_NE(GameProgress::Instance, nullptr);
-  GameProgress::Instance->SetLanguage(c.language);
+  ASSERT_NE(GameProgress::Instance(*h.engine()), nullptr);
+  GameProgress::Instance(*h.engine())->SetLanguage(c.language);
   RunUntilPlaying(h);
   h.RunFor(0.1f);
   ASSERT_EQ(h.game().m_gameState, Game::GameState::LOST);

@@ -61,8 +61,8 @@ TEST(HintMode, TheCharacterLeadsTapByTapAndEveryOtherBatteryIsRefused) {
   g.OnHintsBtnClick();  // before any tap: hint mode at once
   Hints& hints = HintPlayer(h);
   ASSERT_TRUE(g.m_hintsMode);
-  EXPECT_FALSE(MenuIngame::Instance->m_hints_GO->GetComponent<eng::UiButton>()->interactable);
-  EXPECT_EQ(MenuIngame::Instance->m_hintsAnimation, "idle");
+  EXPECT_FALSE(MenuIngame::Instance(*h.engine())->m_hints_GO->GetComponent<eng::UiButton>()->interactable);
+  EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_hintsAnimation, "idle");
   ASSERT_TRUE(hints.m_charHintGO);
   EXPECT_EQ(hints.m_currentBatteryGO.get(), &BatteryObject(g, 2));
   h.RunFor(0.9f);
@@ -131,17 +131,17 @@ TEST(HintButton, AfterATapItStartsTheLevelOverInHintMode) {
   h.Settle();
   ASSERT_EQ(first.m_redChargeScript->m_row, 1);
   first.OnHintsBtnClick();
-  EXPECT_TRUE(GameProgress::m_startWithHints);
+  EXPECT_TRUE(Shared(*h.engine()).m_startWithHints);
   EXPECT_FALSE(first.m_hintsMode);
   h.RunFor(1.05f);  // the curtain closes, then the scene is built again
   Game* again = h.engine().scene().FindComponent<Game>("Game");
   ASSERT_NE(again, nullptr);
   ASSERT_FALSE(firstPlay);  // a new board
   EXPECT_TRUE(again->m_hintsMode);
-  EXPECT_FALSE(GameProgress::m_startWithHints);
+  EXPECT_FALSE(Shared(*h.engine()).m_startWithHints);
   EXPECT_EQ(again->m_redChargeScript->m_row, 2);
   EXPECT_EQ(HintPlayer(h).m_currentBatteryGO.get(), &BatteryObject(*again, 2));
-  EXPECT_FALSE(MenuIngame::Instance->m_hints_GO->GetComponent<eng::UiButton>()->interactable);
+  EXPECT_FALSE(MenuIngame::Instance(*h.engine())->m_hints_GO->GetComponent<eng::UiButton>()->interactable);
 }
 
 TEST(HintButton, IsIgnoredWhileThePauseIsOnAndOnceHintModeRuns) {
@@ -149,15 +149,15 @@ TEST(HintButton, IsIgnoredWhileThePauseIsOnAndOnceHintModeRuns) {
   Game& g = h.game();
   eng::Ref<Game> board = g.RefTo<Game>();
   h.RunFor(2);
-  MenuIngame::Instance->m_gamePaused = true;
+  MenuIngame::Instance(*h.engine())->m_gamePaused = true;
   g.OnHintsBtnClick();
   EXPECT_FALSE(g.m_hintsMode);
-  MenuIngame::Instance->m_gamePaused = false;
+  MenuIngame::Instance(*h.engine())->m_gamePaused = false;
   g.OnHintsBtnClick();
   ASSERT_TRUE(g.m_hintsMode);
   TapAndRest(h, 2);
   g.OnHintsBtnClick();  // a battery was tapped, but hint mode is already on: no restart
-  EXPECT_FALSE(GameProgress::m_startWithHints);
+  EXPECT_FALSE(Shared(*h.engine()).m_startWithHints);
   h.Step(2);
   EXPECT_TRUE(board);
 }

@@ -19,7 +19,6 @@ const char* kLevel =
     "COLLECTABLE_COLORED,4,2,1,1,\nCOLLECTABLE_COLORED,5,1,3,1,\nCOLLECTABLE_COLORED,1,6,2,1,\nHINTS,2,3,5,1\n";
 
 nlohmann::json Sim(const std::string& level, const std::string& taps, bool hintMode) {
-  lk::GameProgress::ResetSharedState();  // a fresh process, as the command line starts in
   std::vector<std::string> args = {"lumenknot", "sim", level, "--taps", taps, "--json"};
   if (hintMode) args.push_back("--hint-mode");
   std::vector<char*> argv;
@@ -41,7 +40,6 @@ TEST(SimHintMode, OnlyTheHintedTapsMoveTheBoard) {
   EXPECT_EQ(guided["volts"][5], 2);  // the refused first tap on slot 5 spent nothing
   EXPECT_EQ(guided["stars"], 2);
   EXPECT_EQ(guided["taps"], 6);
-  EXPECT_FALSE(lk::GameProgress::m_startWithHints);  // the level took it and cleared it
 
   nlohmann::json free = Sim(level, "5 0 2 2 2 5", false);
   ASSERT_TRUE(free.is_object());

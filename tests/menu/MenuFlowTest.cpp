@@ -69,11 +69,11 @@ TEST(MenuFlow, PlayLocationOneAndTutorialTileA1StartsA1) {
   EXPECT_EQ(h.menu()->m_pageType, Page::LEVEL_SELECTION);
   ASSERT_TRUE(h.Tap("content_location_1/a_1"));
   h.Wait(0.5f);
-  EXPECT_EQ(Game::m_strLevelToPlay, "a_1");
+  EXPECT_EQ(Shared(h.engine()).m_strLevelToPlay, "a_1");
   EXPECT_TRUE(h.Shown("Curtain/curtain/tips"));
   h.Wait(2);
   EXPECT_EQ(h.scene().Name(), "game");
-  EXPECT_EQ(GameProgress::m_currentLevel, -1);
+  EXPECT_EQ(Shared(h.engine()).m_currentLevel, -1);
 }
 
 TEST(MenuFlow, TheObjectivePagePlaysTheRightLevelFile) {
@@ -84,7 +84,7 @@ TEST(MenuFlow, TheObjectivePagePlaysTheRightLevelFile) {
     h.stored().SetLocationsUnlocked(2);
     h.stored().SetLevelProgress(23, c.progress);
     h.stored().SetLevelPlaying(23);
-    GameProgress::m_contentSliderLevelPos.y = 2436 - 1800;  // the list scrolled down to tile 8
+    Shared(h.engine()).m_contentSliderLevelPos.y = 2436 - 1800;  // the list scrolled down to tile 8
     h.OpenMenu();
     h.Tap("main_bottom/btn_play");
     h.Wait(1);
@@ -103,7 +103,7 @@ TEST(MenuFlow, TheObjectivePagePlaysTheRightLevelFile) {
     h.Wait(0.3f);
     ASSERT_TRUE(h.Tap("objectives/card/btn_play"));
     h.Wait(1);
-    EXPECT_EQ(Game::m_strLevelToPlay, c.file);
+    EXPECT_EQ(Shared(h.engine()).m_strLevelToPlay, c.file);
     EXPECT_EQ(h.progress().GetLevelPlaying(), 23);
   }
 }
@@ -188,8 +188,8 @@ TEST(MenuFlow, NextLevelAfterLevel15OpensLocation2) {
   h.stored().SetLevelProgress(15, 1);
   RecordLevelWon(h.stored(), 15, 1, 3);
   h.stored().SetLevelPlaying(15);
-  GameProgress::bFromGame = true;
-  GameProgress::m_currentLocation = 1;
+  Shared(h.engine()).bFromGame = true;
+  Shared(h.engine()).m_currentLocation = 1;
   h.OpenMenu();
   EXPECT_EQ(h.menu()->m_pageType, Page::LOCATION_SELECTION);
   EXPECT_EQ(h.menu()->LocationShown(), 2);
@@ -202,9 +202,9 @@ TEST(MenuFlow, NextLevelAfterLevel70PutsTheMarkerOnTile10OfLocation5) {
   h.stored().SetLevelsUnlocked(71);
   h.stored().SetLocationsUnlocked(5);
   h.stored().SetLevelPlaying(70);
-  GameProgress::bFromGame = true;
-  GameProgress::m_currentLocation = 5;
-  GameProgress::m_contentSliderLevelPos.y = 2436 - 900;
+  Shared(h.engine()).bFromGame = true;
+  Shared(h.engine()).m_currentLocation = 5;
+  Shared(h.engine()).m_contentSliderLevelPos.y = 2436 - 900;
   h.OpenMenu();
   EXPECT_EQ(h.menu()->m_pageType, Page::LEVEL_SELECTION);
   EXPECT_TRUE(h.Shown("levels_location_5"));

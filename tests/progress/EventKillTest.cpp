@@ -39,8 +39,8 @@ struct EventCase {
 
 void RunEvent(const EventCase& c, eng::PreferenceStore& store, const eng::DeviceClock& clock) {
   GameProgress progress(store, clock);
-  GameProgress::m_currentLevel = c.level;
-  GameProgress::m_currentObjective = c.level > 0 ? 1 : 0;
+  progress.Handover().m_currentLevel = c.level;
+  progress.Handover().m_currentObjective = c.level > 0 ? 1 : 0;
   c.event(progress);
 }
 
@@ -48,7 +48,7 @@ void RunEvent(const EventCase& c, eng::PreferenceStore& store, const eng::Device
 void WinWithThreeStars(GameProgress& progress) {
   Game game;
   game.m_gameProgressScript = &progress;
-  if (GameProgress::m_currentLevel > 0)
+  if (progress.Handover().m_currentLevel > 0)
     game.CheckUnlockAfterGameWon(3);
   else
     game.CheckUnlockTutorialAfterGameWon();
@@ -57,13 +57,11 @@ void WinWithThreeStars(GameProgress& progress) {
 class EventKill : public ::testing::TestWithParam<EventCase> {
  protected:
   void SetUp() override {
-    GameProgress::ResetSharedState();
     auto file = eng::OpenSqliteStore(path);
     GameProgress progress(*file, clock);
     progress.CheckFIrstRunOfGame();
     GetParam().before(progress);
   }
-  void TearDown() override { GameProgress::ResetSharedState(); }
 
   /// Runs the event in a child process that dies just before its write number dieAt; true when
   /// it died there (rather than finishing the event).

@@ -113,20 +113,20 @@ TEST_F(ProgressTest, ResetKeepsPurchasesLanguageAndAnswersAndDropsTheRest) {
 }
 
 TEST_F(ProgressTest, ResetRestoresOnlyTheLevelListPosition) {
-  GameProgress::m_contentSliderLevelPos = {5, 900, 0};
-  GameProgress::m_currentLevel = 12;
-  GameProgress::m_currentObjective = 3;
-  GameProgress::bFromGame = true;
-  GameProgress::m_spinCollected = true;
+  progress.Handover().m_contentSliderLevelPos = {5, 900, 0};
+  progress.Handover().m_currentLevel = 12;
+  progress.Handover().m_currentObjective = 3;
+  progress.Handover().bFromGame = true;
+  progress.Handover().m_spinCollected = true;
   progress.m_sliderPosDefault = {27, 1200, 0};
 
   progress.ResetGame();
 
-  EXPECT_EQ(GameProgress::m_contentSliderLevelPos, eng::Vec3(27, 1200, 0));
-  EXPECT_EQ(GameProgress::m_currentLevel, 12);
-  EXPECT_EQ(GameProgress::m_currentObjective, 3);
-  EXPECT_TRUE(GameProgress::bFromGame);
-  EXPECT_TRUE(GameProgress::m_spinCollected);
+  EXPECT_EQ(progress.Handover().m_contentSliderLevelPos, eng::Vec3(27, 1200, 0));
+  EXPECT_EQ(progress.Handover().m_currentLevel, 12);
+  EXPECT_EQ(progress.Handover().m_currentObjective, 3);
+  EXPECT_TRUE(progress.Handover().bFromGame);
+  EXPECT_TRUE(progress.Handover().m_spinCollected);
 }
 
 TEST_F(ProgressTest, DebugUnlockOpensEveryObjectiveAndNothingElse) {

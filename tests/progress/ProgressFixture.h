@@ -19,9 +19,6 @@ inline eng::DeviceClock::TimePoint June1st2018() {
 
 class ProgressTest : public ::testing::Test {
  protected:
-  void SetUp() override { GameProgress::ResetSharedState(); }
-  void TearDown() override { GameProgress::ResetSharedState(); }
-
   std::unique_ptr<eng::PreferenceStore> store = eng::OpenMemoryStore();
   eng::FixedDeviceClock clock{June1st2018()};
   GameProgress progress{*store, clock};

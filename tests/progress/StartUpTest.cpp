@@ -18,7 +18,6 @@ namespace {
 /// One start of the application over the store file at path.
 struct AppRun {
   explicit AppRun(const std::string& path) {
-    GameProgress::ResetSharedState();  // a new process
     eng::EngineConfig config;
     engine = std::make_unique<eng::Engine>(config, eng::OpenSqliteStore(path), eng::Audio::Create(false, config.generatedDir));
     for (const char* name : {"menu", "game"})
@@ -41,7 +40,6 @@ size_t LiveInstances(const eng::Scene& scene) {
 
 class StartUp : public ::testing::Test {
  protected:
-  void TearDown() override { GameProgress::ResetSharedState(); }
   test::TempDir dir;
   std::string path = dir.path + "/prefs.sqlite3";
 };
@@ -49,8 +47,8 @@ class StartUp : public ::testing::Test {
 TEST_F(StartUp, TheFirstStartInitialisesTheStoreOfTheEngine) {
   AppRun run(path);
   ASSERT_NE(run.Progress(), nullptr);
-  EXPECT_EQ(GameProgress::Instance, run.Progress());
-  EXPECT_TRUE(GameProgress::bObjectExists);
+  EXPECT_EQ(GameProgress::Instance(*run.engine), run.Progress());
+  EXPECT_TRUE(Shared(*run.engine).bObjectExists);
   EXPECT_EQ(run.Store().GetInt("run_count"), 1);
   EXPECT_EQ(run.Store().GetInt("sfx_status"), 1);
   EXPECT_TRUE(run.Store().HasKey("new_level_unlocked"));
@@ -76,26 +74,26 @@ TEST_F(StartUp, OneInstanceLivesThroughSceneChangesAndLaterOnesRemoveThemselves)
     run.engine->LoadSceneNow(scene);
     run.engine->Frame(test::kFrame);
     EXPECT_EQ(run.Progress(), first) << scene;
-    EXPECT_EQ(GameProgress::Instance, first) << scene;
+    EXPECT_EQ(GameProgress::Instance(*run.engine), first) << scene;
     EXPECT_EQ(LiveInstances(run.engine->GetScene()), 1u) << scene;
   }
   EXPECT_EQ(run.Store().GetInt("run_count"), 1) << "later instances do not count a run";
 }
 
-TEST_F(StartUp, ANewEngineInTheSameProcessGetsItsOwnInstance) {
-  // Headless runs start engine after engine in one process, without a new process's fresh statics.
-  GameProgress::ResetSharedState();
+TEST_F(StartUp, EveryEngineGetsItsOwnInstanceEvenWhileAnotherRuns) {
+  // Headless runs and the level checker's threads run several engines in one process.
+  test::TestEngine engines[2];
   for (int run = 0; run < 2; ++run) {
-    test::TestEngine engine;
+    test::TestEngine& engine = engines[run];
     engine->RegisterScene("menu", [](eng::Scene& scene) { scene.CreateObject("GameProgress")->AddComponent<GameProgress>(); });
     engine->LoadSceneNow("menu");
     GameProgress* progress = engine.scene().FindComponent<GameProgress>("GameProgress");
     ASSERT_NE(progress, nullptr) << run;
-    EXPECT_EQ(GameProgress::Instance, progress) << run;
+    EXPECT_EQ(GameProgress::Instance(*engine), progress) << run;
+    EXPECT_TRUE(Shared(*engine).bObjectExists) << run;
     EXPECT_EQ(engine->GetPrefs().GetInt("run_count"), 1) << run;
   }
-  EXPECT_EQ(GameProgress::Instance, nullptr);
-  EXPECT_FALSE(GameProgress::bObjectExists);
+  EXPECT_NE(GameProgress::Instance(*engines[0]), GameProgress::Instance(*engines[1]));
 }
 
 }  // namespace

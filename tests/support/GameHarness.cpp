@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "board/Charge.h"
 #include "pieces/Battery.h"
-#include "progress/GameProgress.h"
+#include "progress/SharedState.h"
 #include "scenes/GameScene.h"
 
 namespace lk::test {
@@ -19,12 +19,12 @@ eng::EngineConfig GameHarness::ConfigFor(const LevelSetup& setup, const TempDir&
 }
 
 GameHarness::GameHarness(const std::string& levelText, LevelSetup setup) : m_engine(ConfigFor(setup, m_dir)) {
-  GameProgress::ResetSharedState();
-  GameProgress::m_currentLocation = setup.location;
-  GameProgress::m_currentLevel = setup.level;
-  GameProgress::m_currentObjective = setup.objective;
-  GameProgress::m_startWithHints = setup.hintMode;
-  Game::m_strLevelToPlay = m_dir.Write("level.txt", levelText);
+  SharedState& shared = Shared(*m_engine);
+  shared.m_currentLocation = setup.location;
+  shared.m_currentLevel = setup.level;
+  shared.m_currentObjective = setup.objective;
+  shared.m_startWithHints = setup.hintMode;
+  shared.m_strLevelToPlay = m_dir.Write("level.txt", levelText);
   RegisterScenes(*m_engine);
   m_engine->LoadSceneNow("game");
   m_game = m_engine.scene().FindComponent<Game>("Game");
@@ -58,7 +58,7 @@ void GameHarness::TapBattery(int slot) {
 
 std::string BoardFixtures() { return std::string(LK_TEST_FIXTURES) + "/board"; }
 
-GameHarness::~GameHarness() { Game::m_strLevelToPlay = "1_1"; }
+GameHarness::~GameHarness() = default;
 
 std::string SmallLevel(const std::string& extraRecords) {
   return "GRID_TYPE,1,\r\n"

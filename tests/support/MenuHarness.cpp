@@ -16,7 +16,6 @@
 namespace lk::test {
 
 MenuHarness::MenuHarness(bool firstLaunch, int width, int height) {
-  GameProgress::ResetSharedState();
   eng::EngineConfig config;
   config.screenWidth = width;
   config.screenHeight = height;
@@ -29,9 +28,9 @@ MenuHarness::MenuHarness(bool firstLaunch, int width, int height) {
   if (!firstLaunch) m_stored->SetFirstRunToSettings(1);
 }
 
-MenuHarness::~MenuHarness() { GameProgress::ResetSharedState(); }
+MenuHarness::~MenuHarness() = default;
 
-GameProgress& MenuHarness::progress() { return *GameProgress::Instance; }
+GameProgress& MenuHarness::progress() { return *GameProgress::Instance(*m_engine); }
 
 Menu* MenuHarness::menu() { return scene().FindComponent<Menu>("Menu"); }
 

@@ -26,6 +26,7 @@ class MenuHarness {
   ~MenuHarness();
 
   eng::Engine& GetEngine() { return *m_engine; }
+  eng::Engine& engine() { return *m_engine; }
   eng::Scene& scene() { return m_engine->GetScene(); }
   /// The store as the scenes see it (once a scene is open).
   GameProgress& progress();

@@ -19,7 +19,6 @@ namespace {
 class TextScene {
  public:
   TextScene(const std::string& sceneName, int storedLanguage, int level = 1) {
-    GameProgress::ResetSharedState();
     m_engine.engine->RegisterScene(sceneName, [this, storedLanguage](eng::Scene& scene) {
       eng::GameObject* holder = scene.CreateObject("GameProgress");
       holder->AddComponent<GameProgress>()->SetLanguage(storedLanguage);
@@ -31,10 +30,9 @@ class TextScene {
       m_texts->m_itemLevelsNeeded = {{0, 4, 12, 20, 30, 42, 52, 400}, {0, 6, 15, 24, 34, 45, 54}, {0, 10, 18, 28, 38, 48, 56}};
     });
     m_engine.engine->LoadSceneNow(sceneName);
-    GameProgress::m_currentLevel = level;
+    Shared(*m_engine.engine).m_currentLevel = level;
     m_engine.Step();  // the manager fills its widgets when the scene starts
   }
-  ~TextScene() { GameProgress::ResetSharedState(); }
 
   LocalisationManager& texts() { return *m_texts; }
   eng::Scene& scene() { return m_engine.scene(); }

@@ -35,10 +35,10 @@ TEST(LostScoreboard, ShowsTheLossInThePlayersLanguage) {
     LevelSetup setup;
     setup.assetsDir = LK_ASSETS_DIR;
     GameHarness h(SmallLevel(), setup);
-    GameProgress::Instance->SetLanguage(c.language);
+    GameProgress::Instance(*h.engine())->SetLanguage(c.language);
     LocalisationManager::Instance(h.engine().scene())->LoadLanguage();
     h.Step();
-    MenuIngame& hud = *MenuIngame::Instance;
+    MenuIngame& hud = *MenuIngame::Instance(*h.engine());
     ASSERT_TRUE(hud.m_gameEnd);
     EXPECT_FALSE(hud.m_gameEnd->ActiveSelf()) << "hidden while playing";
     hud.ShowScoreboardLost(c.charge, c.enemy);

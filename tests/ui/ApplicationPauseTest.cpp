@@ -11,7 +11,7 @@ namespace {
 TEST(ApplicationPause, OpensThePausePageDuringPlayOnly) {
   GameHarness h(SmallLevel(), Playing(1));
   h.RunFor(2);
-  MenuIngame& hud = *MenuIngame::Instance;
+  MenuIngame& hud = *MenuIngame::Instance(*h.engine());
   ASSERT_FALSE(hud.m_gamePaused);
   h.engine()->ApplicationPause(true);
   EXPECT_TRUE(hud.m_gamePaused);

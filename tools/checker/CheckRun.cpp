@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 #include <thread>
 #include <tuple>
 
@@ -33,30 +31,21 @@ std::vector<LevelCheck> CheckFolder(const std::string& dir, const RunOptions& ru
   for (size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return LevelOrder(checks[a], checks[b]); });
 
-  // The solver's searches run on worker threads while this thread plays the levels in the game
-  // (the game keeps shared state of its own, so it plays one level at a time).
+  // Every worker takes the next level, solves it and plays it in a game of its own (each game
+  // has its own engine, and engines share nothing), so a level's check is one thread's work.
   solver::SolveOptions options;
   options.maxSeconds = runOptions.maxSeconds;
-  std::atomic<size_t> nextSolve{0};
-  std::vector<char> solved(checks.size(), 0);
-  std::mutex mutex;
-  std::condition_variable solvedOne;
+  std::atomic<size_t> next{0};
   std::vector<std::thread> workers;
-  for (int w = 0; w < std::max(1, runOptions.jobs); ++w)
+  const int jobs = std::clamp(runOptions.jobs, 1, static_cast<int>(std::max<size_t>(1, order.size())));
+  for (int w = 0; w < jobs; ++w)
     workers.emplace_back([&] {
-      for (size_t k; (k = nextSolve++) < order.size();) {
+      for (size_t k; (k = next++) < order.size();) {
         size_t i = order[k];
         SolveLevel(checks[i], models[i], options);
-        std::lock_guard<std::mutex> lock(mutex);
-        solved[i] = 1;
-        solvedOne.notify_all();
+        PlayLevel(checks[i], models[i]);
       }
     });
-  for (size_t i : order) {
-    PlayLevel(checks[i], models[i]);
-    std::unique_lock<std::mutex> lock(mutex);
-    solvedOne.wait(lock, [&] { return solved[i] != 0; });
-  }
   for (std::thread& worker : workers) worker.join();
   CheckLevelSet(checks);
 

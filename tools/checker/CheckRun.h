@@ -1,5 +1,5 @@
-// A whole run of the level checker over a folder: every level file prepared, solved on worker
-// threads and played in the game on the calling thread, then the rules across files.
+// A whole run of the level checker over a folder: every level file prepared, then solved and
+// played in the game on worker threads, then the rules across files.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@
 namespace lk::check {
 
 struct RunOptions {
-  int jobs = 2;             ///< solver threads
+  int jobs = 2;             ///< worker threads, each solving and playing one level at a time
   double maxSeconds = 60;   ///< a level's search gives up after this long
 };
 

@@ -8,7 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/PreferenceStore.h"
-#include "progress/GameProgress.h"
+#include "progress/SharedState.h"
 #include "scenes/GameScene.h"
 
 namespace lk::check {
@@ -16,7 +16,6 @@ namespace lk::check {
 GamePlay::GamePlay(const std::string& path, const std::string& as, int objective, bool hintMode,
                    std::unique_ptr<eng::PreferenceStore> store)
     : m_name(as) {
-  GameProgress::ResetSharedState();
   eng::EngineConfig config;
   config.seed = 1;  // the same replay every time
   if (!store) store = eng::OpenMemoryStore();
@@ -25,9 +24,9 @@ GamePlay::GamePlay(const std::string& path, const std::string& as, int objective
   Options choice;
   choice.as = as;
   choice.objective = objective;
-  ApplyLevelChoice(choice, path);
-  Game::m_strLevelToPlay = path;
-  GameProgress::m_startWithHints = hintMode;
+  ApplyLevelChoice(Shared(*m_engine), choice, path);
+  Shared(*m_engine).m_strLevelToPlay = path;
+  Shared(*m_engine).m_startWithHints = hintMode;
   m_start = m_engine->GetClock().Time();
   m_engine->LoadSceneNow("game");
   m_runner = std::make_unique<eng::HeadlessRunner>(*m_engine);
@@ -36,7 +35,6 @@ GamePlay::GamePlay(const std::string& path, const std::string& as, int objective
 GamePlay::~GamePlay() {
   m_runner.reset();
   m_engine.reset();
-  Game::m_strLevelToPlay = "1_1";
 }
 
 SimResult GamePlay::Play(const std::vector<SimToken>& tokens) {

@@ -2,12 +2,14 @@
 // loader, be solved by the solver, carry a shortest solution as its hints, win with every star
 // when those hints are played in the real game headless, and, for a coloured variant, fit the
 // timer objective at a person's pace. Prints one row per level and writes docs/levels.md.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/PrintableText.h"
@@ -23,7 +25,7 @@ using lk::check::LevelCheck;
 const char kUsage[] =
     "usage: lumenknot-check [DIR] [--jobs N] [--doc FILE | --no-doc] [--max-seconds S]\n"
     "  DIR            the folder of level files (default: the game's shipped levels)\n"
-    "  --jobs N       solver threads (default 2)\n"
+    "  --jobs N       worker threads, each checking one level at a time (default: every core)\n"
     "  --doc FILE     where to write the level table (default: docs/levels.md when DIR is the default)\n"
     "  --no-doc       write no level table\n"
     "  --max-seconds S  give up a level's search after S seconds (default 60)\n";
@@ -32,7 +34,7 @@ struct Arguments {
   std::string dir = eng::ProgramData().assetsDir + "/levels";
   /// The level table belongs to the sources: an installed checker writes none unless asked.
   std::string doc = eng::ProgramData().installed ? "" : LK_LEVELS_DOC;
-  int jobs = 2;
+  int jobs = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 64u));
   double maxSeconds = 60;
 };
 
