@@ -4,6 +4,7 @@
 # Layers, each seeing only itself and the layers below it:
 #   lk_engine  engine/                                      the platform layer, no game names
 #   lk_play    board/ pieces/ progress/ screens/ rewards/ text_audio/   the game and its rules
+#   lk_solver  solver/                                      the model of a tap and the search for wins
 #   lk_editor  editor/                                      the level editor
 #   lk_game    scenes/ app/                                 the scenes that put them together
 # A layer's headers are found through its own folder of links (build/layers/<layer>/<dir>), so
@@ -49,8 +50,17 @@ target_link_libraries(lk_engine PRIVATE ${IMGUI_LIBRARY} ${STB_LIBRARY})
 lk_layer(lk_play board pieces progress screens rewards text_audio)
 target_link_libraries(lk_play PUBLIC lk_engine)
 
+# The solver reads levels through the board's own parser and rule constants, so the two never read
+# a file apart; the editor's Check asks it, the level tools build on it.
+lk_layer(lk_solver solver)
+target_link_libraries(lk_solver PUBLIC lk_play)
+# Its files still name their headers "tools/solver/...", where they lived before; the same folder
+# answers to that path too until those includes are renamed.
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/layers/lk_solver/tools)
+file(CREATE_LINK ${CMAKE_SOURCE_DIR}/solver ${CMAKE_BINARY_DIR}/layers/lk_solver/tools/solver SYMBOLIC)
+
 lk_layer(lk_editor editor)
-target_link_libraries(lk_editor PUBLIC lk_play)
+target_link_libraries(lk_editor PUBLIC lk_solver)
 
 lk_layer(lk_game scenes app)
 target_link_libraries(lk_game PUBLIC lk_editor)
