@@ -66,16 +66,17 @@ void EditorTool::SaveAfterAsking() {
 void EditorTool::DrawQuestion(eng::DebugUi& ui) {
   if (!m_question) return;
   const eng::Color amber{1.0f, 0.82f, 0.23f, 1};
+  // The answers are buttons of the panel itself: a click on its text cannot bring the panel in
+  // front of them, and they take clicks as soon as the panel is on screen.
   ui.BeginPanel("Question", {40, 330}, 460);
   ui.PanelText(m_question->text, amber);
-  ui.PanelText("\n\n\n\n");  // room for the answers
+  const bool yesClicked = ui.PanelButton(m_question->yes, {70, 80, 150, 36});
+  const bool noClicked = ui.PanelButton("Cancel", {240, 80, 150, 36});
   ui.EndPanel();
   // The key that opened the question (Return in a name field) does not answer it.
   const bool fresh = m_question->askedInFrame == engine().GetClock().FrameCount();
-  // The answers are controls of their own, apart from the name field's buttons of the same words.
-  const bool yes = ui.Button(m_question->yes + "##answer", {110, 400, 150, 36}) ||
-                   (!fresh && input().GetKeyDown(eng::Key::Return));
-  const bool no = ui.Button("Cancel##answer", {280, 400, 150, 36}) || (!fresh && input().GetKeyDown(eng::Key::Back));
+  const bool yes = yesClicked || (!fresh && input().GetKeyDown(eng::Key::Return));
+  const bool no = noClicked || (!fresh && input().GetKeyDown(eng::Key::Back));
   if (yes) {
     std::function<void()> onYes = std::move(m_question->onYes);
     m_question.reset();

@@ -117,6 +117,7 @@ void DebugUi::BeginPanel(std::string_view title, Vec2 topLeft, float width) {
                ImGuiWindowFlags_NoResize | ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoCollapse |
                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_AlwaysAutoResize |
                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav);
+  m_panelLinesEnd = ImGui::GetCursorPosY();
 }
 
 void DebugUi::PanelText(std::string_view text, Color color) {
@@ -125,9 +126,19 @@ void DebugUi::PanelText(std::string_view text, Color color) {
   ImGui::TextUnformatted(text.data(), text.data() + text.size());
   ImGui::PopTextWrapPos();
   ImGui::PopStyleColor();
+  m_panelLinesEnd = ImGui::GetCursorPosY();
 }
 
-void DebugUi::PanelSeparator() { ImGui::Separator(); }
+void DebugUi::PanelSeparator() {
+  ImGui::Separator();
+  m_panelLinesEnd = ImGui::GetCursorPosY();
+}
+
+bool DebugUi::PanelButton(std::string_view label, UiRect rectInPanel) {
+  ImGui::SetCursorPos({rectInPanel.x * m_scale, std::max(rectInPanel.y * m_scale, m_panelLinesEnd)});
+  std::string text(label);
+  return ImGui::Button(text.c_str(), {rectInPanel.w * m_scale, rectInPanel.h * m_scale});
+}
 
 void DebugUi::EndPanel() { ImGui::End(); }
 

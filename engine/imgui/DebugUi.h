@@ -42,6 +42,11 @@ class DebugUi {
   void BeginPanel(std::string_view title, Vec2 topLeft, float width);
   void PanelText(std::string_view text, Color color = Color::White());
   void PanelSeparator();
+  /// A push button inside the panel, placed relative to the panel's top left (pushed below the
+  /// panel's lines when they reach further); true in the frame it is clicked. The panel and its
+  /// buttons are one window: a click on the panel never hides them, and the buttons take clicks
+  /// from the first frame the panel is seen.
+  bool PanelButton(std::string_view label, UiRect rectInPanel);
   void EndPanel();
   /// A small note beside the pointer (for the thing under it).
   void Tooltip(std::string_view text);
@@ -61,6 +66,8 @@ class DebugUi {
  private:
   Engine& m_engine;
   float m_scale = 1;
+  /// Where the open panel's lines end (panel pixels from its top): its buttons go no higher.
+  float m_panelLinesEnd = 0;
 };
 
 }  // namespace eng

@@ -1,9 +1,12 @@
 // The editor asks before anything is lost or hidden, through real clicks and keys: New, Load and
 // closing the window with changes not saved, a save that would hide a shipped level, and one that
 // would replace another of the player's levels. Cancel (or Escape) leaves everything as it was.
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Engine.h"
+#include "engine/imgui/DebugUi.h"
 #include "tests/editor/EditorFixture.h"
 
 namespace lk::test {
@@ -14,13 +17,21 @@ using eng::Key;
 constexpr float kNew6x6[] = {60, 30};
 constexpr float kLoadLevel[] = {240, 30};
 constexpr float kSaveLevel[] = {330, 30};
-constexpr float kAnswerYes[] = {185, 418};
-constexpr float kAnswerCancel[] = {355, 418};
+constexpr float kAnswerYes[] = {185, 428};
+constexpr float kAnswerCancel[] = {355, 428};
 
 /// Clicks an answer of the question on screen, once its controls have measured themselves.
 void Answer(EditorFixture& f, const float* button) {
   f.Step(2);
   f.ClickUi(button[0], button[1]);
+}
+
+/// The answer's button is drawn at that point of the last picture (its colour, not the board's).
+bool AnswerOnScreen(EditorFixture& f, const float* button) {
+  f.runner().Render();
+  const float scale = static_cast<float>(f.engine().ScreenWidth()) / eng::DebugUi::kReferenceWidth;
+  const eng::Pixel p = f.runner().PixelAt(static_cast<int>((button[0] - 60) * scale), static_cast<int>(button[1] * scale));
+  return std::abs(p.r - 56) < 20 && std::abs(p.g - 54) < 20 && std::abs(p.b - 84) < 20;
 }
 
 /// Opens the save field, types the name unless the field holds it already (a new board's field
@@ -69,6 +80,30 @@ TEST(EditorQuestions, NewLoadAndClosingAskOnlyWhenChangesWouldBeLost) {
   EXPECT_FALSE(f.engine().MayClose());
   f.Press(Key::Return);  // "Quit"
   EXPECT_TRUE(f.engine().QuitRequested());
+}
+
+// A click on an answer lands from the first frame the answer is on screen, and a click on the
+// question's text before does not put the question in front of its answers.
+TEST(EditorQuestions, AnswersTakeAClickAsSoonAsTheyAreSeen) {
+  EditorFixture f;
+  EditorTool& e = f.editor();
+  e.CreateLevel_6x6();
+  for (const float* answer : {kAnswerCancel, kAnswerYes}) {
+    for (bool clickTextFirst : {false, true}) {
+      f.Click(f.Named("btn_blocker4"));
+      f.ClickUi(kNew6x6[0], kNew6x6[1]);
+      ASSERT_TRUE(e.m_question);
+      if (clickTextFirst) f.ClickUi(270, 365);
+      int frames = 0;
+      for (; !AnswerOnScreen(f, answer) && frames < 3; ++frames) f.Step();
+      ASSERT_LT(frames, 3) << "the answer is never drawn";
+      f.ClickUi(answer[0], answer[1]);
+      EXPECT_FALSE(e.m_question) << "missed a click " << frames << " frames after the question came"
+                                 << (clickTextFirst ? ", the question's text clicked first" : "");
+      if (e.m_question) f.Press(Key::Back);
+    }
+  }
+  EXPECT_TRUE(e.m_listBlockers4.empty()) << "the last answer was yes: a new board";
 }
 
 TEST(EditorQuestions, ASavedBoardHasNothingToLose) {

@@ -101,7 +101,7 @@ TEST(EditorScreenshot, AQuestionShowsItsTextAndBothAnswersOverTheBoard) {
   f.Step(3);
   ASSERT_TRUE(f.runner().SavePng(std::string(LK_BINARY_DIR) + "/editor_question_screenshot.png"));
   const float scale = 1000.0f / eng::DebugUi::kReferenceWidth;
-  const eng::Pixel answer = f.runner().PixelAt(static_cast<int>(120 * scale), static_cast<int>(405 * scale));
+  const eng::Pixel answer = f.runner().PixelAt(static_cast<int>(120 * scale), static_cast<int>(415 * scale));
   EXPECT_NEAR(answer.b, 84, 30) << "the answer's button, over the board";
 }
 
