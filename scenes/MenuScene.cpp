@@ -14,10 +14,10 @@
 #include "progress/GameProgress.h"
 #include "progress/UnlockManager.h"
 #include "scenes/GameScene.h"
-#include "scenes/MenuWidgets.h"
 #include "screens/ChargeMenu.h"
 #include "screens/Menu.h"
 #include "screens/PanelAnimator.h"
+#include "screens/UiBuild.h"
 #include "screens/PopupWindow.h"
 #include "screens/PortraitCanvas.h"
 #include "screens/Tips.h"
@@ -26,16 +26,9 @@
 
 namespace lk {
 
-using namespace menu_ui;
+using namespace ui;
 
 namespace {
-
-PanelAnimator* Panel(eng::GameObject* object, eng::Vec2 hiddenOffset, bool shown = false) {
-  auto* panel = object->AddComponent<PanelAnimator>();
-  panel->m_hiddenOffset = hiddenOffset;
-  object->SetActive(shown);
-  return panel;
-}
 
 /// A character of the main page: its glow, body, face and hair stacked in one square.
 ChargeMenu* BuildCharacter(eng::Scene& scene, eng::GameObject* canvas, bool red, int hair) {
@@ -54,7 +47,7 @@ ChargeMenu* BuildCharacter(eng::Scene& scene, eng::GameObject* canvas, bool red,
   Picture(scene, visual, "mouth", Fill(), "Sprites/Charge/mouth_smile");
   Picture(scene, visual, "eyes", Fill(), "Sprites/Charge/" + colour + "_eyes_open");
   Picture(scene, visual, "hair", Fill(), std::string("Sprites/Charges/") + (red ? "Red" : "Blue") + "/Hair/" + std::to_string(hair));
-  MakeButton(root, [charge, red] { charge->OnClickCharge(red ? 1 : 2); });
+  Button(*root, [charge, red] { charge->OnClickCharge(red ? 1 : 2); });
   return charge;
 }
 
@@ -71,10 +64,10 @@ void BuildMainPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Local
   menu.m_bulbGUIFX_GO = bulb->Self();
 
   eng::GameObject* bottom = Element(scene, canvas, "main_bottom", {{0.5f, 0}, {0, 0}, {1080, 700}, {0.5f, 0}});
-  Panel(bottom, {0, -760});
+  AddPanelAnimator(*bottom, {0, -760});
   menu.m_animBottomPan = bottom->Self();
   menu.m_btnPlayMain_GO = IconButton(scene, bottom, "btn_play", {{0.5f, 0}, {0, 420}, {460, 220}}, "",
-                                     [&menu] { menu.OnStartClick(); }, "Sprites/Menu/button_play")->Self();
+                                     [&menu] { menu.OnStartClick(); }, {"Sprites/Menu/button_play"})->Self();
   struct Small { const char* name; const char* icon; void (Menu::*action)(); float x; };
   const Small row[] = {{"btn_settings", "Sprites/Menu/icon_settings", &Menu::OnSettingsClick, -360},
                        {"btn_store", "Sprites/Menu/icon_store", &Menu::OnStoreClick, -120},
@@ -86,7 +79,7 @@ void BuildMainPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Local
 
 void BuildTotals(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, LocalisationManager& texts) {
   eng::GameObject* totals = Element(scene, canvas, "totals", {{0.5f, 1}, {0, -20}, {1040, 170}, {0.5f, 1}});
-  Panel(totals, {0, 320});
+  AddPanelAnimator(*totals, {0, 320});
   menu.m_animAchPan = totals->Self();
   menu.m_achievements_GO = totals->Self();
   Picture(scene, totals, "plate", Fill(), "Sprites/Menu/totals_plate")->gameObject().GetComponent<eng::UiImage>()->preserveAspect = false;
@@ -118,7 +111,7 @@ void BuildPopup(eng::Scene& scene, Menu& menu) {
   popup->m_popup_GO = root->Self();
   Picture(scene, root, "dim", Fill(), "", {0.06f, 0.03f, 0.12f, 0.6f}, true);
   eng::GameObject* card = Element(scene, root, "card", {{0.5f, 0.5f}, {0, 60}, {940, 760}});
-  Panel(card, {0, -1500});
+  AddPanelAnimator(*card, {0, -1500});
   popup->m_animPopup = card->Self();
   Picture(scene, card, "plate", Fill(), "Sprites/Menu/panel_popup");
   auto* figure = Picture(scene, card, "figure", {{0.5f, 1}, {0, -10}, {300, 190}}, "Sprites/Menu/couple");
@@ -127,11 +120,11 @@ void BuildPopup(eng::Scene& scene, Menu& menu) {
   popup->m_text = text->gameObject().GetRef<eng::UiText>();
   popup->m_text_GO = text->gameObject().Self();
   popup->m_yes_GO = IconButton(scene, card, "btn_yes", {{0.5f, 0}, {170, 120}, {190, 190}}, "Sprites/Menu/icon_yes",
-                               [popup] { popup->OnClickYes(); }, "Sprites/Menu/button_green")->Self();
+                               [popup] { popup->OnClickYes(); }, {"Sprites/Menu/button_green"})->Self();
   popup->m_addCoins_GO = IconButton(scene, card, "btn_coins", {{0.5f, 0}, {170, 120}, {190, 190}}, "Sprites/Menu/coin",
-                                    [popup] { popup->OnClickAddCoins(); }, "Sprites/Menu/button_green")->Self();
+                                    [popup] { popup->OnClickAddCoins(); }, {"Sprites/Menu/button_green"})->Self();
   popup->m_no_GO = IconButton(scene, card, "btn_no", {{0.5f, 0}, {-170, 120}, {190, 190}}, "Sprites/Menu/icon_no",
-                              [popup] { popup->OnClickNo(); }, "Sprites/Menu/button_red")->Self();
+                              [popup] { popup->OnClickNo(); }, {"Sprites/Menu/button_red"})->Self();
 }
 
 void BuildCurtain(eng::Scene& scene, Menu& menu, LocalisationManager& texts) {
@@ -140,7 +133,7 @@ void BuildCurtain(eng::Scene& scene, Menu& menu, LocalisationManager& texts) {
   canvas->sortOrder = 40;
   holder->AddComponent<PortraitCanvas>();
   eng::GameObject* curtain = Element(scene, holder, "curtain", Fill());
-  Panel(curtain, {0, 2700});
+  AddPanelAnimator(*curtain, {0, 2700});
   menu.m_animCurtain = curtain->Self();
   Picture(scene, curtain, "cloth", Fill(), "Sprites/Menu/curtain", eng::Color::White(), true)->preserveAspect = false;
   auto* loading = Picture(scene, curtain, "loading", {{0.5f, 0.5f}, {0, 120}, {640, 220}}, "");

@@ -11,14 +11,14 @@
 #include "progress/LevelSets.h"
 #include "progress/UnlockManager.h"
 #include "scenes/MenuScene.h"
-#include "scenes/MenuWidgets.h"
 #include "screens/Menu.h"
 #include "screens/PanelAnimator.h"
+#include "screens/UiBuild.h"
 #include "text_audio/LocalisationManager.h"
 
 namespace lk::menu_scene {
 
-using namespace menu_ui;
+using namespace ui;
 
 namespace {
 
@@ -27,13 +27,6 @@ constexpr float kTileStep = 300;   // vertical distance between two tiles
 constexpr float kListTop = 230;    // the first tile's distance from the list's top
 /// The path winds left and right down the list.
 constexpr float kTileX[8] = {0, 240, 330, 240, 0, -240, -330, -240};
-
-PanelAnimator* Panel(eng::GameObject* object, eng::Vec2 hiddenOffset) {
-  auto* panel = object->AddComponent<PanelAnimator>();
-  panel->m_hiddenOffset = hiddenOffset;
-  object->SetActive(false);
-  return panel;
-}
 
 eng::Vec2 TileSpot(int index) { return {kTileX[index % 8], -(kListTop + kTileStep * static_cast<float>(index))}; }
 
@@ -67,7 +60,7 @@ eng::GameObject* BuildTile(eng::Scene& scene, eng::GameObject* content, const st
 
 void BuildLocationPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, UnlockManager& unlocks) {
   eng::GameObject* page = Element(scene, canvas, "locations", Fill());
-  Panel(page, {0, -2600});
+  AddPanelAnimator(*page, {0, -2600});
   menu.m_animLocSelect = page->Self();
   eng::GameObject* strip = Element(scene, page, "location_strip", {{0.5f, 0.5f}, {0, 60}, {1080, 1160}});
   auto* list = strip->AddComponent<eng::ScrollList>();
@@ -84,7 +77,7 @@ void BuildLocationPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, U
   for (int n = 1; n <= Menu::LOCATIONS; ++n) {
     const float x = 540 + Menu::LOCATION_SPACING * static_cast<float>(n - 1);
     eng::GameObject* card = Element(scene, content, "location_" + std::to_string(n), {{0, 0.5f}, {x, 0}, {900, 1120}});
-    MakeButton(card, [&menu, n] { menu.OnLocationClick(n); });
+    Button(*card, [&menu, n] { menu.OnLocationClick(n); });
     Picture(scene, card, "frame", Fill(), "Sprites/Menu/location_frame")->preserveAspect = false;
     Picture(scene, card, "room", {{0.5f, 0.5f}, {0, -40}, {740, 860}}, "Sprites/Location_" + std::to_string(n) + "/grid_location_" + std::to_string(n));
     auto* title = Label(scene, card, "title", {{0.5f, 1}, {0, -80}, {780, 110}}, "", 66, kCream);
@@ -112,7 +105,7 @@ void BuildLocationPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, U
 
 void BuildLevelPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, UnlockManager& unlocks) {
   eng::GameObject* page = Element(scene, canvas, "levels", Fill());
-  Panel(page, {0, -2600});
+  AddPanelAnimator(*page, {0, -2600});
   menu.m_levelSelection = page->Self();
   unlocks.m_levelSelection = page->Self();
   Picture(scene, page, "background", Fill(), "Sprites/Menu/levels_background")->preserveAspect = false;
@@ -138,8 +131,8 @@ void BuildLevelPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Unlo
         t->FindChild("progress")->SetActive(false);
         t->FindChild("face")->GetComponent<eng::UiImage>()->image = "Sprites/Menu/tile_tutorial";
       }
-      MakeButton(a1, [&menu] { menu.OnLevelClicked(-1); });
-      MakeButton(b1, [&menu] { menu.OnLevelClicked(0); });
+      Button(*a1, [&menu] { menu.OnLevelClicked(-1); });
+      Button(*b1, [&menu] { menu.OnLevelClicked(0); });
       menu.m_level_A1_GO = a1->Self();
       menu.m_level_B1_GO = b1->Self();
       unlocks.m_threadImage_A1 = a1->FindChild("thread")->GetRef<eng::UiImage>();
@@ -147,10 +140,10 @@ void BuildLevelPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Unlo
     for (int t = 1; t <= Menu::LEVELS_PER_LOCATION; ++t) {
       const int level = Menu::LEVELS_PER_LOCATION * (n - 1) + t;
       eng::GameObject* tile = BuildTile(scene, content, std::to_string(t), std::to_string(level), index++, t < Menu::LEVELS_PER_LOCATION);
-      MakeButton(tile, [&menu, t] { menu.OnLevelClicked(t); });
+      Button(*tile, [&menu, t] { menu.OnLevelClicked(t); });
       if (int set = LevelSetStartingAt(level)) {
         eng::GameObject* lock = IconButton(scene, tile, "set_lock", {{0.5f, 0.5f}, {0, 0}, {230, 230}}, "Sprites/Menu/coin",
-                                           [&menu, set] { menu.OnClickLevelSet(set); }, "Sprites/Menu/set_lock");
+                                           [&menu, set] { menu.OnClickLevelSet(set); }, {"Sprites/Menu/set_lock"});
         lock->SetActive(false);
       }
     }
@@ -163,7 +156,7 @@ void BuildLevelPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Unlo
 
 void BuildLocationButtons(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   eng::GameObject* bottom = Element(scene, canvas, "location_bottom", {{0.5f, 0}, {0, 0}, {1080, 260}, {0.5f, 0}});
-  Panel(bottom, {0, -400});
+  AddPanelAnimator(*bottom, {0, -400});
   menu.m_animLocBottomPan = bottom->Self();
   IconButton(scene, bottom, "btn_back", {{0.5f, 0}, {-190, 120}, {160, 160}}, "Sprites/Menu/icon_back", [&menu] { menu.OnBackClick(); });
   IconButton(scene, bottom, "btn_memento", {{0.5f, 0}, {0, 120}, {160, 160}}, "Sprites/Menu/icon_memento", [&menu] { menu.OnLaterClick(); });
@@ -172,7 +165,7 @@ void BuildLocationButtons(eng::Scene& scene, eng::GameObject* canvas, Menu& menu
 
 void BuildObjectivePage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   eng::GameObject* page = Element(scene, canvas, "objectives", Fill());
-  Panel(page, {0, -2600});
+  AddPanelAnimator(*page, {0, -2600});
   menu.m_animObjectives = page->Self();
   menu.m_objectiveSelection = page->Self();
   Picture(scene, page, "dim", Fill(), "", {0.06f, 0.03f, 0.12f, 0.55f}, true);
@@ -220,7 +213,7 @@ void BuildObjectivePage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) 
   menu.m_txtObjective = Label(scene, card, "description", {{0.5f, 0.5f}, {0, -340}, {860, 200}}, "", 50, kCream)
                             ->gameObject().GetRef<eng::UiText>();
   menu.m_btnPlay = IconButton(scene, card, "btn_play", {{0.5f, 0}, {0, 140}, {420, 200}}, "",
-                              [&menu] { menu.OnPlayGameClick(); }, "Sprites/Menu/button_play")->Self();
+                              [&menu] { menu.OnPlayGameClick(); }, {"Sprites/Menu/button_play"})->Self();
   auto* sparkle = Picture(scene, page, "star_fx", {{0.5f, 0.5f}, {0, 640}, {900, 200}}, "Sprites/Menu/sparkles");
   sparkle->gameObject().SetActive(false);
   menu.m_starObjectives_fx = sparkle->gameObject().Self();

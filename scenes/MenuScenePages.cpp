@@ -7,14 +7,14 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "scenes/MenuScene.h"
-#include "scenes/MenuWidgets.h"
 #include "screens/Menu.h"
 #include "screens/PanelAnimator.h"
+#include "screens/UiBuild.h"
 #include "text_audio/LocalisationManager.h"
 
 namespace lk::menu_scene {
 
-using namespace menu_ui;
+using namespace ui;
 
 namespace {
 
@@ -33,13 +33,6 @@ const char* const kCredits =
     "<color=#ffd15a>Font</color>\n"
     "Noto Sans CJK (SIL Open Font License 1.1)";
 
-PanelAnimator* Panel(eng::GameObject* object, eng::Vec2 hiddenOffset) {
-  auto* panel = object->AddComponent<PanelAnimator>();
-  panel->m_hiddenOffset = hiddenOffset;
-  object->SetActive(false);
-  return panel;
-}
-
 /// A sub-page of the settings card (credits, reset, restore): the card's plate over the page.
 eng::GameObject* SubPage(eng::Scene& scene, eng::GameObject* card, const char* name) {
   eng::GameObject* page = Element(scene, card, name, Fill());
@@ -49,10 +42,10 @@ eng::GameObject* SubPage(eng::Scene& scene, eng::GameObject* card, const char* n
 }
 
 void YesNo(eng::Scene& scene, eng::GameObject* page, Menu& menu, void (Menu::*yes)(), void (Menu::*no)()) {
-  IconButton(scene, page, "btn_yes", {{0.5f, 0}, {180, 190}, {200, 200}}, "Sprites/Menu/icon_yes", [&menu, yes] { (menu.*yes)(); },
-             "Sprites/Menu/button_green");
-  IconButton(scene, page, "btn_no", {{0.5f, 0}, {-180, 190}, {200, 200}}, "Sprites/Menu/icon_no", [&menu, no] { (menu.*no)(); },
-             "Sprites/Menu/button_red");
+  IconButton(scene, page, "btn_yes", {{0.5f, 0}, {180, 190}, {200, 200}}, "Sprites/Menu/icon_yes", [&menu, yes] { (menu.*yes)(); }, 
+             {"Sprites/Menu/button_green"});
+  IconButton(scene, page, "btn_no", {{0.5f, 0}, {-180, 190}, {200, 200}}, "Sprites/Menu/icon_no", [&menu, no] { (menu.*no)(); }, 
+             {"Sprites/Menu/button_red"});
 }
 
 }  // namespace
@@ -60,7 +53,7 @@ void YesNo(eng::Scene& scene, eng::GameObject* page, Menu& menu, void (Menu::*ye
 void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   LocalisationManager* texts = LocalisationManager::Instance(scene);
   eng::GameObject* page = Element(scene, canvas, "settings", {{0.5f, 0.5f}, {0, -40}, {980, 1500}});
-  Panel(page, {0, -2600});
+  AddPanelAnimator(*page, {0, -2600});
   menu.m_animSettings = page->Self();
   Picture(scene, page, "plate", Fill(), "Sprites/Menu/panel_settings", eng::Color::White(), true);
 
@@ -93,8 +86,8 @@ void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   for (const Row& r : {Row{"btn_credits", "Sprites/Menu/icon_credits", &Menu::OnClickCredits, -330},
                        Row{"btn_reset", "Sprites/Menu/icon_reset", &Menu::OnResetClick, -500},
                        Row{"btn_restore", "Sprites/Menu/icon_restore", &Menu::OnRetoreClick, -670}}) {
-    eng::GameObject* b = IconButton(scene, buttons, r.name, {{0.5f, 1}, {0, r.y}, {560, 150}}, "", [&menu, action = r.action] { (menu.*action)(); },
-                                    "Sprites/Menu/button_plate");
+    eng::GameObject* b = IconButton(scene, buttons, r.name, {{0.5f, 1}, {0, r.y}, {560, 150}}, "", [&menu, action = r.action] { (menu.*action)(); }, 
+                                    {"Sprites/Menu/button_plate"});
     Picture(scene, b, "icon", {{0, 0.5f}, {80, 0}, {100, 100}}, r.icon);
     auto* label = Label(scene, b, "label", {{0.5f, 0.5f}, {50, 0}, {380, 110}}, "", 50, kInk);
     if (!texts) continue;
@@ -132,7 +125,7 @@ void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
 
   eng::GameObject* back = IconButton(scene, canvas, "btn_back_settings", {{0, 1}, {130, -130}, {170, 170}}, "Sprites/Menu/icon_back",
                                      [&menu] { menu.OnBackSettingsClick(); });
-  Panel(back, {-400, 0});
+  AddPanelAnimator(*back, {-400, 0});
   menu.m_animBackSettings = back->Self();
   auto* ring = Picture(scene, back, "mask_back", Fill({70, 70}), "Sprites/Menu/highlight");
   ring->gameObject().SetActive(false);
@@ -141,7 +134,7 @@ void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
 
 void BuildLaterPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   eng::GameObject* page = Element(scene, canvas, "later", Fill());
-  Panel(page, {0, -2600});
+  AddPanelAnimator(*page, {0, -2600});
   menu.m_laterPage = page->Self();
   Picture(scene, page, "dim", Fill(), "", {0.06f, 0.03f, 0.12f, 0.55f}, true);
   eng::GameObject* card = Element(scene, page, "card", {{0.5f, 0.5f}, {0, 0}, {940, 760}});

@@ -16,44 +16,36 @@ namespace lk {
 
 namespace {
 
-constexpr eng::Color kCream{1.0f, 0.945f, 0.84f, 1};
-constexpr eng::Color kAmber{1.0f, 0.82f, 0.23f, 1};
-constexpr eng::Color kInk{0.137f, 0.063f, 0.18f, 1};
+using ui::kCream;
+using ui::kGold;
+using ui::kInk;
 
 /// A round button with an icon: the base picture, the icon over it.
 eng::GameObject* RoundButton(eng::Scene& scene, eng::GameObject* parent, const std::string& name, eng::Vec2 anchor,
                              eng::Vec2 offset, float size, const std::string& icon, std::function<void()> onClick) {
-  eng::GameObject* button = ui::Element(scene, parent, name, anchor, offset, {size, size});
-  ui::Picture(*button, "Sprites/UI/button");
-  ui::Button(*button, std::move(onClick));
-  eng::GameObject* picture = ui::Element(scene, button, "icon", {0.5f, 0.5f}, {0, 0}, {size * 0.5f, size * 0.5f});
-  ui::Picture(*picture, icon);
-  return button;
+  return ui::IconButton(scene, parent, name, {anchor, offset, {size, size}}, icon, std::move(onClick), {"Sprites/UI/button", 0.5f});
 }
 
 /// A count on a red badge at the lower right of a button; its text child is "Text".
 eng::UiText* CountBadge(eng::Scene& scene, eng::GameObject* button, float size) {
-  eng::GameObject* badge = ui::Element(scene, button, "badge", {0.82f, 0.18f}, {0, 0}, {size, size});
+  eng::GameObject* badge = ui::Element(scene, button, "badge", {{0.82f, 0.18f}, {0, 0}, {size, size}});
   ui::Picture(*badge, "Sprites/UI/badge");
-  eng::GameObject* text = ui::Element(scene, button, "Text", {0.82f, 0.18f}, {0, 2}, {size, size});
+  eng::GameObject* text = ui::Element(scene, button, "Text", {{0.82f, 0.18f}, {0, 2}, {size, size}});
   return ui::Label(*text, "0", size * 0.55f, kCream);
 }
 
-/// A wide amber button with a label (the pages' main actions).
+/// A wide amber button with an icon in ink (the pages' main actions).
 eng::GameObject* WideButton(eng::Scene& scene, eng::GameObject* parent, const std::string& name, eng::Vec2 offset,
                             const std::string& icon, std::function<void()> onClick) {
-  eng::GameObject* button = ui::Element(scene, parent, name, {0.5f, 0.5f}, offset, {360, 111});
-  ui::Picture(*button, "Sprites/UI/button_wide")->preserveAspect = false;
-  ui::Button(*button, std::move(onClick));
-  eng::GameObject* picture = ui::Element(scene, button, "icon", {0.5f, 0.5f}, {0, 0}, {74, 74});
-  auto* image = ui::Picture(*picture, icon);
-  image->color = kInk;
+  eng::GameObject* button = ui::IconButton(scene, parent, name, {{0.5f, 0.5f}, offset, {360, 111}}, icon, std::move(onClick),
+                                           {"Sprites/UI/button_wide", 74.0f / 111, true});
+  button->FindChild("icon")->GetComponent<eng::UiImage>()->color = kInk;
   return button;
 }
 
 eng::GameObject* Panel(eng::Scene& scene, eng::GameObject* parent, const std::string& name, eng::Vec2 size) {
-  eng::GameObject* panel = ui::Element(scene, parent, name, {0.5f, 0.5f}, {0, 0}, size);
-  auto* image = ui::Picture(*panel, "Sprites/UI/panel", true);  // a page takes the taps on it
+  eng::GameObject* panel = ui::Element(scene, parent, name, {{0.5f, 0.5f}, {0, 0}, size});
+  auto* image = ui::Picture(*panel, "Sprites/UI/panel", eng::Color::White(), true);  // a page takes the taps on it
   image->preserveAspect = false;
   return panel;
 }
@@ -73,26 +65,25 @@ void MenuIngame::BuildCanvas() {
   m_rayCaster = receiver->RefTo<eng::TapReceiver>();
 
   // Stars of this level, top centre.
-  eng::GameObject* stars = ui::Element(s, root, "stars", {0.5f, 1}, {0, -96}, {420, 140});
+  eng::GameObject* stars = ui::Element(s, root, "stars", {{0.5f, 1}, {0, -96}, {420, 140}});
   m_starsHud_GO = stars->Self();
-  eng::GameObject* backing = ui::Fill(s, stars, "backing");
+  eng::GameObject* backing = ui::Element(s, stars, "backing", ui::Fill());
   ui::Picture(*backing, "Sprites/UI/bar_back")->preserveAspect = false;
   for (int i = 0; i < 3; ++i) {
-    eng::GameObject* slot = ui::Element(s, stars, "slot_" + std::to_string(i + 1), {0.5f, 0.5f},
-                                        {static_cast<float>(i - 1) * 128.0f, i == 1 ? 8.0f : 0.0f}, {116, 116});
+    eng::GameObject* slot = ui::Element(s, stars, "slot_" + std::to_string(i + 1), {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 128.0f, i == 1 ? 8.0f : 0.0f}, {116, 116}});
     ui::Picture(*slot, "Sprites/UI/star_slot");
-    eng::GameObject* star = ui::Element(s, slot, "star_" + std::to_string(i + 1), {0.5f, 0.5f}, {0, 0}, {128, 128});
+    eng::GameObject* star = ui::Element(s, slot, "star_" + std::to_string(i + 1), {{0.5f, 0.5f}, {0, 0}, {128, 128}});
     ui::Picture(*star, "Sprites/UI/star_gold");
     star->SetActive(false);
     m_hudStars[i] = star->Self();
   }
   // The countdown of a timed level, below the stars.
-  eng::GameObject* timer = ui::Element(s, root, "timer", {0.5f, 1}, {0, -228}, {132, 132});
+  eng::GameObject* timer = ui::Element(s, root, "timer", {{0.5f, 1}, {0, -228}, {132, 132}});
   ui::Picture(*timer, "Sprites/UI/timer_back");
-  eng::GameObject* filler = ui::Fill(s, timer, "filler");
+  eng::GameObject* filler = ui::Element(s, timer, "filler", ui::Fill());
   m_timerFillerImage = ui::Picture(*filler, "Sprites/UI/timer_ring")->RefTo<eng::UiImage>();
   m_timerFillerImage->fill = eng::FillMethod::Radial;
-  eng::GameObject* timerText = ui::Element(s, timer, "Text", {0.5f, 0.5f}, {0, 2}, {110, 80});
+  eng::GameObject* timerText = ui::Element(s, timer, "Text", {{0.5f, 0.5f}, {0, 2}, {110, 80}});
   m_timerText = TextRef(ui::Label(*timerText, "", 46, kCream));
   timer->SetActive(false);
   m_timerGO = timer->Self();
@@ -109,15 +100,15 @@ void MenuIngame::BuildCanvas() {
   m_chargerText = TextRef(CountBadge(s, charger, 64));
 
   // The dimming layer behind the pages: it takes every tap, so the board gets none.
-  eng::GameObject* dim = ui::Fill(s, root, "dim");
-  ui::Colour(*dim, {0.05f, 0.03f, 0.12f, 0.62f}, true);
+  eng::GameObject* dim = ui::Element(s, root, "dim", ui::Fill());
+  ui::Picture(*dim, "", {0.05f, 0.03f, 0.12f, 0.62f}, true);
   dim->SetActive(false);
   m_animBlackscreen = dim->Self();
 
   // The pause page.
   eng::GameObject* page = Panel(s, root, "pausePage", {760, 900});
   m_pause = page->Self();
-  eng::GameObject* title = ui::Element(s, page, "title", {0.5f, 1}, {0, -120}, {300, 150});
+  eng::GameObject* title = ui::Element(s, page, "title", {{0.5f, 1}, {0, -120}, {300, 150}});
   ui::Picture(*title, "Sprites/UI/icon_pause");
   m_btnResume_GO = WideButton(s, page, "resume", {0, 171}, "Sprites/UI/icon_play", [this] { OnPauseClick(); })->Self();
   m_btnReplayPause_GO = WideButton(s, page, "replay", {0, 10}, "Sprites/UI/icon_replay", [this] { OnReplayClick(); })->Self();
@@ -129,7 +120,7 @@ void MenuIngame::BuildCanvas() {
   m_audioBtn = sound->Self();
   m_musicBtn = music->Self();
   for (auto [button, line] : {std::pair{sound, &m_audioRedline}, std::pair{music, &m_musicRedline}}) {
-    eng::GameObject* strike = ui::Element(s, button, "strike", {0.5f, 0.5f}, {0, 0}, {120, 120});
+    eng::GameObject* strike = ui::Element(s, button, "strike", {{0.5f, 0.5f}, {0, 0}, {120, 120}});
     ui::Picture(*strike, "Sprites/UI/strike");
     strike->SetActive(false);
     *line = strike->Self();
@@ -141,9 +132,9 @@ void MenuIngame::BuildCanvas() {
   BuildRatingPrompt(root);
 
   // The curtain closes over everything before another scene opens.
-  eng::GameObject* curtain = ui::Fill(s, root, "curtain");
-  ui::Colour(*curtain, {0.09f, 0.07f, 0.22f, 1}, true);
-  eng::GameObject* logo = ui::Element(s, curtain, "title", {0.5f, 0.5f}, {0, 0}, {800, 400});
+  eng::GameObject* curtain = ui::Element(s, root, "curtain", ui::Fill());
+  ui::Picture(*curtain, "", {0.09f, 0.07f, 0.22f, 1}, true);
+  eng::GameObject* logo = ui::Element(s, curtain, "title", {{0.5f, 0.5f}, {0, 0}, {800, 400}});
   ui::Picture(*logo, "English/Game/logo");
   logo->SetActive(false);
   m_gameTitle_GO = logo->Self();
@@ -155,45 +146,44 @@ void MenuIngame::BuildScoreboard(eng::GameObject* root) {
   eng::Scene& s = scene();
   eng::GameObject* board = Panel(s, root, "scoreboard", {980, 1500});
   m_gameEnd = board->Self();
-  eng::GameObject* level = ui::Element(s, board, "level", {0.5f, 1}, {0, -110}, {700, 100});
-  m_txtLevelNum = TextRef(ui::Label(*level, "", 70, kAmber));
+  eng::GameObject* level = ui::Element(s, board, "level", {{0.5f, 1}, {0, -110}, {700, 100}});
+  m_txtLevelNum = TextRef(ui::Label(*level, "", 70, kGold));
 
   // The totals: stars, coins and trophies of the whole game.
-  eng::GameObject* totals = ui::Element(s, board, "totals", {0.5f, 1}, {0, -250}, {860, 130});
+  eng::GameObject* totals = ui::Element(s, board, "totals", {{0.5f, 1}, {0, -250}, {860, 130}});
   m_achievements_GO = totals->Self();
   const char* icons[] = {"Sprites/UI/star_gold", "Sprites/UI/coins", "Sprites/UI/trophy"};
   const char* names[] = {"stars", "coins", "trophies"};
   eng::Ref<eng::UiText>* headers[] = {&m_starsTotalHeader, &m_coinsTotalHeader, &m_trophiesTotalHeader};
   for (int i = 0; i < 3; ++i) {
-    eng::GameObject* cell = ui::Element(s, totals, names[i], {0.5f, 0.5f}, {static_cast<float>(i - 1) * 290, 0}, {270, 120});
-    eng::GameObject* icon = ui::Element(s, cell, "icon", {0, 0.5f}, {55, 0}, {100, 100});
+    eng::GameObject* cell = ui::Element(s, totals, names[i], {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 290, 0}, {270, 120}});
+    eng::GameObject* icon = ui::Element(s, cell, "icon", {{0, 0.5f}, {55, 0}, {100, 100}});
     ui::Picture(*icon, icons[i]);
-    eng::GameObject* text = ui::Element(s, cell, "Text", {0, 0.5f}, {175, 0}, {150, 100});
+    eng::GameObject* text = ui::Element(s, cell, "Text", {{0, 0.5f}, {175, 0}, {150, 100}});
     *headers[i] = TextRef(ui::Label(*text, "0", 58, kCream));
     (*headers[i])->align = eng::TextAlign::Left;
   }
 
   // The three objectives: a button each, with its highlight and the badge of a newly opened one.
-  eng::GameObject* categories = ui::Element(s, board, "objectives", {0.5f, 1}, {0, -430}, {900, 170});
+  eng::GameObject* categories = ui::Element(s, board, "objectives", {{0.5f, 1}, {0, -430}, {900, 170}});
   m_catBG_GO = categories->Self();
   const char* objectiveNames[] = {"objective_general", "objective_colored", "objective_timer"};
   const char* objectiveIcons[] = {"Sprites/UI/star_gold", "Sprites/UI/StarHUD/redBlueStarFill", "Sprites/UI/timer_back"};
   for (int k = 0; k < 3; ++k) {
-    eng::GameObject* button = ui::Element(s, categories, objectiveNames[k], {0.5f, 0.5f},
-                                          {static_cast<float>(k - 1) * 280, 0}, {160, 160});
-    eng::GameObject* selected = ui::Element(s, button, "selected", {0.5f, 0.5f}, {0, 0}, {190, 190});
-    ui::Picture(*selected, "Sprites/UI/timer_ring")->color = kAmber;
+    eng::GameObject* button = ui::Element(s, categories, objectiveNames[k], {{0.5f, 0.5f}, {static_cast<float>(k - 1) * 280, 0}, {160, 160}});
+    eng::GameObject* selected = ui::Element(s, button, "selected", {{0.5f, 0.5f}, {0, 0}, {190, 190}});
+    ui::Picture(*selected, "Sprites/UI/timer_ring")->color = kGold;
     selected->SetActive(false);
     ui::Picture(*button, "Sprites/UI/button");
     ui::Button(*button, [this, k] { OnClickObjective(k + 1); });
-    eng::GameObject* icon = ui::Element(s, button, "icon", {0.5f, 0.5f}, {0, 0}, {90, 90});
+    eng::GameObject* icon = ui::Element(s, button, "icon", {{0.5f, 0.5f}, {0, 0}, {90, 90}});
     ui::Picture(*icon, objectiveIcons[k]);
     m_btnObjective[k] = button->Self();
     m_catSelected[k] = selected->Self();
     if (k > 0) {
-      eng::GameObject* badge = ui::Element(s, button, "badge", {0.85f, 0.85f}, {0, 0}, {70, 70});
+      eng::GameObject* badge = ui::Element(s, button, "badge", {{0.85f, 0.85f}, {0, 0}, {70, 70}});
       ui::Picture(*badge, "Sprites/UI/badge");
-      eng::GameObject* mark = ui::Element(s, badge, "Text", {0.5f, 0.5f}, {0, 2}, {70, 70});
+      eng::GameObject* mark = ui::Element(s, badge, "Text", {{0.5f, 0.5f}, {0, 2}, {70, 70}});
       ui::Label(*mark, "!", 44, kCream);
       badge->SetActive(false);
       (k == 1 ? m_modeUnlock_Colored_GO : m_modeUnlock_Timer_GO) = badge->Self();
@@ -203,25 +193,24 @@ void MenuIngame::BuildScoreboard(eng::GameObject* root) {
   // One reward panel per objective: its description, the bar, and the stars of 1, 2 and 3.
   const char* panelNames[] = {"reward_general", "reward_colored", "reward_timer"};
   for (int k = 0; k < 3; ++k) {
-    eng::GameObject* panel = ui::Element(s, board, panelNames[k], {0.5f, 0.5f}, {0, -40}, {860, 420});
-    eng::GameObject* description = ui::Element(s, panel, "description", {0.5f, 1}, {0, -50}, {820, 90});
+    eng::GameObject* panel = ui::Element(s, board, panelNames[k], {{0.5f, 0.5f}, {0, -40}, {860, 420}});
+    eng::GameObject* description = ui::Element(s, panel, "description", {{0.5f, 1}, {0, -50}, {820, 90}});
     ui::Label(*description, "", 46, kCream);
-    eng::GameObject* bar = ui::Element(s, panel, "progress_bar", {0.5f, 0.5f}, {0, 10}, {720, 96});
+    eng::GameObject* bar = ui::Element(s, panel, "progress_bar", {{0.5f, 0.5f}, {0, 10}, {720, 96}});
     ui::Picture(*bar, "Sprites/UI/bar_back")->preserveAspect = false;
-    eng::GameObject* fill = ui::Fill(s, bar, "filler");
+    eng::GameObject* fill = ui::Element(s, bar, "filler", ui::Fill());
     auto* fillImage = ui::Picture(*fill, "Sprites/UI/bar_fill");
     fillImage->preserveAspect = false;
     fillImage->fill = eng::FillMethod::Horizontal;
     fillImage->fillAmount = 0;
     for (int group = 1; group <= 3; ++group) {
-      eng::GameObject* reward = ui::Element(s, panel, "reward_" + std::to_string(group), {0.5f, 0},
-                                            {static_cast<float>(group - 2) * 270, 100}, {250, 110});
+      eng::GameObject* reward = ui::Element(s, panel, "reward_" + std::to_string(group), {{0.5f, 0}, {static_cast<float>(group - 2) * 270, 100}, {250, 110}});
       for (int piece = 1; piece <= group; ++piece) {
         float x = (static_cast<float>(piece) - (static_cast<float>(group) + 1) / 2) * 76;
-        eng::GameObject* slot = ui::Element(s, reward, "slot_" + std::to_string(piece), {0.5f, 0.5f}, {x, 0}, {80, 80});
+        eng::GameObject* slot = ui::Element(s, reward, "slot_" + std::to_string(piece), {{0.5f, 0.5f}, {x, 0}, {80, 80}});
         ui::Picture(*slot, "Sprites/UI/star_slot");
         std::string filled = group == 1 ? "reward_1_filled" : "reward_" + std::to_string(group) + "_" + std::to_string(piece) + "_filled";
-        eng::GameObject* star = ui::Element(s, reward, filled, {0.5f, 0.5f}, {x, 0}, {88, 88});
+        eng::GameObject* star = ui::Element(s, reward, filled, {{0.5f, 0.5f}, {x, 0}, {88, 88}});
         ui::Picture(*star, "Sprites/UI/star_gold");
         star->SetActive(false);
       }
@@ -231,23 +220,22 @@ void MenuIngame::BuildScoreboard(eng::GameObject* root) {
   }
   // The coin piles of the 1st, 2nd and 3rd star and the trophy, which fly up to the totals.
   for (int i = 0; i < 3; ++i) {
-    eng::GameObject* coins = ui::Element(s, board, "coins_" + std::to_string(i + 1), {0.5f, 0.5f},
-                                         {static_cast<float>(i - 1) * 270, -200}, {150, 150});
+    eng::GameObject* coins = ui::Element(s, board, "coins_" + std::to_string(i + 1), {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 270, -200}, {150, 150}});
     ui::Picture(*coins, "Sprites/UI/coins");
     coins->SetActive(false);
     m_starsCoins[i] = coins->Self();
   }
-  eng::GameObject* trophy = ui::Element(s, board, "trophy_fly", {0.5f, 0.5f}, {0, -120}, {220, 220});
+  eng::GameObject* trophy = ui::Element(s, board, "trophy_fly", {{0.5f, 0.5f}, {0, -120}, {220, 220}});
   ui::Picture(*trophy, "Sprites/UI/trophy");
   trophy->SetActive(false);
   m_trophy_anim = trophy->Self();
 
   // The lost scoreboard's picture and its words.
   // The pictures are drawn for this rectangle's proportions (640 x 440).
-  eng::GameObject* lost = ui::Element(s, board, "lost", {0.5f, 0.5f}, {0, -40}, {860, 591});
+  eng::GameObject* lost = ui::Element(s, board, "lost", {{0.5f, 0.5f}, {0, -40}, {860, 591}});
   m_gameLost = ui::Picture(*lost, "GameLost/redChargeStringBreak")->RefTo<eng::UiImage>();
   m_gameLost->preserveAspect = false;
-  eng::GameObject* lostText = ui::Element(s, board, "lostText", {0.5f, 1}, {0, -390}, {860, 110});
+  eng::GameObject* lostText = ui::Element(s, board, "lostText", {{0.5f, 1}, {0, -390}, {860, 110}});
   m_txtGameLost = TextRef(ui::Label(*lostText, "", 72, {1.0f, 0.42f, 0.5f, 1}));
   lost->SetActive(false);
   lostText->SetActive(false);
@@ -280,9 +268,9 @@ void MenuIngame::BuildOffers(eng::GameObject* root) {
   };
   for (Offer& offer : offers) {
     eng::GameObject* panel = Panel(s, root, offer.name, {780, 1040});
-    eng::GameObject* title = ui::Element(s, panel, "title", {0.5f, 1}, {0, -150}, {620, 170});
-    ui::Label(*title, "", 58, kAmber);
-    eng::GameObject* message = ui::Element(s, panel, "message", {0.5f, 0.5f}, {0, 60}, {660, 300});
+    eng::GameObject* title = ui::Element(s, panel, "title", {{0.5f, 1}, {0, -150}, {620, 170}});
+    ui::Label(*title, "", 58, kGold);
+    eng::GameObject* message = ui::Element(s, panel, "message", {{0.5f, 0.5f}, {0, 60}, {660, 300}});
     ui::Label(*message, "", 48, kCream);
     WideButton(s, panel, "yes", {0, -210}, "Sprites/UI/icon_play", offer.yes);
     RoundButton(s, panel, "no", {0.5f, 0}, {0, 130}, 140, "Sprites/UI/strike", offer.no);
@@ -298,20 +286,19 @@ void MenuIngame::BuildOffers(eng::GameObject* root) {
 void MenuIngame::BuildRatingPrompt(eng::GameObject* root) {
   eng::Scene& s = scene();
   eng::GameObject* panel = Panel(s, root, "rate", {780, 1040});
-  eng::GameObject* header = ui::Element(s, panel, "header", {0.5f, 1}, {0, -160}, {640, 170});
-  m_txtRateHeader = TextRef(ui::Label(*header, "", 60, kAmber));
-  eng::GameObject* text = ui::Element(s, panel, "text", {0.5f, 0.5f}, {0, 80}, {640, 280});
+  eng::GameObject* header = ui::Element(s, panel, "header", {{0.5f, 1}, {0, -160}, {640, 170}});
+  m_txtRateHeader = TextRef(ui::Label(*header, "", 60, kGold));
+  eng::GameObject* text = ui::Element(s, panel, "text", {{0.5f, 0.5f}, {0, 80}, {640, 280}});
   m_txtRateDesc = TextRef(ui::Label(*text, "", 48, kCream));
   for (int i = 0; i < 5; ++i) {
-    eng::GameObject* star = ui::Element(s, panel, "star_" + std::to_string(i + 1), {0.5f, 0.5f},
-                                        {static_cast<float>(i - 2) * 110, -110}, {100, 100});
+    eng::GameObject* star = ui::Element(s, panel, "star_" + std::to_string(i + 1), {{0.5f, 0.5f}, {static_cast<float>(i - 2) * 110, -110}, {100, 100}});
     ui::Picture(*star, "Sprites/UI/star_gold");
   }
   eng::GameObject* yes = WideButton(s, panel, "yes", {0, -260}, "Sprites/UI/icon_play", [this] { OnClickRateYes(); });
   // Without a network the store page cannot open: a mark over the button says so.
-  eng::GameObject* noNetwork = ui::Element(s, yes, "noNetwork", {0.9f, 0.8f}, {0, 0}, {90, 90});
+  eng::GameObject* noNetwork = ui::Element(s, yes, "noNetwork", {{0.9f, 0.8f}, {0, 0}, {90, 90}});
   ui::Picture(*noNetwork, "Sprites/UI/badge");
-  eng::GameObject* mark = ui::Element(s, noNetwork, "Text", {0.5f, 0.5f}, {0, 2}, {90, 90});
+  eng::GameObject* mark = ui::Element(s, noNetwork, "Text", {{0.5f, 0.5f}, {0, 2}, {90, 90}});
   ui::Label(*mark, "!", 56, kCream);
   noNetwork->SetActive(false);
   m_rateNoNetwork_GO = noNetwork->Self();

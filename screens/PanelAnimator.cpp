@@ -7,6 +7,13 @@
 
 namespace lk {
 
+PanelAnimator* AddPanelAnimator(eng::GameObject& panel, eng::Vec2 hiddenOffset) {
+  auto* animator = panel.AddComponent<PanelAnimator>();
+  animator->m_hiddenOffset = hiddenOffset;
+  panel.SetActive(false);
+  return animator;
+}
+
 void PanelAnimator::KnowRest() {
   if (m_restKnown) return;
   m_restKnown = true;

@@ -34,6 +34,10 @@ class PanelAnimator : public eng::Component {
   bool m_in = false;
 };
 
+/// Gives a panel its animator, waiting at `hiddenOffset` from where it was laid out; the panel
+/// starts switched off, until its first "in".
+PanelAnimator* AddPanelAnimator(eng::GameObject& panel, eng::Vec2 hiddenOffset);
+
 /// The trigger on the object's PanelAnimator; an object without one does nothing.
 void TriggerPanel(eng::GameObject* object, const std::string& trigger);
 
