@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kTileSize = 210;
 constexpr float kTileStep = 300;   // vertical distance between two tiles
-constexpr float kListTop = 230;    // the first tile's distance from the list's top
+constexpr float kListTop = 330;    // the first tile's distance from the list's top, room for the marker above it
 /// The path winds left and right down the list.
 constexpr float kTileX[8] = {0, 240, 330, 240, 0, -240, -330, -240};
 
@@ -54,6 +54,29 @@ eng::GameObject* BuildTile(eng::Scene& scene, eng::GameObject* content, const st
   Picture(scene, tile, "trophy", {{0.5f, 0}, {0, 0}, {96, 96}}, "Sprites/Menu/trophy")->gameObject().SetActive(false);
   Picture(scene, tile, "lock", {{1, 1}, {-30, -30}, {80, 80}}, "Sprites/Menu/lock");
   return tile;
+}
+
+/// A location's tile layer: its room around the level list, the ceiling with its window at the
+/// top, the walls down the sides and the floor with its furniture at the bottom. It is the page's
+/// height plus the distance it rises while the list scrolls.
+eng::GameObject* BuildTileLayer(eng::Scene& scene, eng::GameObject* page, int location) {
+  const std::string art = "Sprites/Location_" + std::to_string(location) + "/filler_";
+  const std::string suffix = "_location_" + std::to_string(location);
+  eng::GameObject* layer = Element(scene, page, "tiles_location_" + std::to_string(location),
+                                   {{0.5f, 1}, {0, 0}, {0, Menu::TILE_LAYER_TRAVEL}, {0.5f, 1}, true});
+  // The brick wall, four columns wide and three pictures high, behind everything of the room.
+  constexpr float kWallWidth = 330, kWallHeight = 1490, kEndHeight = 750;
+  for (int column = 0; column < 4; ++column)
+    for (int row = 0; row < 3; ++row) {
+      const float y = 1.0f - 0.5f * static_cast<float>(row);
+      Picture(scene, layer, "wall_" + std::to_string(column + 1) + "_" + std::to_string(row + 1),
+              {{0.5f, y}, {(static_cast<float>(column) - 1.5f) * kWallWidth, 0}, {kWallWidth, kWallHeight}, {0.5f, y}},
+              art + (column < 2 ? "left" : "right") + suffix)->preserveAspect = false;
+    }
+  Picture(scene, layer, "ceiling", {{0.5f, 1}, {0, 0}, {1660, kEndHeight}, {0.5f, 1}}, art + "top" + suffix);
+  Picture(scene, layer, "floor", {{0.5f, 0}, {0, 0}, {1660, kEndHeight}, {0.5f, 0}}, art + "bottom" + suffix);
+  layer->SetActive(false);
+  return layer;
 }
 
 }  // namespace
@@ -109,7 +132,11 @@ void BuildLevelPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Unlo
   menu.m_levelSelection = page->Self();
   unlocks.m_levelSelection = page->Self();
   Picture(scene, page, "background", Fill(), "Sprites/Menu/levels_background")->preserveAspect = false;
-  menu.m_txtLevelsTitle = Label(scene, page, "title", {{0.5f, 1}, {0, -250}, {900, 100}}, "", 64, kCream)->gameObject().GetRef<eng::UiText>();
+  for (int n = 1; n <= Menu::LOCATIONS; ++n) menu.m_levelTIles_GO[n - 1] = BuildTileLayer(scene, page, n)->Self();
+  // The location's name on a plate of its own, over the room's busy ceiling.
+  eng::GameObject* title = Picture(scene, page, "title", {{0.5f, 1}, {0, -250}, {820, 130}}, "Sprites/Menu/totals_plate")->gameObject().Self().get();
+  title->GetComponent<eng::UiImage>()->preserveAspect = false;
+  menu.m_txtLevelsTitle = Label(scene, title, "Text", Fill({-60, -20}), "", 64, kCream)->gameObject().GetRef<eng::UiText>();
   for (int n = 1; n <= Menu::LOCATIONS; ++n) {
     const std::string loc = std::to_string(n);
     // The list runs from under the title to above the bottom buttons, whatever the screen's height.
@@ -133,6 +160,8 @@ void BuildLevelPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Unlo
       }
       Button(*a1, [&menu] { menu.OnLevelClicked(-1); });
       Button(*b1, [&menu] { menu.OnLevelClicked(0); });
+      SetTileSelectable(a1, true);
+      SetTileSelectable(b1, false);
       menu.m_level_A1_GO = a1->Self();
       menu.m_level_B1_GO = b1->Self();
       unlocks.m_threadImage_A1 = a1->FindChild("thread")->GetRef<eng::UiImage>();
@@ -141,13 +170,13 @@ void BuildLevelPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Unlo
       const int level = Menu::LEVELS_PER_LOCATION * (n - 1) + t;
       eng::GameObject* tile = BuildTile(scene, content, std::to_string(t), std::to_string(level), index++, t < Menu::LEVELS_PER_LOCATION);
       Button(*tile, [&menu, t] { menu.OnLevelClicked(t); });
+      SetTileSelectable(tile, false);  // the unlock display opens the tiles up to the player's frontier
       if (int set = LevelSetStartingAt(level)) {
         eng::GameObject* lock = IconButton(scene, tile, "set_lock", {{0.5f, 0.5f}, {0, 0}, {230, 230}}, "Sprites/Menu/coin",
                                            [&menu, set] { menu.OnClickLevelSet(set); }, {"Sprites/Menu/set_lock"});
         lock->SetActive(false);
       }
     }
-    SetTileSelectable(menu.m_level_A1_GO.get(), true);
   }
   for (int i = 0; i < Menu::LOCATIONS; ++i) menu.m_levelLists[i]->gameObject().SetActive(false);
   eng::GameObject* marker = Picture(scene, page, "marker", {{0.5f, 0.5f}, {0, 0}, {150, 150}}, "Sprites/Menu/marker")->gameObject().Self().get();

@@ -105,6 +105,7 @@ void Menu::Update() {
     if (next == m_stripTarget) m_stripTarget = -1;
   }
   if (clock().FrameCount() % 3 == 0) UpdatePageDots();
+  if (m_pageType == PAGE_TYPE::LEVEL_SELECTION) UpdateTileLayers();
 }
 
 // ---- Buttons ----

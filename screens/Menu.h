@@ -48,6 +48,8 @@ class Menu : public eng::Component {
   static constexpr float LOCATION_SPACING = 1547.0f;
   /// A swipe longer than this (canvas units) turns the strip to the next location.
   static constexpr float SWIPE_DISTANCE = 120.0f;
+  /// How far a tile layer rises (canvas units) while its list scrolls from its top to its bottom.
+  static constexpr float TILE_LAYER_TRAVEL = 1600.0f;
 
   PAGE_TYPE m_pageType = PAGE_TYPE::MAIN;
   float INVOKE_BUTTON_DELAY = 0.25f;
@@ -63,6 +65,9 @@ class Menu : public eng::Component {
   eng::Ref<eng::GameObject> m_achievements_GO, m_level_A1_GO, m_level_B1_GO, m_resetSuccess_GO;
   eng::Ref<eng::ScrollList> m_locStrip;
   std::array<eng::Ref<eng::ScrollList>, LOCATIONS> m_levelLists;
+  /// Each location's tile layer: the room behind its level list, which follows the list's
+  /// scrolling at a third of its pace (from the room's top to its floor).
+  std::array<eng::Ref<eng::GameObject>, LOCATIONS> m_levelTIles_GO;
   eng::Ref<eng::GameObject> m_catGeneral_GO, m_catColored_GO, m_catTimer_GO, m_BG_GO;
   eng::Ref<eng::GameObject> m_btnPlayMain_GO;
   std::array<eng::Ref<eng::GameObject>, LOCATIONS> m_loc_dot;
@@ -156,8 +161,11 @@ class Menu : public eng::Component {
   void ShowLevelSetLocks();
   /// The tile of level L (1 to 105), A1 for -1, B1 for any other number up to 0.
   eng::GameObject* LevelTile(int level) const;
-  /// The level list of a location (1 to 7) shown alone on the level page.
+  /// The level list of a location (1 to 7) shown alone on the level page, with its tile layer.
   void ActivateLevelsForLocation(int location);
+  /// Each tile layer follows its list: risen by TILE_LAYER_TRAVEL times the share of the list
+  /// scrolled.
+  void UpdateTileLayers();
 
   // Settings and the rest (MenuSettings.cpp).
   void OnSettingsClick();

@@ -38,8 +38,11 @@ eng::GameObject* Menu::LevelTile(int level) const {
 
 void Menu::ActivateLevelsForLocation(int location) {
   SetShown(m_levelSelection, true);
-  for (int i = 0; i < LOCATIONS; ++i)
+  for (int i = 0; i < LOCATIONS; ++i) {
     if (m_levelLists[i]) m_levelLists[i]->gameObject().SetActive(i + 1 == location);
+    SetShown(m_levelTIles_GO[i], i + 1 == location);
+  }
+  UpdateTileLayers();
   if (m_txtLevelsTitle)
     if (const LocalisationManager* texts = Texts()) {
       const std::string* titles[LOCATIONS] = {&texts->m_strLoc1Title, &texts->m_strLoc2Title, &texts->m_strLoc3Title,
@@ -47,6 +50,19 @@ void Menu::ActivateLevelsForLocation(int location) {
                                               &texts->m_strLoc7Title};
       m_txtLevelsTitle->text = *titles[std::clamp(location, 1, LOCATIONS) - 1];
     }
+}
+
+void Menu::UpdateTileLayers() {
+  for (int i = 0; i < LOCATIONS; ++i) {
+    eng::ScrollList* list = m_levelLists[i].get();
+    eng::GameObject* layer = m_levelTIles_GO[i].get();
+    if (!list || !layer) continue;
+    const float range = list->MaxOffset();
+    const float share = range > 0 ? std::clamp(list->Offset() / range, 0.0f, 1.0f) : 0.0f;
+    const eng::Vec3 now = layer->LocalPosition();
+    const float y = TILE_LAYER_TRAVEL * share;
+    if (now.y != y) layer->SetLocalPosition({now.x, y, now.z});
+  }
 }
 
 void Menu::ShowLevelSelection() {

@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UiText.h"
 #include "progress/GameProgress.h"
+#include "progress/UnlockManager.h"
 #include "progress/WinRecord.h"
 #include "screens/Menu.h"
 #include "screens/PopupWindow.h"
@@ -211,6 +212,35 @@ TEST(MenuFlow, NextLevelAfterLevel70PutsTheMarkerOnTile10OfLocation5) {
   EXPECT_FALSE(h.Shown("levels_location_1"));
   EXPECT_EQ(h.menu()->m_levelMarker->Parent()->Path(), "MenuCanvas/levels/levels_location_5/content_location_5/10");
   EXPECT_FLOAT_EQ(h.menu()->m_levelLists[4]->Offset(), 900);
+}
+
+TEST(MenuFlow, TheTileLayerFollowsItsListAndTilesPastTheFrontierAreLocked) {
+  MenuHarness h;
+  h.stored().SetLevelsUnlocked(3);
+  h.OpenMenu();
+  h.Tap("main_bottom/btn_play");
+  h.Wait(1);
+  h.Tap("location_strip/content/location_1");
+  h.Wait(1);
+  eng::ScrollList& list = *h.menu()->m_levelLists[0];
+  eng::GameObject& layer = *h.menu()->m_levelTIles_GO[0];
+  EXPECT_TRUE(h.Shown("levels/tiles_location_1"));
+  EXPECT_FALSE(h.Shown("levels/tiles_location_2"));
+  ASSERT_GT(list.MaxOffset(), 0);
+  for (float share : {0.0f, 0.25f, 1.0f}) {
+    list.SetOffset(share * list.MaxOffset());
+    h.Wait(0.05f);
+    EXPECT_NEAR(layer.LocalPosition().y, share * Menu::TILE_LAYER_TRAVEL, 0.01f) << share;
+  }
+  // The unlock display stops at the first locked level; the tiles after it are locked as built.
+  const UnlockManager& unlocks = *h.menu()->m_unlockManagerScript;
+  struct Tile { int location, tile; bool open; };
+  for (Tile t : {Tile{1, 3, true}, Tile{1, 4, false}, Tile{1, 5, false}, Tile{1, 15, false}, Tile{2, 1, false}}) {
+    eng::GameObject* tile = unlocks.Tile(t.location, t.tile);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(IsTileSelectable(tile), t.open) << t.location << "/" << t.tile;
+    EXPECT_EQ(tile->FindChild("lock")->ActiveSelf(), !t.open) << t.location << "/" << t.tile;
+  }
 }
 
 TEST(MenuFlow, AResetKeepsTheSoundSwitches) {
