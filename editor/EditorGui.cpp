@@ -40,6 +40,7 @@ void EditorTool::StartNameEntry(bool forSave) {
 }
 
 void EditorTool::CancelNameEntry() {
+  if (m_acceptingLevelNameForSave) m_afterCheck = nullptr;  // no save once the check is done
   (m_acceptingLevelNameForSave ? m_strLevelFile : m_strLevelFileToLoad) = m_strNameBeforeEntry;
   m_acceptingLevelNameForSave = m_acceptingLevelNameForLoad = false;
 }
@@ -85,11 +86,11 @@ void EditorTool::OnGUI(eng::DebugUi& ui) {
     else if (cancel)
       CancelNameEntry();
   }
+  if (!m_question) DrawCheck(ui, !naming);
 
   ui.Label("Level : " + m_strLevelFile, {385, 56}, kAmber);
   if (m_hintsRecording) ui.Label("Battery Taps  : " + std::to_string(m_hintsTotalTapCount), {215, 68}, kAmber);
-  if (!m_listHints.empty() && !naming)
-    ui.Label(std::to_string(m_listHints.size()) + " hint steps recorded (saved with the level)", {215, 74}, kQuiet);
+  if (!m_listHints.empty() && !naming) ui.Label("Hints: " + std::to_string(m_listHints.size()) + " steps", {385, 74}, kQuiet);
   if (!m_strMessage.empty() && Time() < m_messageUntil) ui.Badge(m_strMessage, {270, 108}, m_messageIsError ? kRefusal : kDone);
 
   eng::Camera* camera = engine().MainCamera();

@@ -43,15 +43,46 @@ bool EditorTool::IsShippedLevel(const std::string& name) const {
   return fs::is_regular_file(fs::path(resources().AssetsDir()) / "levels" / (name + ".txt"), ec);
 }
 
+namespace {
+
+/// The question before saving a board that cannot be won with every star ("" when it can).
+std::string UnwinnableQuestion(const CheckVerdict& verdict) {
+  if (verdict.Winnable()) return "";
+  std::string why = verdict.reason.empty() ? "" : " (" + verdict.reason + ")";
+  switch (verdict.outcome) {
+    case CheckVerdict::Outcome::Solvable:
+      return verdict.Headline() + ": no win collects every star" + why + ". Save it anyway?";
+    case CheckVerdict::Outcome::NoSolution: return "This board cannot be won" + why + ". Save it anyway?";
+    case CheckVerdict::Outcome::GaveUp:
+      return "The check gave up after " + CountText(verdict.boards) + " boards: this board may not be won. Save it anyway?";
+    case CheckVerdict::Outcome::CannotCheck: break;
+  }
+  return "This board cannot be checked" + why + ". Save it anyway?";
+}
+
+}  // namespace
+
 void EditorTool::SaveAfterAsking() {
+  if (!LevelNameProblem(m_strLevelFile, LEVEL_NAME_MAX_CHARS).empty() || m_strDirLevels.empty()) {
+    if (SaveGameToFile()) m_acceptingLevelNameForSave = false;  // refused with its reason
+    return;
+  }
+  if (m_afterCheck) return;  // saving already, once the check is done
+  if (!CurrentVerdict()) ShowMessage("Checking the board before saving it...", false);
+  CheckBoard([this](const CheckVerdict& verdict) {
+    if (!m_acceptingLevelNameForSave) return;
+    if (std::string question = UnwinnableQuestion(verdict); !question.empty())
+      Ask(question, "Save anyway", [this] { SaveAfterAskingAboutTheName(); });
+    else
+      SaveAfterAskingAboutTheName();
+  });
+}
+
+void EditorTool::SaveAfterAskingAboutTheName() {
   const std::string& name = m_strLevelFile;
   auto save = [this] {
     if (SaveGameToFile()) m_acceptingLevelNameForSave = false;
   };
-  if (!LevelNameProblem(name, LEVEL_NAME_MAX_CHARS).empty() || m_strDirLevels.empty()) {
-    save();  // refused with its reason
-    return;
-  }
   std::error_code ec;
   const bool playersCopy = fs::is_regular_file(LevelFilePath(m_strDirLevels, name), ec);
   if (!playersCopy && IsShippedLevel(name)) {

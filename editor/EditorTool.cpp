@@ -62,6 +62,7 @@ void EditorTool::OnDestroy() {
 void EditorTool::Update() {
   if (scene().Name() != "editor") return;  // the board is parked while a test play runs
   SetGameScaleUnits();
+  PollCheck();
   eng::DebugUi ui(engine());
   OnGUI(ui);
   CheckInput(ui);
@@ -108,6 +109,7 @@ void EditorTool::CheckInput(const eng::DebugUi& ui) {
     if (in.GetKeyTyped(Key::Y)) RedoEdit();
     return;
   }
+  if (in.GetKeyDown(Key::F9)) CheckBoard();
   if (!m_selectedGO) return;
   // A held key repeats at the system's typing rate.
   auto typed = [&in](Key key) { return in.GetKeyTyped(key); };

@@ -15,6 +15,7 @@
 #include "board/Rules.h"
 #include "board/TestPlay.h"
 #include "board/LevelWriter.h"
+#include "editor/BoardCheckRun.h"
 #include "editor/EditorHistory.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -157,6 +158,26 @@ class EditorTool : public eng::Component, public TestPlay {
   /// Puts the board of a level file's text back; false (with a message) when it does not read.
   bool RestoreBoard(const std::string& text);
 
+  // --- Check (editor/EditorCheck.cpp; the Check button or F9) ---
+  /// Asks the solver about the board as it stands, off the drawing thread; then (when given)
+  /// runs with the verdict once it is there, at once when the board was checked already.
+  void CheckBoard(std::function<void(const CheckVerdict&)> then = nullptr);
+  /// Picks up the verdict of a check that finished.
+  void PollCheck();
+  bool CheckRunning() const { return m_checkRun.Running(); }
+  /// The verdict on the board as it stands; null before a check, or when the board changed since.
+  const CheckVerdict* CurrentVerdict() const;
+  /// The verdict's shortest win that also wins in hint mode becomes the level's hints.
+  void UseVerdictAsHints();
+  /// The verdict under the tool bar (and, with the tool bar, the Check and Use as hints buttons).
+  void DrawCheck(eng::DebugUi& ui, bool withButtons);
+  /// The board's level text without its hints: what a verdict is about.
+  std::string BoardToCheck() const;
+  BoardCheckRun m_checkRun;
+  std::optional<CheckVerdict> m_verdict;
+  std::string m_verdictBoard;
+  std::function<void(const CheckVerdict&)> m_afterCheck;
+
   // --- Undo and redo (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y) ---
   void UndoEdit();
   void RedoEdit();
@@ -187,9 +208,11 @@ class EditorTool : public eng::Component, public TestPlay {
   /// The window is about to close: true when nothing would be lost, else asks first.
   bool MayCloseWindow();
   bool IsShippedLevel(const std::string& name) const;
-  /// Saves under the typed name, asking first when that hides a shipped level or replaces
-  /// another level of the player's.
+  /// Saves under the typed name, asking first when the board cannot be won (after a check), when
+  /// the name hides a shipped level or when it replaces another level of the player's.
   void SaveAfterAsking();
+  /// The questions about the name, then the save.
+  void SaveAfterAskingAboutTheName();
   void DrawQuestion(eng::DebugUi& ui);
   std::optional<Question> m_question;
   /// The level file's text of the board as last saved or loaded.

@@ -63,11 +63,12 @@ TEST(EditorClicks, ClickingTheSelectedPieceAgainSelectsThePieceUnderIt) {
 TEST(EditorClicks, EachNameFieldKeepsItsOwnCaret) {
   EditorFixture f;
   EditorTool& e = f.editor();
-  e.CreateLevel_6x6();
+  f.CreateWinnableLevel();
   f.ClickUi(kSaveLevel[0], kSaveLevel[1]);
   f.Step(2);
   f.Type("ab");
   f.Press(Key::Return);
+  f.SettleCheck();
   ASSERT_EQ(f.ReadLevel("ab").substr(0, 12), "GRID_TYPE,1,");
   e.m_strLevelFileToLoad = "lvl1";
   f.ClickUi(kLoadLevel[0], kLoadLevel[1]);

@@ -1,8 +1,10 @@
 #include "tests/editor/EditorFixture.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,24 @@ eng::GameObject& EditorFixture::Named(const std::string& name) {
 void EditorFixture::Select(const eng::GameObject& object) {
   Click(object);
   ASSERT_EQ(editor().m_selectedGO.get(), &object) << "the click on " << object.Name() << " did not select it";
+}
+
+void EditorFixture::CreateWinnableLevel(int gridType) {
+  gridType == 1 ? editor().CreateLevel_6x6() : editor().CreateLevel_9x6();
+  editor().CreateNodeBlue(3, 3, 3, 2, 3, 4);
+  editor().SetAnchors();
+  Step();
+}
+
+void EditorFixture::SettleCheck() {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  Step();
+  while ((editor().CheckRunning() || editor().m_afterCheck) && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    Step();
+  }
+  ASSERT_FALSE(editor().CheckRunning()) << "the check never ended";
+  Step();
 }
 
 void EditorFixture::WriteLevel(const std::string& name, const std::string& text) const {

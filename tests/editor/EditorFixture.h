@@ -38,6 +38,12 @@ class EditorFixture {
   eng::GameObject& Named(const std::string& name);
   /// Selects an object by clicking it (a level must be on the board).
   void Select(const eng::GameObject& object);
+  /// A new board (6x6 for grid type 1, else 9x6) with a node on the bulb: the bottom left battery
+  /// wins it in one tap.
+  void CreateWinnableLevel(int gridType = 1);
+  /// Frames go by until the editor's check of the board (on its own thread) is done and its
+  /// verdict picked up.
+  void SettleCheck();
 
   /// Writes a level file into the levels folder.
   void WriteLevel(const std::string& name, const std::string& text) const;

@@ -316,12 +316,13 @@ TEST(EditorKeys, ARefusedNameKeepsTheFieldOpenAndEscapeGivesTheOldNameBack) {
 TEST(EditorKeys, TheNameFieldTakesEightCharactersAndReturnSavesUnderThatName) {
   EditorFixture f;
   EditorTool& e = f.editor();
-  e.CreateLevel_6x6();
+  f.CreateWinnableLevel();
   f.ClickUi(330, 30);  // "Save Level"
   f.Step(2);
   f.Type("level_one_two");
   EXPECT_EQ(e.m_strLevelFile, "level_on") << "nothing past the eighth character is taken";
   f.Press(Key::Return);
+  f.SettleCheck();
   EXPECT_FALSE(e.m_acceptingLevelNameForSave);
   EXPECT_TRUE(f.ReadLevel("level_on").starts_with("GRID_TYPE,1,"));
 }

@@ -43,6 +43,7 @@ void SaveAs(EditorFixture& f, const std::string& name) {
   f.Step(2);
   if (typed) f.Type(name.c_str());
   f.Press(Key::Return);
+  f.SettleCheck();  // a save asks the solver first
 }
 
 TEST(EditorQuestions, NewLoadAndClosingAskOnlyWhenChangesWouldBeLost) {
@@ -109,7 +110,7 @@ TEST(EditorQuestions, AnswersTakeAClickAsSoonAsTheyAreSeen) {
 TEST(EditorQuestions, ASavedBoardHasNothingToLose) {
   EditorFixture f;
   EditorTool& e = f.editor();
-  e.CreateLevel_6x6();
+  f.CreateWinnableLevel();
   f.Click(f.Named("btn_blocker4"));
   SaveAs(f, "mine");
   ASSERT_FALSE(e.m_question);
@@ -123,7 +124,7 @@ TEST(EditorQuestions, ASavedBoardHasNothingToLose) {
 TEST(EditorQuestions, SavingUnderAShippedNameAsksOnceAndCancelWritesNothing) {
   EditorFixture f;
   EditorTool& e = f.editor();
-  e.CreateLevel_6x6();
+  f.CreateWinnableLevel();
   SaveAs(f, "1_1");
   ASSERT_TRUE(e.m_question);
   EXPECT_EQ(e.m_question->text, "1_1 is a shipped level: your copy will be played instead of it");
@@ -142,10 +143,10 @@ TEST(EditorQuestions, SavingUnderAShippedNameAsksOnceAndCancelWritesNothing) {
 TEST(EditorQuestions, SavingOverAnotherLevelAsksSavingTheLoadedOneDoesNot) {
   EditorFixture f;
   EditorTool& e = f.editor();
-  e.CreateLevel_6x6();
+  f.CreateWinnableLevel();
   ASSERT_TRUE(f.Save("other"));
   const std::string other = f.ReadLevel("other");
-  e.CreateLevel_9x6();
+  f.CreateWinnableLevel(2);
   SaveAs(f, "other");
   ASSERT_TRUE(e.m_question);
   EXPECT_NE(e.m_question->text.find("replace"), std::string::npos) << e.m_question->text;

@@ -107,3 +107,32 @@ TEST(EditorScreenshot, AQuestionShowsItsTextAndBothAnswersOverTheBoard) {
 
 }  // namespace
 }  // namespace lk::test
+
+namespace lk::test {
+namespace {
+
+TEST(EditorScreenshot, ACheckShowsItsVerdictAndUseAsHints) {
+  EditorFixture f;
+  f.engine().SetScreenSize(1000, 2000);
+  f.editor().m_strLevelFileToLoad = "3_1";  // a shipped level
+  ASSERT_TRUE(f.editor().LoadGameFromFile());
+  f.Step(3);
+  f.ClickUi(242, 75);  // Check
+  f.SettleCheck();
+  ASSERT_NE(f.editor().CurrentVerdict(), nullptr);
+  f.Step(3);
+  ASSERT_TRUE(f.runner().SavePng(std::string(LK_BINARY_DIR) + "/editor_check_screenshot.png"));
+  const float scale = 1000.0f / eng::DebugUi::kReferenceWidth;
+  const eng::Pixel useAsHints = f.runner().PixelAt(static_cast<int>(287 * scale), static_cast<int>(75 * scale));
+  EXPECT_NEAR(useAsHints.b, 84, 14) << "Use as hints, beside Check";
+  // The verdict in green on its plate, under the tool bar.
+  bool green = false;
+  for (int x = 200; x < 340 && !green; ++x) {
+    const eng::Pixel p = f.runner().PixelAt(static_cast<int>(x * scale), static_cast<int>(140 * scale));
+    green = p.g > 200 && p.r < 180 && p.b < 180;
+  }
+  EXPECT_TRUE(green) << "the verdict's text";
+}
+
+}  // namespace
+}  // namespace lk::test
