@@ -1,8 +1,10 @@
 #include "app/ScriptCommand.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 
 #include "app/ScriptObjects.h"
@@ -82,6 +84,7 @@ class ScriptRun {
       case K::ExpectHidden: return ExpectShown(step, step.kind == K::ExpectVisible);
       case K::ExpectText: return ExpectText(step);
       case K::ExpectPref: return ExpectPref(step);
+      case K::SetPref: return SetPref(step);
       case K::ExpectState: {
         Game* game = Board();
         std::string state = game ? StateName(game->m_gameState) : "no board in scene " + m_engine.GetScene().Name();
@@ -191,15 +194,31 @@ class ScriptRun {
     return *text == step.text || Fail(step, expected, Quoted(*text));
   }
 
+  /// A pref's value as the script writes it: a whole number, or else a text.
+  static std::optional<int32_t> WholeNumber(const std::string& text) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || !end || *end != '\0' || value < INT32_MIN || value > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(value);
+  }
+
   bool ExpectPref(const ScriptStep& step) {
     eng::PreferenceStore& prefs = m_engine.GetPrefs();
-    // A whole number is compared with the stored number, anything else with the stored text.
-    char* end = nullptr;
-    long wanted = std::strtol(step.text.c_str(), &end, 10);
-    bool number = !step.text.empty() && end && *end == '\0';
-    std::string got = number ? std::to_string(prefs.GetInt(step.name)) : Quoted(prefs.GetString(step.name));
-    std::string want = number ? std::to_string(wanted) : Quoted(step.text);
+    const std::optional<int32_t> wanted = WholeNumber(step.text);
+    std::string got = wanted ? std::to_string(prefs.GetInt(step.name)) : Quoted(prefs.GetString(step.name));
+    std::string want = wanted ? std::to_string(*wanted) : Quoted(step.text);
     return got == want || Fail(step, "pref " + step.name + " " + want, got);
+  }
+
+  bool SetPref(const ScriptStep& step) {
+    eng::PreferenceStore& prefs = m_engine.GetPrefs();
+    if (const std::optional<int32_t> value = WholeNumber(step.text)) {
+      prefs.SetInt(step.name, *value);
+    } else {
+      prefs.SetString(step.name, step.text);
+    }
+    prefs.Save();
+    return true;
   }
 
   eng::Engine& m_engine;

@@ -74,6 +74,7 @@ constexpr std::array kVerbs{
     Verb{"hints", ScriptStep::Kind::Hints, "hints"},
     Verb{"shot", ScriptStep::Kind::Shot, "shot NAME (letters, digits, _ - .)"},
     Verb{"quit", ScriptStep::Kind::Quit, "quit"},
+    Verb{"pref", ScriptStep::Kind::SetPref, "pref KEY VALUE"},
     Verb{"expect scene", ScriptStep::Kind::ExpectScene, "expect scene NAME"},
     Verb{"expect visible", ScriptStep::Kind::ExpectVisible, "expect visible NAME"},
     Verb{"expect hidden", ScriptStep::Kind::ExpectHidden, "expect hidden NAME"},
@@ -119,6 +120,7 @@ bool ReadArguments(ScriptStep& step, const std::vector<std::string>& args) {
       return true;
     case K::ExpectText:
     case K::ExpectPref:
+    case K::SetPref:
       if (args.size() != 2 || args[0].empty()) return false;
       step.name = args[0];
       step.text = args[1];
@@ -146,10 +148,12 @@ ScriptParse ParseScript(const std::string& source) {
       result.steps.clear();
       return result;
     };
+    // A comment is prose: its quotes need not pair.
+    if (const size_t first = line.find_first_not_of(" \t\r"); first != std::string::npos && line[first] == '#') continue;
     std::vector<std::string> words;
     std::string error;
     if (!SplitWords(line, words, error)) return fail(error);
-    if (words.empty() || words[0].starts_with("#")) continue;
+    if (words.empty()) continue;
     const Verb* verb = nullptr;
     size_t used = 1;
     for (const Verb& v : kVerbs) {

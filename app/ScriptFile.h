@@ -19,6 +19,7 @@ struct ScriptStep {
     Hints,      ///< hints
     Shot,       ///< shot NAME
     Quit,       ///< quit
+    SetPref,    ///< pref KEY VALUE
     ExpectScene,    ///< expect scene NAME
     ExpectVisible,  ///< expect visible NAME
     ExpectHidden,   ///< expect hidden NAME

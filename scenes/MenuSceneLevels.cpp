@@ -201,7 +201,7 @@ void BuildObjectivePage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) 
   eng::GameObject* card = Element(scene, page, "card", {{0.5f, 0.5f}, {0, 0}, {980, 1360}});
   Picture(scene, card, "plate", Fill(), "Sprites/Menu/panel_objectives");
   menu.m_txtLevelNum = Label(scene, card, "title", {{0.5f, 1}, {0, -110}, {700, 120}}, "", 80, kCream)->gameObject().GetRef<eng::UiText>();
-  menu.m_btnObjBack_GO = IconButton(scene, card, "btn_back", {{0, 1}, {95, -95}, {150, 150}}, "Sprites/Menu/icon_back",
+  menu.m_btnObjBack_GO = IconButton(scene, card, "btn_back", {{0, 1}, {125, -125}, {150, 150}}, "Sprites/Menu/icon_back",
                                     [&menu] {
                                       menu.ClickCommonAction(menu.m_btnObjBack_GO.get());
                                       menu.OnObjectivesCancelled();
@@ -224,9 +224,11 @@ void BuildObjectivePage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) 
     if (k == 2) menu.m_btnTimer = button->Self();
     eng::GameObject* panel = Element(scene, card, kind.panel, {{0.5f, 0.5f}, {0, -80}, {860, 440}});
     *panels[k] = panel->Self();
-    eng::GameObject* bar = Picture(scene, panel, "progress_bar", {{0.5f, 1}, {0, -40}, {760, 56}}, "", {0.1f, 0.05f, 0.2f, 1})
-                               ->gameObject().Self().get();
-    auto* filler = Picture(scene, bar, "filler", Fill({-10, -10}), "", kGold);
+    // The bar and its filling are the scoreboard's, so a level's progress reads the same in both.
+    auto* bar = Picture(scene, panel, "progress_bar", {{0.5f, 1}, {0, -30}, {740, 96}}, "Sprites/UI/bar_back");
+    bar->preserveAspect = false;
+    auto* filler = Picture(scene, &bar->gameObject(), "filler", Fill(), "Sprites/UI/bar_fill");
+    filler->preserveAspect = false;
     filler->fill = eng::FillMethod::Horizontal;
     filler->fillAmount = 0;
     for (int r = 1; r <= 3; ++r) {

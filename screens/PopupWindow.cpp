@@ -31,6 +31,7 @@ void PopupWindow::CheckPopupAtStart() {
       auto event = progress->BeginEvent();
       progress->AddTotalCoinsCollectedBy(50);
       progress->SetTutorialStage(2);
+      if (m_menuScript) m_menuScript->SetAchievementValues();  // the panel was drawn before the reward
       ShowPopup(1);
     } else if (progress->GetNewLocationUnlocked() == 1) {
       ShowPopup(2);

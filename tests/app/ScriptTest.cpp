@@ -14,7 +14,7 @@ namespace {
 
 TEST(ScriptParse, ReadsEveryCommand) {
   ScriptParse p = ParseScript(
-      "# a comment\n\nwait 1.5\ntap pause\ntapat 540 960\ndrag 100 1800 540 700 0.5\nkey back\nbattery 4\n"
+      "# a comment, \"quoted\", or \"not\n\nwait 1.5\ntap pause\ntapat 540 960\ndrag 100 1800 540 700 0.5\nkey back\nbattery 4\n"
       "hints\nshot hud_1\nexpect scene game\nexpect visible HUD/pause\nexpect hidden pausePage\n"
       "expect text hints/Text \"3 left \\\"now\\\"\"\nexpect pref sfx_status 0\nexpect state WON\nquit\n");
   ASSERT_EQ(p.errorLine, 0) << p.error;
@@ -33,7 +33,7 @@ TEST(ScriptParse, NamesTheFirstMalformedLine) {
   for (const char* bad : {"wait", "wait x", "wait -1", "tap", "tap a b", "tapat 1", "drag 1 2 3 4", "key home",
                           "battery 10", "battery 1.5", "hints 3", "shot ../x", "shot", "quit now", "expect",
                           "expect colour red", "expect state DANCING", "expect text a", "expect text a \"b",
-                          "expect pref k", "jump 3"}) {
+                          "expect pref k", "pref k", "pref", "jump 3"}) {
     ScriptParse p = ParseScript(std::string("wait 1\n") + bad + "\nwait 1\n");
     EXPECT_EQ(p.errorLine, 2) << bad;
     EXPECT_FALSE(p.error.empty()) << bad;
@@ -109,6 +109,14 @@ TEST(ScriptRun, AMalformedLineStopsBeforeAnythingPlays) {
   EXPECT_EQ(run.err, "run.lks:2: use wait SECONDS\n");
   EXPECT_EQ(fopen((dir.path + "/pictures/before.png").c_str(), "rb"), nullptr);
   EXPECT_EQ(RunProgram(dir, "wait 1\n", "--services radio").status, 2);
+}
+
+TEST(ScriptRun, APrefIsStoredForThisRunAndTheNext) {
+  lk::test::TempDir dir;
+  ProgramRun first = RunProgram(dir, "pref tip_number 7\npref player_name \"Ada Lovelace\"\nexpect pref tip_number 7\n");
+  EXPECT_EQ(first.status, 0) << first.err;
+  ProgramRun next = RunProgram(dir, "expect pref tip_number 7\nexpect pref player_name \"Ada Lovelace\"\n");
+  EXPECT_EQ(next.status, 0) << next.err;
 }
 
 TEST(ScriptRun, PlaysTheLevelNamedAndItsHints) {
