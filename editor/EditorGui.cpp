@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/resources/Resources.h"
 #include "pieces/Battery.h"
 
 namespace lk {
@@ -37,6 +38,11 @@ void EditorTool::StartNameEntry(bool forSave) {
   m_strNameBeforeEntry = name;
   if (name == "?") name.clear();
   m_focusNameField = true;
+  if (!forSave) {
+    m_levelList = ListLevels(m_strDirLevels, resources().AssetsDir() + "/levels", LEVEL_NAME_MAX_CHARS);
+    m_levelListHighlight = -1;
+    m_levelListFilter = name;
+  }
 }
 
 void EditorTool::CancelNameEntry() {
@@ -47,10 +53,12 @@ void EditorTool::CancelNameEntry() {
 
 void EditorTool::ConfirmNameEntry() {
   // A refused name leaves the field open, with the reason on screen.
-  if (m_acceptingLevelNameForSave)
+  if (m_acceptingLevelNameForSave) {
     SaveAfterAsking();
-  else if (LoadGameFromFile())
-    m_acceptingLevelNameForLoad = false;
+    return;
+  }
+  if (std::string chosen = ChosenLevel(); !chosen.empty()) m_strLevelFileToLoad = chosen;
+  if (LoadGameFromFile()) m_acceptingLevelNameForLoad = false;
 }
 
 void EditorTool::OnGUI(eng::DebugUi& ui) {
@@ -81,6 +89,7 @@ void EditorTool::OnGUI(eng::DebugUi& ui) {
     bool confirm = ui.Button(save ? "Save" : "Load", {x + 116, 30, 56, 24}) || input().GetKeyDown(eng::Key::Return);
     bool cancel = ui.Button("Cancel", {x + 178, 30, 62, 24}) || input().GetKeyDown(eng::Key::Back);
     ui.Label("Letters, digits, _ and -, up to 8.  Return: OK   Esc: cancel", {20, 62}, kQuiet);
+    if (!save) DrawLoadList(ui);
     if (confirm)
       ConfirmNameEntry();
     else if (cancel)

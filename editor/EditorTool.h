@@ -17,6 +17,7 @@
 #include "board/LevelWriter.h"
 #include "editor/BoardCheckRun.h"
 #include "editor/EditorHistory.h"
+#include "editor/LevelList.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -157,6 +158,18 @@ class EditorTool : public eng::Component, public TestPlay {
   void BuildBoard(const LevelFile& file, std::string_view text);
   /// Puts the board of a level file's text back; false (with a message) when it does not read.
   bool RestoreBoard(const std::string& text);
+
+  // --- The list of levels to load (editor/EditorLoadList.cpp) ---
+  /// The levels the load field can open, read when it opens.
+  std::vector<LevelListEntry> m_levelList;
+  /// The row chosen with Up and Down among those the typed text picks out (-1: none).
+  int m_levelListHighlight = -1;
+  /// The typed text the highlight belongs to.
+  std::string m_levelListFilter;
+  /// The list under the load field: a click loads a level, Up and Down choose one for Return.
+  void DrawLoadList(eng::DebugUi& ui);
+  /// The level chosen in the list, or "" for none (Return then loads the typed name).
+  std::string ChosenLevel() const;
 
   // --- Check (editor/EditorCheck.cpp; the Check button or F9) ---
   /// Asks the solver about the board as it stands, off the drawing thread; then (when given)

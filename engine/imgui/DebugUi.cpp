@@ -109,6 +109,29 @@ void DebugUi::TextField(std::string_view id, std::string& text, int maxChars, Ui
   EndHugging();
 }
 
+int DebugUi::List(std::string_view id, const std::vector<std::string>& rows, int highlighted, UiRect rect,
+                  bool showHighlight) {
+  BeginHugging(Id("##list:", id), {rect.x * m_scale, rect.y * m_scale});
+  ImVec4 background = ImGui::GetStyleColorVec4(ImGuiCol_WindowBg);
+  background.w = 1;  // rows over busy art stay readable
+  ImGui::PushStyleColor(ImGuiCol_ChildBg, background);
+  ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {6 * m_scale, 4 * m_scale});
+  ImGui::BeginChild(Id("##rows:", id).c_str(), {rect.w * m_scale, rect.h * m_scale}, true,
+                    ImGuiWindowFlags_AlwaysUseWindowPadding);
+  int clicked = -1;
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    ImGui::PushID(i);
+    if (ImGui::Selectable(rows[static_cast<size_t>(i)].c_str(), i == highlighted)) clicked = i;
+    if (showHighlight && i == highlighted) ImGui::SetScrollHereY();
+    ImGui::PopID();
+  }
+  ImGui::EndChild();
+  ImGui::PopStyleVar();
+  ImGui::PopStyleColor();
+  EndHugging();
+  return clicked;
+}
+
 void DebugUi::BeginPanel(std::string_view title, Vec2 topLeft, float width) {
   ImGui::SetNextWindowPos({topLeft.x * m_scale, topLeft.y * m_scale});
   ImGui::SetNextWindowSizeConstraints({width * m_scale, 0}, {width * m_scale, 1e6f});

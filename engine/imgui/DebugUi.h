@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -37,6 +38,10 @@ class DebugUi {
   void Badge(std::string_view text, Vec2 centre, Color color = Color::White());
   /// A one-line text field holding at most maxChars bytes; takes the keyboard when focus is set.
   void TextField(std::string_view id, std::string& text, int maxChars, UiRect rect, bool focus);
+
+  /// A scrolling list of rows with one of them highlighted (-1: none); returns the row clicked in
+  /// this frame, or -1. With showHighlight the highlighted row is scrolled into view.
+  int List(std::string_view id, const std::vector<std::string>& rows, int highlighted, UiRect rect, bool showHighlight);
 
   /// A panel with a title at a point, as wide as given and as tall as its lines.
   void BeginPanel(std::string_view title, Vec2 topLeft, float width);

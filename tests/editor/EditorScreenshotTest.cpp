@@ -136,3 +136,31 @@ TEST(EditorScreenshot, ACheckShowsItsVerdictAndUseAsHints) {
 
 }  // namespace
 }  // namespace lk::test
+
+namespace lk::test {
+namespace {
+
+TEST(EditorScreenshot, TheLoadListUnderTheField) {
+  EditorFixture f;
+  f.engine().SetScreenSize(1000, 2000);
+  f.WriteLevel("show", kShowcase);
+  f.WriteLevel("show2", kShowcase);
+  ASSERT_TRUE(f.Load("show"));
+  f.Step(3);
+  f.editor().m_strLevelFileToLoad = "?";
+  f.ClickUi(240, 30);  // Load Level
+  f.Step(2);
+  f.Type("2");
+  for (int i = 0; i < 3; ++i) f.Press(eng::Key::Down);
+  f.Step(3);
+  ASSERT_TRUE(f.runner().SavePng(std::string(LK_BINARY_DIR) + "/editor_load_list_screenshot.png"));
+  ASSERT_EQ(f.editor().ChosenLevel(), "2_1");
+  const float scale = 1000.0f / eng::DebugUi::kReferenceWidth;
+  auto at = [&](float x, float y) { return f.runner().PixelAt(static_cast<int>(x * scale), static_cast<int>(y * scale)); };
+  const eng::Pixel chosen = at(206, 173), plain = at(206, 155);
+  EXPECT_GT(chosen.b, plain.b + 20) << "the chosen row stands out";
+  EXPECT_LT(plain.r + plain.g + plain.b, 120) << "the list's dark plate over the board";
+}
+
+}  // namespace
+}  // namespace lk::test
