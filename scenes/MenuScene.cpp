@@ -13,6 +13,7 @@
 #include "engine/ui/UiText.h"
 #include "progress/GameProgress.h"
 #include "progress/UnlockManager.h"
+#include "rewards/InApp.h"
 #include "scenes/GameScene.h"
 #include "screens/ChargeMenu.h"
 #include "screens/Menu.h"
@@ -75,6 +76,13 @@ void BuildMainPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Local
                        {"btn_exit", "Sprites/Menu/icon_exit", &Menu::OnClickExit, 360}};
   for (const Small& b : row)
     IconButton(scene, bottom, b.name, {{0.5f, 0}, {b.x, 170}, {180, 180}}, b.icon, [&menu, action = b.action] { (menu.*action)(); });
+  // The starter pack, beside the bulb while it can be bought.
+  eng::GameObject* pack = IconButton(scene, bottom, "btn_starter_pack", {{1, 0}, {-125, 1230}, {190, 190}}, "Sprites/Menu/icon_starter_pack",
+                                     [&menu] { menu.OnClickStarterPack(); }, {"Sprites/Menu/button_round", 0.74f});
+  auto* label = Label(scene, pack, "label", {{0.5f, 0}, {0, -30}, {240, 70}}, "Starter Pack", 40, kCream);
+  texts.m_txtStarterPackBtn = label->gameObject().GetRef<eng::UiText>();
+  pack->SetActive(false);
+  menu.m_btnStarterPack_GO = pack->Self();
 }
 
 void BuildTotals(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, LocalisationManager& texts) {
@@ -177,6 +185,10 @@ void BuildMenuScene(eng::Scene& scene) {
   menu_scene::BuildObjectivePage(scene, canvasObject, *menu);
   menu_scene::BuildSettingsPage(scene, canvasObject, *menu);
   menu_scene::BuildLaterPage(scene, canvasObject, *menu);
+  auto* inApp = scene.CreateObject("InApp")->AddComponent<InApp>();
+  menu->m_IAP = inApp;
+  inApp->m_btnStarterPack_GO = menu->m_btnStarterPack_GO;
+  menu_scene::BuildStarterPack(scene, canvasObject, *menu, *inApp);
   BuildPopup(scene, *menu);
   BuildCurtain(scene, *menu, *texts);
 }

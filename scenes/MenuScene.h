@@ -1,6 +1,7 @@
 // The menu scene: its builder and the page builders it is made of (MenuScene.cpp: the managers,
 // the main page, the totals, the popup and the curtain; MenuSceneLevels.cpp: the location strip,
-// the level lists and the objective page; MenuScenePages.cpp: settings and the later pages).
+// the level lists and the objective page; MenuScenePages.cpp: settings, the later pages and the
+// starter pack's offer).
 #pragma once
 
 namespace eng {
@@ -10,6 +11,7 @@ class Scene;
 
 namespace lk {
 
+class InApp;
 class Menu;
 class UnlockManager;
 
@@ -25,6 +27,8 @@ void BuildLocationButtons(eng::Scene& scene, eng::GameObject* canvas, Menu& menu
 void BuildObjectivePage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu);
 void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu);
 void BuildLaterPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu);
+/// The starter pack's offer, over the pages.
+void BuildStarterPack(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, InApp& inApp);
 }  // namespace menu_scene
 
 }  // namespace lk

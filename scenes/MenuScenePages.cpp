@@ -1,5 +1,5 @@
-// The menu's settings page (language, sound switches, credits, reset, restore) and the page of
-// what comes later.
+// The menu's settings page (language, sound switches, credits, reset, restore), the page of what
+// comes later and the starter pack's offer.
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +7,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "scenes/MenuScene.h"
+#include "rewards/InApp.h"
 #include "screens/Menu.h"
 #include "screens/PanelAnimator.h"
 #include "screens/UiBuild.h"
@@ -143,6 +144,36 @@ void BuildLaterPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   auto* text = Label(scene, card, "text", {{0.5f, 0.5f}, {0, -40}, {780, 200}}, "", 58, kCream);
   if (LocalisationManager* texts = LocalisationManager::Instance(scene)) texts->m_txtComingLater = text->gameObject().GetRef<eng::UiText>();
   IconButton(scene, card, "btn_back", {{0.5f, 0}, {0, 140}, {180, 180}}, "Sprites/Menu/icon_back", [&menu] { menu.OnLaterBackClick(); });
+}
+
+void BuildStarterPack(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, InApp& inApp) {
+  LocalisationManager* texts = LocalisationManager::Instance(scene);
+  eng::GameObject* page = Element(scene, canvas, "starter_pack", Fill());
+  page->SetActive(false);
+  menu.m_starterPackPopup_GO = page->Self();
+  inApp.m_starterPackPage_GO = page->Self();
+  Picture(scene, page, "dim", Fill(), "", kShade, true);
+  eng::GameObject* card = Element(scene, page, "card", {{0.5f, 0.5f}, {0, 20}, {880, 1221}});
+  Picture(scene, card, "plate", Fill(), "Sprites/Menu/panel_objectives");
+  auto* title = Label(scene, card, "title", {{0.5f, 1}, {0, -120}, {640, 120}}, "Starter Pack", 76, kGold);
+  if (texts) texts->m_txtStarterPack = title->gameObject().GetRef<eng::UiText>();
+  Picture(scene, card, "pack", {{0.5f, 1}, {0, -340}, {280, 280}}, "Sprites/Menu/icon_starter_pack");
+  // What the pack holds: three hints, three battery chargers and ten spins of the wheel.
+  struct Row { const char* name; const char* icon; const char* text; float y; };
+  for (const Row& r : {Row{"hints", "Sprites/Bulb/bulb", "+3", -560}, Row{"chargers", "Sprites/Charger/plug", "+3", -700},
+                       Row{"spins", "Sprites/Menu/icon_spin", "(& 10 Bonus Spins)", -840}}) {
+    eng::GameObject* row = Element(scene, card, r.name, {{0.5f, 1}, {0, r.y}, {700, 130}});
+    Picture(scene, row, "icon", {{0, 0.5f}, {80, 0}, {120, 120}}, r.icon);
+    auto* label = Label(scene, row, "Text", {{0, 0.5f}, {190, 0}, {500, 110}, {0, 0.5f}}, r.text, 64, kCream);
+    label->align = eng::TextAlign::Left;
+    if (texts && std::string(r.name) == "spins") texts->m_txtBonusSpins = label->gameObject().GetRef<eng::UiText>();
+  }
+  eng::GameObject* buy = IconButton(scene, card, "btn_buy", {{0.5f, 0}, {0, 150}, {420, 200}}, "", [&menu] { menu.OnClickStarterPackBuy(); },
+                                    {"Sprites/Menu/button_wide"});
+  auto* buyLabel = Label(scene, buy, "label", Fill({-80, -60}), "Buy", 70, kInk);
+  if (texts) texts->m_txtStarterPackBuy = buyLabel->gameObject().GetRef<eng::UiText>();
+  IconButton(scene, card, "btn_close", {{1, 1}, {-110, -110}, {150, 150}}, "Sprites/Menu/icon_no", [&menu] { menu.OnClickStarterPackClose(); },
+             {"Sprites/Menu/button_red"});
 }
 
 }  // namespace lk::menu_scene

@@ -63,6 +63,7 @@ void Menu::Start() {
   SetAchievementValues();
   if (m_unlockManagerScript) m_unlockManagerScript->CheckUnlockAll();
   ShowLevelSetLocks();
+  ShowStarterPackButton();
   if (progress && Sounds()) {
     if (progress->GetSfxStatus() == 0) Sounds()->SetSfxPlayerStatus(0);
     if (progress->GetMusicStatus() != 0)
@@ -311,6 +312,10 @@ void Menu::LocationUnlockFX() {
 void Menu::OnBackKey() {
   if (m_popup && m_popup->m_isVisible) {
     m_popup->HidePopup();
+    return;
+  }
+  if (IsStarterPackPopupOpen()) {
+    OnClickStarterPackClose();
     return;
   }
   if (m_laterPageOpen) {

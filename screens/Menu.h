@@ -5,8 +5,9 @@
 // first-launch language choice.
 //
 // Its parts: Menu.cpp (start, buttons, main and location pages, back key, page dots),
-// MenuLevels.cpp (level lists, objective page, starting a level, level sets) and
-// MenuSettings.cpp (settings, language, credits, reset, restore, sound switches, later pages).
+// MenuLevels.cpp (level lists, objective page, starting a level, level sets),
+// MenuSettings.cpp (settings, language, credits, reset, restore, sound switches, later pages) and
+// MenuStarterPack.cpp (the starter pack's button and its offer).
 #pragma once
 
 #include <array>
@@ -28,6 +29,7 @@ namespace lk {
 class AudioManagerMenu;
 class ChargeMenu;
 class GameProgress;
+class InApp;
 class LocalisationManager;
 class PopupWindow;
 class Tips;
@@ -84,6 +86,11 @@ class Menu : public eng::Component {
   eng::Ref<eng::GameObject> m_laterPage;
   eng::Ref<eng::UiText> m_txtCredits;
   eng::Ref<eng::UiText> m_txtCoins;
+  /// The starter pack's button on the main page and its offer over the pages.
+  eng::Ref<eng::GameObject> m_btnStarterPack_GO, m_starterPackPopup_GO;
+  bool m_starterPackPopupVisible = false;
+  /// The products (set by the scene builder).
+  InApp* m_IAP = nullptr;
   ChargeMenu* m_redChargeScript = nullptr;
   ChargeMenu* m_blueChargeScript = nullptr;
 
@@ -201,6 +208,17 @@ class Menu : public eng::Component {
   /// Shows the strike-through lines of the sound switches as stored.
   void ShowSoundSwitches();
 
+  // The starter pack (MenuStarterPack.cpp).
+  /// Its button shows while the pack can be bought: not owned yet, and the store sells.
+  void ShowStarterPackButton();
+  /// The button opens the offer.
+  void OnClickStarterPack();
+  void OnClickStarterPackClose();
+  /// The offer's buy button: the products ask the store's billing for the pack.
+  void OnClickStarterPackBuy();
+  /// The offer is open (a purchase that went through closes it).
+  bool IsStarterPackPopupOpen() const;
+
  private:
   void ShowTitle(const std::string& text);
   /// The credits, reset and restore sub-pages of the settings page.
@@ -211,6 +229,7 @@ class Menu : public eng::Component {
   void MoveCharactersToLocation();
   void MoveCharactersToStore();
   void ShowLaterPage(PAGE_TYPE page);
+  void OpenStarterPack();
   void StartLevelLoading();
   void PlayUnlockEffect(eng::GameObject* target);
   void UpdatePageDots();

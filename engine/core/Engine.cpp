@@ -78,8 +78,10 @@ void Engine::LoadSceneNow(const std::string& name) {
 void Engine::Frame(float dt) {
   m_clock.Advance(dt);
   m_input->BeginFrame();
-  // The services' answers (a video watched, the network flag) arrive before anything reads them.
+  // The services' answers (a video watched, a purchase, the network flag) arrive before anything
+  // reads them.
   m_services->video->Poll();
+  m_services->billing->Poll();
   m_services->network->Poll(m_clock.Time());
   RouteUiInput(*m_scene);
   Scene& scene = *m_scene;

@@ -1,5 +1,5 @@
-// The desktop backend of the outside services. There is no advertising service on the desktop,
-// so no video is ever offered; the store page opens in the browser when the build names one;
+// The desktop backend of the outside services. There is no advertising service and no store on
+// the desktop, so no video is ever offered and nothing is sold; the store page opens in the browser when the build names one;
 // the network flag asks the system whether an interface other than the loopback is up with an
 // address, at most every two seconds (a system call of microseconds, no traffic, never waiting).
 #include <ifaddrs.h>
@@ -12,19 +12,25 @@ namespace eng {
 
 namespace {
 
+// Asked anyway, each answers in a frame of its own: nothing was watched, nothing was bought.
 class NoVideo : public RewardedVideo {
  public:
   bool CanShow() const override { return false; }
-  void Show(std::function<void(bool)> done) override { m_refused.push_back(std::move(done)); }
-  void Poll() override {
-    // Asked anyway: the answer is that nothing was watched, in a frame of its own.
-    std::vector<std::function<void(bool)>> due = std::move(m_refused);
-    m_refused.clear();
-    for (auto& done : due) done(false);
-  }
+  void Show(std::function<void(bool)> done) override { m_refused.Add(std::move(done)); }
+  void Poll() override { m_refused.AnswerDue(); }
 
  private:
-  std::vector<std::function<void(bool)>> m_refused;
+  LaterAnswers m_refused{false};
+};
+
+class NoBilling : public Billing {
+ public:
+  bool CanBuy() const override { return false; }
+  void Buy(const std::string&, std::function<void(bool)> done) override { m_refused.Add(std::move(done)); }
+  void Poll() override { m_refused.AnswerDue(); }
+
+ private:
+  LaterAnswers m_refused{false};
 };
 
 class BrowserStorePage : public StorePage {
@@ -69,6 +75,7 @@ class InterfaceReachability : public NetworkReachability {
 std::unique_ptr<Services> MakeDesktopServices(std::string storePageAddress) {
   auto services = std::make_unique<Services>();
   services->video = std::make_unique<NoVideo>();
+  services->billing = std::make_unique<NoBilling>();
   services->storePage = std::make_unique<BrowserStorePage>(std::move(storePageAddress));
   services->network = std::make_unique<InterfaceReachability>();
   services->name = "desktop";

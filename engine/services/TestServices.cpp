@@ -1,6 +1,4 @@
 // The test backend of the outside services: everything is granted at once.
-#include <vector>
-
 #include "engine/services/Services.h"
 
 namespace eng {
@@ -10,15 +8,11 @@ namespace {
 class GrantingVideo : public RewardedVideo {
  public:
   bool CanShow() const override { return true; }
-  void Show(std::function<void(bool)> done) override { m_due.push_back(std::move(done)); }
-  void Poll() override {
-    std::vector<std::function<void(bool)>> due = std::move(m_due);
-    m_due.clear();
-    for (auto& done : due) done(true);
-  }
+  void Show(std::function<void(bool)> done) override { m_answers.Add(std::move(done)); }
+  void Poll() override { m_answers.AnswerDue(); }
 
  private:
-  std::vector<std::function<void(bool)>> m_due;
+  LaterAnswers m_answers{true};
 };
 
 class AlwaysReachable : public NetworkReachability {
@@ -32,6 +26,7 @@ class AlwaysReachable : public NetworkReachability {
 std::unique_ptr<Services> MakeTestServices() {
   auto services = std::make_unique<Services>();
   services->video = std::make_unique<GrantingVideo>();
+  services->billing = std::make_unique<TestBilling>();
   services->storePage = std::make_unique<TestStorePage>();
   services->network = std::make_unique<AlwaysReachable>();
   services->name = "test";

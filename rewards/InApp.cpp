@@ -1,0 +1,82 @@
+// The products' catalogue and their grants.
+#include "rewards/InApp.h"
+
+#include <array>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Services.h"
+#include "progress/GameProgress.h"
+#include "text_audio/AudioManagerMenu.h"
+
+namespace lk {
+
+namespace {
+
+/// The store's identifiers by product number: hints 1 to 5, battery chargers 11 to 15, the two
+/// one-time offers 21 and 22; the numbers between have no product.
+constexpr std::array<const char*, 23> kProductIds{
+    "",         "hints_3",   "hints_6",   "hints_15",  "hints_30", "hints_5", "", "", "", "", "",
+    "charge_5", "charge_10", "charge_15", "charge_30", "charge_6", "",        "", "", "", "",
+    "no_ads_10_spins", "starter_pack"};
+constexpr std::array<int, 16> kAmounts{0, 3, 6, 15, 30, 5, 0, 0, 0, 0, 0, 5, 10, 15, 30, 6};
+
+}  // namespace
+
+void InApp::Awake() {
+  if (eng::GameObject* holder = scene().FindAnywhere("GameProgress")) m_gameProgressScript = holder->GetRef<GameProgress>();
+}
+
+std::string InApp::GetProductID(int productNum) {
+  return productNum >= 1 && productNum < static_cast<int>(kProductIds.size()) ? kProductIds[productNum] : "";
+}
+
+int InApp::GetProductAmount(int productNum) {
+  return productNum >= 1 && productNum < static_cast<int>(kAmounts.size()) ? kAmounts[productNum] : 0;
+}
+
+bool InApp::IsOwned(int productNum) const {
+  const GameProgress* progress = m_gameProgressScript.get();
+  if (!progress) return false;
+  if (productNum == NO_ADS) return progress->GetIAPNoAds() == 1;
+  if (productNum == STARTER_PACK) return progress->GetIAPStarterPack() == 1;
+  return false;
+}
+
+void InApp::OnClickProduct(int productNum) {
+  if (AudioManagerMenu* sounds = AudioManagerMenu::Instance) sounds->PlayBtnClick();
+  m_productNumToPurchase = productNum;
+  m_skuToPurchase = GetProductID(productNum);
+  if (m_skuToPurchase.empty()) return;
+  eng::Billing* billing = engine().GetServices().billing.get();
+  if (!billing || !billing->CanBuy()) return;
+  billing->Buy(m_skuToPurchase, [self = RefTo<InApp>(), productNum](bool bought) {
+    // The answer may come after the scene that asked is gone; the purchase is then the
+    // billing's to hand over again.
+    if (InApp* inApp = self.get(); inApp && bought) inApp->PurchaseSuccess(productNum);
+  });
+}
+
+void InApp::PurchaseSuccess(int productNum) {
+  GameProgress* progress = m_gameProgressScript.get();
+  if (!progress) return;
+  auto event = progress->BeginEvent();  // a grant is written whole or not at all
+  if (productNum >= 1 && productNum <= 10) {
+    progress->SetHintsLeft(progress->GetHintsLeft() + GetProductAmount(productNum));
+  } else if (productNum >= 11 && productNum <= 20) {
+    progress->SetBatteryCharger(progress->GetBatteryCharger() + GetProductAmount(productNum));
+  } else if (productNum == NO_ADS) {
+    progress->SetIAPNoAds(1);
+    progress->AddSpinsLeftBy(10);
+  } else if (productNum == STARTER_PACK) {
+    progress->SetIAPStarterpack(1);
+    progress->SetHintsLeft(progress->GetHintsLeft() + 3);
+    progress->SetBatteryCharger(progress->GetBatteryCharger() + 3);
+    progress->AddSpinsLeftBy(10);
+    if (eng::GameObject* button = m_btnStarterPack_GO.get()) button->SetActive(false);
+    if (eng::GameObject* page = m_starterPackPage_GO.get()) page->SetActive(false);
+  }
+}
+
+}  // namespace lk

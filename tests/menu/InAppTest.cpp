@@ -1,0 +1,66 @@
+// The products: their catalogue, what each grant adds to the store, and a purchase asked of the
+// store's billing, which the desktop never sells and the test backend always does.
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/services/Services.h"
+#include "progress/GameProgress.h"
+#include "rewards/InApp.h"
+#include "screens/Menu.h"
+#include "tests/support/MenuHarness.h"
+
+namespace lk {
+namespace {
+
+using test::MenuHarness;
+
+TEST(InApp, TheCatalogueNamesItsProductsOnly) {
+  struct Case { int product; const char* id; int amount; };
+  for (Case c : {Case{0, "", 0}, Case{1, "hints_3", 3}, Case{5, "hints_5", 5}, Case{7, "", 0}, Case{11, "charge_5", 5},
+                 Case{15, "charge_6", 6}, Case{16, "", 0}, Case{21, "no_ads_10_spins", 0}, Case{22, "starter_pack", 0},
+                 Case{23, "", 0}, Case{-4, "", 0}}) {
+    EXPECT_EQ(InApp::GetProductID(c.product), c.id) << c.product;
+    EXPECT_EQ(InApp::GetProductAmount(c.product), c.amount) << c.product;
+  }
+}
+
+TEST(InApp, EachGrantAddsItsGoods) {
+  struct Case { int product; int hints, chargers, spins, noAds, starterPack; };
+  for (Case c : {Case{3, 15, 0, 0, 0, 0}, Case{5, 5, 0, 0, 0, 0}, Case{8, 0, 0, 0, 0, 0}, Case{14, 0, 30, 0, 0, 0},
+                 Case{21, 0, 0, 10, 1, 0}, Case{22, 3, 3, 10, 0, 1}, Case{40, 0, 0, 0, 0, 0}}) {
+    MenuHarness h;
+    h.OpenMenu();
+    const GameProgress& p = h.progress();
+    const int hints = p.GetHintsLeft(), chargers = p.GetBatteryCharger(), spins = p.GetSpinsLeft();
+    h.menu()->m_IAP->PurchaseSuccess(c.product);
+    EXPECT_EQ(p.GetHintsLeft() - hints, c.hints) << c.product;
+    EXPECT_EQ(p.GetBatteryCharger() - chargers, c.chargers) << c.product;
+    EXPECT_EQ(p.GetSpinsLeft() - spins, c.spins) << c.product;
+    EXPECT_EQ(p.GetIAPNoAds(), c.noAds) << c.product;
+    EXPECT_EQ(p.GetIAPStarterPack(), c.starterPack) << c.product;
+  }
+}
+
+TEST(InApp, TheStarterPackIsSoldOnlyWhereTheStoreSells) {
+  for (bool sells : {false, true}) {
+    MenuHarness h;
+    if (sells) h.engine().SetServices(eng::MakeTestServices());
+    h.OpenMenu();
+    EXPECT_EQ(h.Shown("main_bottom/btn_starter_pack"), sells);
+    h.menu()->OnClickStarterPack();
+    h.Wait(0.5f);
+    EXPECT_TRUE(h.Shown("starter_pack/card"));
+    h.menu()->OnClickStarterPackBuy();
+    h.Wait(0.2f);
+    EXPECT_EQ(h.progress().GetIAPStarterPack(), sells ? 1 : 0);
+    EXPECT_EQ(h.Shown("starter_pack/card"), !sells) << "a purchase that went through closes the offer";
+    if (sells) {
+      EXPECT_EQ(static_cast<eng::TestBilling&>(*h.engine().GetServices().billing).bought,
+                std::vector<std::string>{"starter_pack"});
+      EXPECT_FALSE(h.Shown("main_bottom/btn_starter_pack"));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace lk
