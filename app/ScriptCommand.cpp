@@ -15,6 +15,7 @@
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "engine/services/Services.h"
 #include "engine/ui/UiInput.h"
 
 namespace lk {
@@ -78,6 +79,7 @@ class ScriptRun {
         return true;
       }
       case K::Quit: return true;
+      case K::Network: return Network(step);
       case K::ExpectScene:
         return m_engine.GetScene().Name() == step.name || Fail(step, "scene " + step.name, m_engine.GetScene().Name());
       case K::ExpectVisible:
@@ -169,6 +171,15 @@ class ScriptRun {
     if (game->m_listHints.empty()) return Fail(step, "a level with hints", "a level without hints");
     for (const SimToken& token : HintTokens(game->m_listHints))
       if (!PlayToken(step, token)) return false;
+    return true;
+  }
+
+  /// Only the test services' network can be cut: the desktop's is the machine's own.
+  bool Network(const ScriptStep& step) {
+    eng::Services& services = m_engine.GetServices();
+    auto* network = dynamic_cast<eng::TestNetwork*>(services.network.get());
+    if (!network) return Fail(step, "the test services (--services test)", "the " + services.name + " services");
+    network->reachable = step.name == "on";
     return true;
   }
 

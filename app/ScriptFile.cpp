@@ -74,6 +74,7 @@ constexpr std::array kVerbs{
     Verb{"hints", ScriptStep::Kind::Hints, "hints"},
     Verb{"shot", ScriptStep::Kind::Shot, "shot NAME (letters, digits, _ - .)"},
     Verb{"quit", ScriptStep::Kind::Quit, "quit"},
+    Verb{"network", ScriptStep::Kind::Network, "network on|off"},
     Verb{"pref", ScriptStep::Kind::SetPref, "pref KEY VALUE"},
     Verb{"expect scene", ScriptStep::Kind::ExpectScene, "expect scene NAME"},
     Verb{"expect visible", ScriptStep::Kind::ExpectVisible, "expect visible NAME"},
@@ -101,6 +102,10 @@ bool ReadArguments(ScriptStep& step, const std::vector<std::string>& args) {
       return numbers(1) && step.numbers[0] >= 0 && step.numbers[0] <= 9 &&
              step.numbers[0] == static_cast<float>(static_cast<int>(step.numbers[0]));
     case K::KeyBack: return args.size() == 1 && args[0] == "back";
+    case K::Network:
+      if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) return false;
+      step.name = args[0];
+      return true;
     case K::Hints:
     case K::Quit: return args.empty();
     case K::Shot:

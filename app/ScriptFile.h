@@ -19,6 +19,7 @@ struct ScriptStep {
     Hints,      ///< hints
     Shot,       ///< shot NAME
     Quit,       ///< quit
+    Network,    ///< network on|off (the test services' network)
     SetPref,    ///< pref KEY VALUE
     ExpectScene,    ///< expect scene NAME
     ExpectVisible,  ///< expect visible NAME

@@ -89,7 +89,8 @@ struct Services {
 std::unique_ptr<Services> MakeDesktopServices(std::string storePageAddress);
 /// Services that grant at once: a video is always there and counts as watched one frame after
 /// it starts, every product is bought one frame after it is asked for (and listed), the store
-/// page opens (and counts the times it did), the network is reachable.
+/// page opens (and counts the times it did), the network is reachable until a test cuts it
+/// (TestNetwork).
 std::unique_ptr<Services> MakeTestServices();
 
 /// The test backend's store page, to see that it was opened.
@@ -116,6 +117,14 @@ class TestBilling : public Billing {
 
  private:
   LaterAnswers m_answers{true};
+};
+
+/// The test backend's network: reachable until a test says otherwise.
+class TestNetwork : public NetworkReachability {
+ public:
+  bool IsAvailable() const override { return reachable; }
+  void Poll(double) override {}
+  bool reachable = true;
 };
 
 }  // namespace eng

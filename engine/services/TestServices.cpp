@@ -15,12 +15,6 @@ class GrantingVideo : public RewardedVideo {
   LaterAnswers m_answers{true};
 };
 
-class AlwaysReachable : public NetworkReachability {
- public:
-  bool IsAvailable() const override { return true; }
-  void Poll(double) override {}
-};
-
 }  // namespace
 
 std::unique_ptr<Services> MakeTestServices() {
@@ -28,7 +22,7 @@ std::unique_ptr<Services> MakeTestServices() {
   services->video = std::make_unique<GrantingVideo>();
   services->billing = std::make_unique<TestBilling>();
   services->storePage = std::make_unique<TestStorePage>();
-  services->network = std::make_unique<AlwaysReachable>();
+  services->network = std::make_unique<TestNetwork>();
   services->name = "test";
   return services;
 }

@@ -33,7 +33,7 @@ TEST(ScriptParse, NamesTheFirstMalformedLine) {
   for (const char* bad : {"wait", "wait x", "wait -1", "tap", "tap a b", "tapat 1", "drag 1 2 3 4", "key home",
                           "battery 10", "battery 1.5", "hints 3", "shot ../x", "shot", "quit now", "expect",
                           "expect colour red", "expect state DANCING", "expect text a", "expect text a \"b",
-                          "expect pref k", "pref k", "pref", "jump 3"}) {
+                          "expect pref k", "pref k", "pref", "network", "network down", "jump 3"}) {
     ScriptParse p = ParseScript(std::string("wait 1\n") + bad + "\nwait 1\n");
     EXPECT_EQ(p.errorLine, 2) << bad;
     EXPECT_FALSE(p.error.empty()) << bad;
@@ -92,6 +92,7 @@ TEST(ScriptRun, AFailedCheckNamesItsLineAndStops) {
       {"wait 0.5\nbattery 9\n", "run.lks:2: expected a battery in slot 9, got 8 battery slots\n"},
       {"wait 0.5\ntap pauze\n", "run.lks:2: expected pauze to be tappable within 10 s, got no object named pauze in scene game\n"},
       {"wait 0.5\ntap pausePage/resume\n", "run.lks:2: expected pausePage/resume to be tappable within 10 s, got pausePage/resume hidden\n"},
+      {"network off\n", "run.lks:1: expected the test services (--services test), got the desktop services\n"},
   };
   for (const Case& c : cases) {
     lk::test::TempDir dir;
