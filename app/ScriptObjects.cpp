@@ -4,6 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiText.h"
+#include "screens/PageMotion.h"
 
 namespace lk {
 
@@ -24,7 +25,8 @@ std::vector<eng::GameObject*> FindNamed(const eng::Scene& scene, const std::stri
 }
 
 bool IsShown(const eng::GameObject& object) {
-  if (!object.ActiveInHierarchy()) return false;
+  // A page on its way out is gone for the player already: it is only its picture leaving.
+  if (!object.ActiveInHierarchy() || IsLeaving(object)) return false;
   for (const eng::GameObject* o = &object; o; o = o->Parent())
     if (auto* canvas = o->GetComponent<eng::Canvas>(); canvas && !canvas->Enabled()) return false;
   return true;

@@ -18,6 +18,7 @@
 #include "progress/GameProgress.h"
 #include "progress/TimerValues.h"
 #include "progress/WinRecord.h"
+#include "screens/PageMotion.h"
 #include "text_audio/AudioManagerIngame.h"
 #include "text_audio/LanguageFolders.h"
 #include "text_audio/LocalisationManager.h"
@@ -71,12 +72,20 @@ void MenuIngame::Start() {
     m_trophiesTotalHeader->text = std::to_string(progress->GetTotalTrophiesCollected());
     m_coinsTotalHeader->text = std::to_string(progress->GetTotalCoinsCollected());
   }
-  m_starsHud_GO->SetActive(Shared(engine()).m_currentLevel > 0);
+  // The curtain that closed over the last scene opens, and the HUD comes in.
+  if (auto* curtain = m_curtain->GetComponent<PageMotion>()) {
+    curtain->ShowAtRest();
+    curtain->SetTrigger("out");
+  }
+  if (Shared(engine()).m_currentLevel > 0) TriggerMotion(m_starsHud_GO.get(), "in");
+  else m_starsHud_GO->SetActive(false);
+  for (auto* button : {&m_hints_GO, &m_btnPause_GO, &m_charger_GO})
+    if (*button) TriggerMotion(button->get(), "in");
   if (Shared(engine()).m_currentObjective == 2 || Shared(engine()).m_currentObjective == 3)
     for (auto& star : m_hudStars)
       if (auto* image = star->GetComponent<eng::UiImage>()) image->image = "Sprites/UI/StarHUD/redBlueStarFill";
   if (Shared(engine()).m_currentObjective == 3) {
-    m_timerGO->SetActive(true);
+    TriggerMotion(m_timerGO.get(), "in");
     // Full until the countdown's first second passes.
     m_timerText->text = std::to_string(TimerValues::ForLevel(Shared(engine()).m_currentLevel));
     m_timerFillerImage->fillAmount = 1;
@@ -139,7 +148,7 @@ void MenuIngame::DestroyHintsBtn() {
 
 void MenuIngame::HideHUD() {
   for (auto* object : {&m_starsHud_GO, &m_hints_GO, &m_btnPause_GO, &m_charger_GO, &m_timerGO})
-    if (*object) (*object)->SetActive(false);
+    if (*object) TriggerMotion(object->get(), "out");
 }
 
 // --- Buttons ---
@@ -176,8 +185,8 @@ eng::Routine MenuIngame::ButtonWobble(eng::Ref<eng::GameObject> button) {
 
 void MenuIngame::SetPaused(bool paused) {
   m_gamePaused = paused;
-  m_animBlackscreen->SetActive(paused);
-  m_pause->SetActive(paused);
+  TriggerMotion(m_animBlackscreen.get(), paused ? "in" : "out");
+  TriggerMotion(m_pause.get(), paused ? "in" : "out");
 }
 
 void MenuIngame::OnPauseClick() {
@@ -194,8 +203,8 @@ void MenuIngame::InvokeOnPauseClick() {
 }
 
 void MenuIngame::OnResumeClick() {
-  m_pause->SetActive(false);
-  m_animBlackscreen->SetActive(false);
+  TriggerMotion(m_pause.get(), "out");
+  TriggerMotion(m_animBlackscreen.get(), "out");
   // The flag clears a moment later, so the tap that resumed does not reach the board.
   Invoke("InvokeSetUnPause", 0.1f, [this] { m_gamePaused = false; });
 }
@@ -206,7 +215,7 @@ void MenuIngame::OnReplayClick() {
 }
 
 void MenuIngame::RestartGame() {
-  m_pause->SetActive(false);
+  TriggerMotion(m_pause.get(), "out");
   LeaveThroughCurtain("game");
 }
 
@@ -260,7 +269,7 @@ void MenuIngame::LeaveThroughCurtain(const std::string& sceneName) {
     sounds->FadeOutMusic();
     sounds->PlayCurtainSlide();
   }
-  m_curtain->SetActive(true);
+  TriggerMotion(m_curtain.get(), "in");
   Invoke("LoadScene", 1.0f, [this, sceneName] {
     if (sceneName == "menu" && !engine().HasScene("menu")) {
       OpenMenuOrHighestLevel();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -135,6 +136,8 @@ class MenuIngame : public eng::Component {
   eng::Ref<eng::GameObject> m_modeUnlock_Colored_GO, m_modeUnlock_Timer_GO, m_catBG_GO;
   std::array<eng::Ref<eng::GameObject>, 3> m_starsCoins;
   eng::Ref<eng::GameObject> m_trophy_anim, m_partyPaperFX_GO;
+  /// The glow that rides on the filling reward bar, and the light sweeping over a won scoreboard.
+  eng::Ref<eng::GameObject> m_starFxAchiev_GO, m_glintFXScoreboard_GO;
   eng::Ref<eng::GameObject> m_btnNext, m_btnMenu, m_btnPlay, m_btnReplay;
   eng::Ref<eng::GameObject> m_videoCharge_GO, m_videoHint_GO, m_videoContinue_GO;
   eng::Ref<eng::UiText> m_txtWatchVideo, m_videoContinueTxt;
@@ -170,6 +173,8 @@ class MenuIngame : public eng::Component {
   /// The hint button: the hints, or the offer of one when none is left and a video can be shown.
   void OnHintsPressed();
   bool VideoAvailable();
+  /// An offer answered: it goes, and the dimming layer with it.
+  void CloseOffer(eng::GameObject* offer);
   void ApplyStoredSwitches();
   bool ObjectiveOpen(int objective) const;
 
@@ -182,6 +187,21 @@ class MenuIngame : public eng::Component {
   eng::Routine AnimateObjectivesReward(int previous, int stars, eng::Ref<eng::GameObject> panel);
   eng::Routine UpdateTotalCoinsStarsByObjective(int star);
   void SetLevelLabel();
+  // The scoreboard's effects (screens/MenuIngameEffects.cpp).
+  void ShowConfetti();
+  /// The star effect on the played objective's bar: on at its filling edge, or off.
+  void StarEffect(eng::GameObject* panel, bool on);
+  void MoveStarEffect(float fill);
+  eng::Routine SpinStarEffect();
+  eng::Routine Glint();
+  /// A star piece of a reward panel arrives big and settles.
+  void PopIn(eng::GameObject* piece);
+  /// The pieces of a star just earned on a reward panel pop in.
+  void PopNewPieces(eng::GameObject* panel, int star);
+  /// A coin pile or the trophy flies from where it is to a totals' icon and shrinks as it goes.
+  eng::Routine FlyToTotals(eng::Ref<eng::GameObject> flier, eng::Vec2 target, float seconds);
+  /// A totals' number grows and settles as it changes.
+  void Bump(eng::UiText* header);
 
   /// The stored results of the level's three objectives and the totals when the level was won,
   /// read before the win was recorded: the scoreboard draws from them.

@@ -9,6 +9,7 @@
 #include "pieces/GameRecorder.h"
 #include "progress/GameProgress.h"
 #include "screens/MenuIngame.h"
+#include "screens/PageMotion.h"
 #include "text_audio/AudioManagerIngame.h"
 #include "text_audio/LocalisationManager.h"
 
@@ -22,6 +23,11 @@ void SetText(eng::GameObject* panel, const char* child, const std::string& text)
 }
 
 }  // namespace
+
+void MenuIngame::CloseOffer(eng::GameObject* offer) {
+  TriggerMotion(offer, "out");
+  TriggerMotion(m_animBlackscreen.get(), "out");
+}
 
 bool MenuIngame::VideoAvailable() { return engine().GetServices().video->CanShow(); }
 
@@ -53,7 +59,8 @@ void MenuIngame::OnHintsPressed() {
 void MenuIngame::ShowVideoCharge() {
   if (Game* game = Board()) game->m_videoContinueShown = true;
   BlockTaps();
-  m_videoCharge_GO->SetActive(true);
+  TriggerMotion(m_animBlackscreen.get(), "in");
+  TriggerMotion(m_videoCharge_GO.get(), "in");
   if (LocalisationManager* texts = Texts()) {
     SetText(m_videoCharge_GO.get(), "title", texts->m_strCharge);
     SetText(m_videoCharge_GO.get(), "message", texts->m_strVideoCharge);
@@ -63,7 +70,8 @@ void MenuIngame::ShowVideoCharge() {
 void MenuIngame::ShowVideoHint() {
   if (Game* game = Board()) game->m_videoContinueShown = true;
   BlockTaps();
-  m_videoHint_GO->SetActive(true);
+  TriggerMotion(m_animBlackscreen.get(), "in");
+  TriggerMotion(m_videoHint_GO.get(), "in");
   if (LocalisationManager* texts = Texts()) {
     SetText(m_videoHint_GO.get(), "title", texts->m_strHints);
     SetText(m_videoHint_GO.get(), "message", texts->m_strVideoHints);
@@ -72,7 +80,8 @@ void MenuIngame::ShowVideoHint() {
 
 void MenuIngame::ShowVideoContinue(int enemy) {
   BlockTaps();
-  m_videoContinue_GO->SetActive(true);
+  TriggerMotion(m_animBlackscreen.get(), "in");
+  TriggerMotion(m_videoContinue_GO.get(), "in");
   LocalisationManager* texts = Texts();
   if (texts) m_txtWatchVideo->text = texts->m_strWatchVideo;
   if (AudioManagerIngame* sounds = Sounds()) sounds->PlayCageOpen();
@@ -117,13 +126,13 @@ void MenuIngame::OnClickVideoContinueYes() {
 
 void MenuIngame::VideoAdChargeFinishedSuccess() {
   if (Game* game = Board()) game->m_videoContinueShown = false;
-  m_videoCharge_GO->SetActive(false);
+  CloseOffer(m_videoCharge_GO.get());
   UpdateTotalChargerBy(1);
 }
 
 void MenuIngame::VideoAdHintsFinishedSuccess() {
   if (Game* game = Board()) game->m_videoContinueShown = false;
-  m_videoHint_GO->SetActive(false);
+  CloseOffer(m_videoHint_GO.get());
   if (GameProgress* progress = Progress()) {
     progress->AddHintsLeftBy(1);
     UpdateHintsDisplay(progress->GetHintsLeft());
@@ -135,7 +144,7 @@ void MenuIngame::VideoAdHintsFinishedFail() { OnClickVideoHintNo(); }
 
 void MenuIngame::OnClickVideoChargeNo() {
   if (AudioManagerIngame* sounds = Sounds()) sounds->PlayBtnClick();
-  m_videoCharge_GO->SetActive(false);
+  CloseOffer(m_videoCharge_GO.get());
   BlockTaps();
   Invoke("InvokeVideoContinueFlagDisable", 0.5f, [this] {
     if (Game* game = Board()) game->m_videoContinueShown = false;
@@ -144,7 +153,7 @@ void MenuIngame::OnClickVideoChargeNo() {
 
 void MenuIngame::OnClickVideoHintNo() {
   if (AudioManagerIngame* sounds = Sounds()) sounds->PlayBtnClick();
-  m_videoHint_GO->SetActive(false);
+  CloseOffer(m_videoHint_GO.get());
   BlockTaps();
   Invoke("InvokeVideoContinueFlagDisable", 0.5f, [this] {
     if (Game* game = Board()) game->m_videoContinueShown = false;
@@ -158,14 +167,15 @@ void MenuIngame::VideoAdFinishedSuccess() {
     game->m_videoContinueShown = false;
     game->RestoreBulbOpacity();
   }
-  m_videoContinue_GO->SetActive(false);
+  CloseOffer(m_videoContinue_GO.get());
 }
 
 void MenuIngame::VideoAdFinishedFail() { OnClickVideoContinueNo(); }
 
 void MenuIngame::OnClickVideoContinueNo() {
   if (AudioManagerIngame* sounds = Sounds()) sounds->PlayBtnClick();
-  m_videoContinue_GO->SetActive(false);
+  // The lost scoreboard comes next, over the same dimming layer.
+  TriggerMotion(m_videoContinue_GO.get(), "out");
   BlockTaps();
   if (Game* game = Board()) game->GameLostVideoNoContinue();
 }

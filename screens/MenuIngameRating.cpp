@@ -8,6 +8,7 @@
 #include "engine/ui/UiText.h"
 #include "progress/GameProgress.h"
 #include "screens/MenuIngame.h"
+#include "screens/PageMotion.h"
 #include "text_audio/AudioManagerIngame.h"
 #include "text_audio/LocalisationManager.h"
 
@@ -37,7 +38,7 @@ void MenuIngame::CheckAskForReview() {
     m_txtRateHeader->text = texts->m_strRateHeader;
     m_txtRateDesc->text = texts->m_strRateDesc;
   }
-  m_rateGame_GO->SetActive(true);
+  TriggerMotion(m_rateGame_GO.get(), "in");
 }
 
 void MenuIngame::OnClickRateYes() {
@@ -48,7 +49,7 @@ void MenuIngame::OnClickRateYes() {
     return;
   }
   if (services.storePage->Open()) askForReviewWillOpenMarketEvent();
-  m_rateGame_GO->SetActive(false);
+  TriggerMotion(m_rateGame_GO.get(), "out");
   Invoke("RemoveRatingPrompt", 0.25f, [this] { RemoveRatingPrompt(); });
 }
 
@@ -58,7 +59,7 @@ void MenuIngame::OnClickRateNo() {
     auto event = progress->BeginEvent();
     progress->SetReviewLater(1);
   }
-  m_rateGame_GO->SetActive(false);
+  TriggerMotion(m_rateGame_GO.get(), "out");
   Invoke("RemoveRatingPrompt", 0.25f, [this] { RemoveRatingPrompt(); });
 }
 

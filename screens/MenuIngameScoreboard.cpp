@@ -12,6 +12,7 @@
 #include "engine/ui/UiText.h"
 #include "progress/GameProgress.h"
 #include "screens/MenuIngame.h"
+#include "screens/PageMotion.h"
 #include "text_audio/AudioManagerIngame.h"
 #include "text_audio/LanguageFolders.h"
 #include "text_audio/LocalisationManager.h"
@@ -24,6 +25,10 @@ eng::UiImage* FillerOf(eng::GameObject* panel) {
   eng::GameObject* filler = panel ? panel->FindPath("progress_bar/filler") : nullptr;
   return filler ? filler->GetComponent<eng::UiImage>() : nullptr;
 }
+
+// Where the totals' coin and trophy icons sit on the scoreboard (its own units, from its middle).
+constexpr eng::Vec2 kCoinsIcon{-80, 500};
+constexpr eng::Vec2 kTrophiesIcon{210, 500};
 
 void SetTappable(eng::GameObject* button, bool on) {
   if (auto* b = button ? button->GetComponent<eng::UiButton>() : nullptr) b->interactable = on;
@@ -82,6 +87,7 @@ void MenuIngame::HighlightCategory(int objective) {
 }
 
 void MenuIngame::InvokeScoreBoardWon() {
+  ShowConfetti();
   SetLevelLabel();
   const int objective = m_currentMode;
   const int previous = objective >= 1 && objective <= 3 ? m_resultsBefore[objective - 1] : 0;
@@ -90,8 +96,10 @@ void MenuIngame::InvokeScoreBoardWon() {
   m_starsTotalHeader->text = std::to_string(m_starsBefore);
   m_coinsTotalHeader->text = std::to_string(m_coinsBefore);
   m_trophiesTotalHeader->text = std::to_string(m_trophiesBefore);
-  m_gameEnd->SetActive(true);
-  m_animBlackscreen->SetActive(true);
+  TriggerMotion(m_gameEnd.get(), "in");
+  TriggerMotion(m_animBlackscreen.get(), "in");
+  TriggerMotion(m_achievements_GO.get(), "in");
+  StartRoutine("Glint", Glint());
   if (Shared(engine()).m_justUnlockedObjectives) {
     Shared(engine()).m_justUnlockedObjectives = false;
     SetTappable(m_btnObjective[1].get(), false);
@@ -130,22 +138,43 @@ eng::Routine MenuIngame::AnimateObjectivesReward(int previous, int stars, eng::R
   int shown = previous;
   float d = 0;
   eng::UiImage* filler = FillerOf(panel.get());
+  StarEffect(panel.get(), true);
+  MoveStarEffect(static_cast<float>(shown) * 0.33333f);
   while (panel) {
     co_await eng::WaitSeconds(0.02f);
-    if (shown >= stars) co_return;
+    if (shown >= stars) {
+      Invoke("StarEffectOff", 0.6f, [this] { StarEffect(nullptr, false); });
+      co_return;
+    }
     d += PROGRESS_BAR_SPEED;
-    if (filler) filler->fillAmount = std::min((static_cast<float>(shown) + d) * 0.33333f, 1.0f);
+    const float fill = std::min((static_cast<float>(shown) + d) * 0.33333f, 1.0f);
+    if (filler) filler->fillAmount = fill;
+    MoveStarEffect(fill);
     if (d > 1) {
       ++shown;
       d = 0;
       ShowRewardPieces(panel.get(), shown);
-      StartRoutine("UpdateTotalCoinsStarsByObjective", UpdateTotalCoinsStarsByObjective(shown));
+      PopNewPieces(panel.get(), shown);
+      StartRoutine("UpdateTotalCoinsStarsByObjective " + std::to_string(shown), UpdateTotalCoinsStarsByObjective(shown));
     }
   }
 }
 
+void MenuIngame::PopNewPieces(eng::GameObject* panel, int star) {
+  if (!panel) return;
+  const std::string group = "reward_" + std::to_string(star) + "/";
+  if (star == 1) PopIn(panel->FindPath("reward_1/reward_1_filled"));
+  for (int piece = 1; star > 1 && piece <= star; ++piece)
+    PopIn(panel->FindPath(group + "reward_" + std::to_string(star) + "_" + std::to_string(piece) + "_filled"));
+}
+
 eng::Routine MenuIngame::UpdateTotalCoinsStarsByObjective(int star) {
   eng::Ref<eng::GameObject> pile = m_starsCoins[std::clamp(star, 1, 3) - 1];
+  if (star == 3) {
+    // The last star flares the star effect once more.
+    StarEffect(nullptr, false);
+    StarEffect(m_objectivePanel[std::clamp(m_currentMode, 1, 3) - 1].get(), true);
+  }
   pile->SetActive(true);
   AudioManagerIngame* sounds = Sounds();
   if (sounds) sounds->PlayCoinReward();
@@ -154,24 +183,29 @@ eng::Routine MenuIngame::UpdateTotalCoinsStarsByObjective(int star) {
   if (trophy) {
     if (sounds) sounds->PlayTrophyWin();
     m_trophy_anim->SetActive(true);
+    StartRoutine("TrophyFlight", [](MenuIngame* self, eng::Ref<eng::GameObject> cup) -> eng::Routine {
+      // The trophy jumps out big in the middle, holds a moment, then flies to its total.
+      for (float t = 0; t < 0.4f && cup; t += self->DeltaTime()) {
+        const float u = t / 0.4f;
+        cup->SetLocalScale(u < 0.7f ? 1.25f * u / 0.7f : 1.25f - 0.25f * (u - 0.7f) / 0.3f);
+        co_await eng::NextFrame();
+      }
+      if (!cup) co_return;
+      cup->SetLocalScale(1);
+      co_await eng::WaitSeconds(0.6f);
+      co_await self->FlyToTotals(cup, kTrophiesIcon, 0.9f);
+    }(this, m_trophy_anim));
   }
-  // The pile rises towards the totals and fades as it arrives.
-  const eng::Vec3 from = pile->LocalPosition();
-  for (float t = 0; t < 1 && pile; t += DeltaTime()) {
-    pile->SetLocalPosition({from.x, from.y + 900 * t * t, from.z});
-    if (auto* image = pile->GetComponent<eng::UiImage>()) image->color.a = 1 - t * t;
-    co_await eng::NextFrame();
-  }
-  if (!pile) co_return;
-  pile->SetActive(false);
-  pile->SetLocalPosition(from);
+  co_await FlyToTotals(pile, kCoinsIcon, 0.8f);
   m_coinsBefore += GetCoinsToAddBy(m_currentMode, star);
   m_coinsTotalHeader->text = std::to_string(m_coinsBefore);
   m_starsTotalHeader->text = std::to_string(++m_starsBefore);
+  Bump(m_coinsTotalHeader.get());
+  Bump(m_starsTotalHeader.get());
   if (trophy) {
-    co_await eng::WaitSeconds(1.0f);
-    m_trophy_anim->SetActive(false);
+    co_await eng::WaitSeconds(1.2f);
     if (progress) m_trophiesTotalHeader->text = std::to_string(progress->GetTotalTrophiesCollected());
+    Bump(m_trophiesTotalHeader.get());
   }
 }
 
@@ -214,8 +248,10 @@ void MenuIngame::ShowScoreboardLost(int charge, int enemy) {
   m_btnMenu->SetLocalPosition({-150, m_btnMenu->LocalPosition().y, 0});
   m_btnReplay->SetLocalPosition({150, m_btnReplay->LocalPosition().y, 0});
   m_catBG_GO->SetActive(false);
-  m_gameEnd->SetActive(true);
-  m_animBlackscreen->SetActive(true);
+  m_glintFXScoreboard_GO->SetActive(false);
+  TriggerMotion(m_gameEnd.get(), "in");
+  TriggerMotion(m_animBlackscreen.get(), "in");
+  TriggerMotion(m_achievements_GO.get(), "in");
   m_gameLost_GO->SetActive(true);
   m_txtGameLost->gameObject().SetActive(true);
   if (LocalisationManager* texts = Texts()) m_txtGameLost->text = texts->m_strGameLost;

@@ -52,16 +52,25 @@ void DrawPolygon(const RenderContext& ctx, ElementCalls& out, const Affine2& toS
                  const std::vector<Vec2>& points, SDL_Texture* texture, Color color) {
   SDL_Color c{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
   if (c.a == 0 || points.size() < 3 || rect.size.x <= 0 || rect.size.y <= 0) return;
-  // An unturned, whole picture is copied as a rectangle. SDL's software renderer draws a
-  // textured quad of a picture scaled to other proportions wrongly through its triangle path
-  // (nothing at some places, a crash at others); its scaled copy has no such trouble.
-  if (texture && points.size() == 4 && toScreen.b == 0 && toScreen.c == 0 && toScreen.a > 0 && toScreen.d > 0 &&
-      points[0] == rect.min && points[2] == rect.Max()) {
-    Vec2 low = toScreen.Apply(rect.min), high = toScreen.Apply(rect.Max());
+  // A whole picture, turned or not, is copied as a rectangle (turned about its middle). SDL's
+  // software renderer draws textured quads wrongly through its triangle path: nothing for some
+  // pictures, sizes and places, a crash for a picture scaled to other proportions; its copies
+  // have no such trouble. Only the parts of filled pictures (bars, rings) go as triangles.
+  const bool whole = points.size() == 4 && points[0] == rect.min && points[2] == rect.Max();
+  const bool unsheared = std::fabs(toScreen.a * toScreen.c + toScreen.b * toScreen.d) < 1e-3f &&
+                         toScreen.a * toScreen.d - toScreen.b * toScreen.c > 0;
+  if (texture && whole && unsheared) {
+    const Vec2 scale = toScreen.Scale();
+    const Vec2 middle = toScreen.Apply(rect.Center());
+    const float w = rect.size.x * scale.x, h = rect.size.y * scale.y;
     SpriteDraw copy;
     copy.texture = texture;
     SDL_QueryTexture(texture, nullptr, nullptr, &copy.source.w, &copy.source.h);
-    copy.dest = {low.x, static_cast<float>(ctx.height) - high.y, high.x - low.x, high.y - low.y};
+    copy.dest = {middle.x - w * 0.5f, static_cast<float>(ctx.height) - middle.y - h * 0.5f, w, h};
+    copy.centre = {w * 0.5f, h * 0.5f};
+    // Exact multiples of a right angle stay exact, so an upright picture is a plain copy.
+    const float turn = toScreen.RotationDeg();
+    copy.rotation = std::fabs(turn) < 0.01f ? 0.0f : turn;
     copy.tint = c;
     out.list.AddSprite(out.owner, copy, out.clip ? &*out.clip : nullptr);
     return;

@@ -102,6 +102,33 @@ TEST_P(PartialDraw, GivesThePictureDrawnWhole) {
   EXPECT_GT(inParts, 20) << "frames are drawn in parts";
 }
 
+TEST(PartialDrawScoreboard, GivesThePictureDrawnWholeThroughAWinAndItsScoreboard) {
+  // The first level won with its hints, then the scoreboard's way in, its confetti, the reward
+  // bar with its star effect, the coin piles flying to the totals and the glint.
+  LevelSetup setup = Playing(1, 1);
+  setup.assetsDir = LK_ASSETS_DIR;
+  GameHarness h(ShippedLevel("1_1"), setup);
+  h.engine()->SetScreenSize(360, 640);
+  eng::HeadlessRunner& partial = h.runner();
+  eng::HeadlessRunner whole(*h.engine());
+  whole.SetPartialDrawing(false);
+  for (int slot : {0, 6, 1, 5, 0}) h.TapBattery(slot);
+  int inParts = 0;
+  for (int frame = 1; frame <= 60 * 7; ++frame) {
+    h.Step();
+    partial.Render();
+    whole.Render();
+    ASSERT_EQ(FirstDifferentRow(*partial.Target(), *whole.Target()), -1) << "frame " << frame;
+    const long long area = Area(partial.Drawing().DrawnAreas());
+    if (area > 0 && area < 360LL * 640) ++inParts;
+  }
+  EXPECT_EQ(h.game().m_gameState, Game::GameState::WON);
+  eng::GameObject* board = h.engine()->GetScene().FindAnywhere("scoreboard");
+  ASSERT_NE(board, nullptr);
+  EXPECT_TRUE(board->ActiveInHierarchy());
+  EXPECT_GT(inParts, 20) << "frames are drawn in parts";
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, PartialDraw,
                          ::testing::Values(PlayCase{"1_1", 1, 1, 0}, PlayCase{"1_1", 1, 1, 70},
                                            PlayCase{"23_1", 2, 23, 45}, PlayCase{"47_2", 4, 47, 60},

@@ -1,7 +1,7 @@
-// Pictures that the interface draws through triangles (filled bars and rings, turned pictures),
-// at the places and sizes the game draws them, on the software renderer: the part that should
-// show does, the part that should not stays clear. The triangle path once drew nothing for some
-// pictures and places (see ScaledPictureTest for the unturned copies).
+// Filled pictures (bars and rings, drawn as triangles) and turned pictures (drawn as turned
+// copies), at the places and sizes the game draws them, on the software renderer: the part that
+// should show does, the part that should not stays clear. See ScaledPictureTest for unturned
+// copies and ConfettiDrawTest for many turned pictures in one frame.
 #include <gtest/gtest.h>
 
 #include <cmath>
