@@ -63,13 +63,32 @@ class StateLayout {
   BoardState Unpack(const PackedState& p) const { return Unpack(p.data()); }
   /// Reads a board from Words() words.
   BoardState Unpack(const uint64_t* words) const;
+  /// The packed boards differ at most in the volts of battery slot `slot`: a tap that only
+  /// spent a volt (packing is one to one, so this is the boards' own equality but for that field).
+  bool SameButVolts(const uint64_t* a, const uint64_t* b, int slot) const {
+    for (int i = 0; i < m_words; ++i)
+      if ((a[i] ^ b[i]) & ~m_voltsMask[slot][i]) return false;
+    return true;
+  }
+  /// How many distinct boards the fields can hold at most (saturating), a bound for the search.
+  uint64_t BoardBound() const { return m_bound; }
 
  private:
+  /// One charge's field: its cell, then its passage through a semiconductor on a board with any.
+  uint64_t ChargeBits(const ChargeState& c) const;
+  ChargeState ChargeOf(uint64_t bits) const;
+
   int m_bits = 0, m_words = 1;
+  uint64_t m_bound = 1;
+  /// Per battery slot, the bits of its volts in the packed board (none for a slot of fixed volts).
+  std::array<PackedState, kMaxSlots> m_voltsMask{};
   int m_cellBits = 6;
   bool m_semi = false;
   int m_nodeCount = 0;
   int m_bulbNode = -1;
+  int m_nodeBits = 0;
+  uint64_t m_belowBulb = 0;  ///< in the bulb node's word, the bits up to how it is unhooked
+  std::array<uint64_t, 2> m_offString{};  ///< the anchors of the nodes the level has not got
   std::array<int, kMaxSlots> m_limitedSlots{};
   int m_limitedCount = 0;
   int m_starCount = 0;

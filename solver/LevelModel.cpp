@@ -217,6 +217,31 @@ void BuildSlots(const LevelFile& file, LevelModel& m) {
   }
 }
 
+/// The push of battery `b` on a charge resting on `cell`, when only the board and the cage
+/// decide it: the tap's own resolution takes the same turns (off the board, a blocker, a lone
+/// charge of the charge's colour or the shut cage's wall bump it; a piece on the target cell, a
+/// field or an insulator leave it to the whole tap).
+UnitStepRule UnitStepOf(const LevelModel& m, int charge, int cell, const Slot& b) {
+  UnitStepRule rule;
+  if (!((b.lane >> cell) & 1)) return rule;
+  const int push = b.color == charge + 1 ? b.away : -b.away;
+  const int dr = b.dir == 2 ? push : 0, dc = b.dir == 1 ? push : 0;
+  const int tr = RowOf(cell) + dr, tc = ColOf(cell) + dc;
+  if (!m.OnBoard(tr, tc)) return rule.step.fill(UnitStep::Bump), rule;
+  const int t = CellIndex(tr, tc);
+  if (((m.blocked >> t) & 1) || ((m.loneCells[charge + 1] >> t) & 1)) return rule.step.fill(UnitStep::Bump), rule;
+  const Transport& tp = m.transport[t];
+  const int dir = dc == 1 ? 0 : dc == -1 ? 1 : dr == 1 ? 2 : 3;
+  const bool plain = tp.conductor == Conductor::None && tp.semiconductor == Semiconductor::None &&
+                     m.rest[charge][t] == kRestFree && m.stepCatch[charge][cell][dir] == static_cast<uint8_t>(Catch::None);
+  rule.step.fill(plain ? UnitStep::Move : UnitStep::Other);
+  rule.to = static_cast<uint8_t>(t);
+  // The shut cage keeps its charge in and the other out.
+  const bool inCage = (m.cageCells >> t) & 1;
+  if (m.hasCage && (charge + 1 == m.cagedColor ? !inCage : inCage)) rule.step[0] = UnitStep::Bump;
+  return rule;
+}
+
 void BuildTables(LevelModel& m) {
   for (size_t i = 0; i < m.nodes.size(); ++i)
     for (size_t j = 0; j < m.nodes.size(); ++j)
@@ -252,6 +277,13 @@ void BuildTables(LevelModel& m) {
       }
     }
   }
+  for (int from = 0; from < m.cellCount; ++from)
+    for (int cell = 0; cell < m.cellCount; ++cell)
+      if (DistanceSq(CentreOf(cell), CentreOf(from)) > VIBRATION_BREAK_LENGTH * VIBRATION_BREAK_LENGTH)
+        m.beyondString[from] |= 1ull << cell;
+  for (int charge = 0; charge < 2; ++charge)
+    for (int cell = 0; cell < m.cellCount; ++cell)
+      for (int slot = 0; slot < m.slotCount; ++slot) m.unitSteps[charge][cell][slot] = UnitStepOf(m, charge, cell, m.slots[slot]);
 }
 
 }  // namespace

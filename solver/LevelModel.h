@@ -87,6 +87,17 @@ struct Star {
   uint8_t color;  ///< 1 red star, 2 blue star, 3 general star
 };
 
+/// What a battery's push does to a charge on a cell, where the board and the cage alone decide
+/// it: nothing (outside its lane), a bump, or a one-cell move onto a free cell with nothing on
+/// the way; any other push (a piece on the target cell, a field or an insulator near it) is
+/// played out in full.
+enum class UnitStep : uint8_t { Outside, Bump, Move, Other };
+
+struct UnitStepRule {
+  std::array<UnitStep, 2> step{};  ///< with the cage shut, and open (alike on a board without one)
+  uint8_t to = 0;                  ///< Move: the cell it ends on
+};
+
 struct LevelModel {
   std::string name;
   int gridType = 1;
@@ -127,6 +138,10 @@ struct LevelModel {
   std::array<std::array<uint8_t, kMaxCells>, 2> pushedTo{};
   /// Per charge, cell and direction (0 right, 1 left, 2 down, 3 up): what catches a one-cell move.
   std::array<std::array<std::array<uint8_t, 4>, kMaxCells>, 2> stepCatch{};
+  /// Per cell: the cells whose centres lie beyond the string's breaking length from its centre.
+  std::array<uint64_t, kMaxCells> beyondString{};
+  /// Per charge, cell and battery slot: the push when it is a plain one (see UnitStep).
+  std::array<std::array<std::array<UnitStepRule, kMaxSlots>, kMaxCells>, 2> unitSteps{};
 
   bool OnBoard(int row, int col) const { return row >= 1 && row <= rows && col >= 1 && col <= kColumns; }
   bool StarFor(int star, int charge) const { return stars[star].color == 3 || stars[star].color == charge + 1; }

@@ -13,14 +13,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr uint32_t kNoParent = 0xffffffffu;
+/// Boards a search makes room for at once when its level may have that many.
+constexpr uint64_t kFirstReserve = 1 << 16;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-/// A tap that only spends a volt leaves a board no better than before: never worth a tap.
-bool OnlySpentAVolt(const BoardState& before, BoardState after, int slot) {
-  after.volts[slot] = before.volts[slot];
-  return after == before;
-}
 
 bool EveryStar(const LevelModel& m, const BoardState& s) { return (s.stars & m.allStars) == m.allStars; }
 
@@ -36,20 +32,22 @@ class PlainBoards {
 
   PlainBoards(const LevelModel& model, const StateLayout& layout) : m(model), m_layout(layout) {}
   void Start(const BoardState& start, uint64_t* key) const { m_layout.Write(start, key); }
+  uint64_t BoardBound() const { return m_layout.BoardBound(); }
   Node Read(const uint64_t* key) const { return m_layout.Unpack(key); }
   /// A battery with neither charge in its lane only spends a volt.
   bool Reaches(const Node& board, uint64_t lane) const {
     return ((lane >> board.charge[0].cell) & 1) || ((lane >> board.charge[1].cell) & 1);
   }
-  Step Tap(const Node& board, int slot, uint64_t* child, SolveResult& result) const {
+  Step Tap(const Node& board, const uint64_t* key, int slot, uint64_t* child, SolveResult& result) const {
     BoardState next = board;
     const TapResult r = ApplyTap(m, next, slot);
     ++result.tried;
     if (r.outcome == TapOutcome::Uncertain) ++result.uncertain;
     if (r.outcome == TapOutcome::Won && EveryStar(m, next)) return Step::Win;
-    if (r.outcome != TapOutcome::Moved || OnlySpentAVolt(board, next, slot)) return Step::Skip;
+    if (r.outcome != TapOutcome::Moved) return Step::Skip;
+    // A tap that only spends a volt leaves a board no better than before: never worth a tap.
     m_layout.Write(next, child);
-    return Step::Child;
+    return m_layout.SameButVolts(key, child, slot) ? Step::Skip : Step::Child;
   }
 
   const LevelModel& m;
@@ -77,6 +75,11 @@ class HintBoards {
     m_layout.Write(start, key);
     m_layout.Write(start, key + W);
   }
+  /// Each side's board, or its win.
+  uint64_t BoardBound() const {
+    const uint64_t side = m_layout.BoardBound() + 1;
+    return side >= (1ull << 32) ? ~0ull : side * side;
+  }
   Node Read(const uint64_t* key) const {
     Node node;
     for (int side = 0; side < 2; ++side) {
@@ -93,18 +96,23 @@ class HintBoards {
   }
   /// Both sides must stay in play, or win with every star; the tap is worth taking when either
   /// side's board changes by more than a volt.
-  Step Tap(const Node& node, int slot, uint64_t* child, SolveResult& result) const {
+  Step Tap(const Node& node, const uint64_t* key, int slot, uint64_t* child, SolveResult& result) const {
     std::array<BoardState, 2> next = node.side;
     std::array<bool, 2> won = node.won;
     bool changed = false;
     // Alike boards stay alike through a tap that no field pushes on and nothing catches: hint
     // mode then plays the very moves the player's tap made.
-    const bool alike = !won[0] && !won[1] && node.side[0] == node.side[1];
+    const bool alike = !won[0] && !won[1] && std::equal(key, key + W, key + W);
     uint32_t playerEvents = 0;
     for (int side = 0; side < 2; ++side) {
-      if (won[side]) continue;
+      uint64_t* words = child + side * W;
+      if (won[side]) {
+        std::fill_n(words, W, 0);
+        words[0] = kWonMark;
+        continue;
+      }
       if (side == 1 && alike && !(playerEvents & kEventFieldPush)) {
-        next[1] = next[0];
+        std::copy_n(child, W, words);
         won[1] = won[0];
         break;
       }
@@ -117,22 +125,18 @@ class HintBoards {
         case TapOutcome::Won:
           if (!EveryStar(*m_models[side], next[side])) return Step::Skip;
           won[side] = changed = true;
+          std::fill_n(words, W, 0);
+          words[0] = kWonMark;
           break;
-        case TapOutcome::Moved: changed = changed || !OnlySpentAVolt(node.side[side], next[side], slot); break;
-        case TapOutcome::Ignored: break;
+        case TapOutcome::Moved:
+        case TapOutcome::Ignored:
+          m_layout.Write(next[side], words);
+          changed = changed || (r.outcome == TapOutcome::Moved && !m_layout.SameButVolts(key + side * W, words, slot));
+          break;
       }
     }
     if (won[0] && won[1]) return Step::Win;
-    if (!changed) return Step::Skip;
-    for (int side = 0; side < 2; ++side) {
-      if (won[side]) {
-        std::fill_n(child + side * W, W, 0);
-        child[side * W] = kWonMark;
-      } else {
-        m_layout.Write(next[side], child + side * W);
-      }
-    }
-    return Step::Child;
+    return changed ? Step::Child : Step::Skip;
   }
 
   const LevelModel& m;
@@ -149,11 +153,17 @@ SolveResult Search(const Boards& boards, const BoardState& start, const SolveOpt
   const LevelModel& m = boards.m;
   const Clock::time_point began = Clock::now();
   SolveResult result;
-  StateTable<K> seen;
+  // Room for the boards this level can have, up to the search's limit and a first share of it
+  // (beyond which the table and lists double as they fill).
+  const size_t reserve = static_cast<size_t>(std::min<uint64_t>({boards.BoardBound(), o.maxStates + 1, kFirstReserve}));
+  StateTable<K> seen(reserve);
   // The boards in the order found: the breadth-first queue, and how each was reached.
   std::vector<uint64_t> queue;
   std::vector<uint32_t> parent;
   std::vector<uint8_t> via;
+  queue.reserve(reserve * K);
+  parent.reserve(reserve);
+  via.reserve(reserve);
   int slots[kMaxSlots], slotCount = 0;
   for (int i = 0; i < m.slotCount; ++i)
     if (m.slots[i].tappable && m.slots[i].volts != 0) slots[slotCount++] = i;
@@ -168,7 +178,7 @@ SolveResult Search(const Boards& boards, const BoardState& start, const SolveOpt
   };
   auto add = [&](const uint64_t* key, uint64_t hash, uint32_t from, int slot) {
     if (!seen.Insert(key, hash)) return;
-    queue.insert(queue.end(), key, key + K);
+    for (int k = 0; k < K; ++k) queue.push_back(key[k]);
     parent.push_back(from);
     via.push_back(static_cast<uint8_t>(slot));
   };
@@ -184,7 +194,7 @@ SolveResult Search(const Boards& boards, const BoardState& start, const SolveOpt
     int count = 0;
     for (int i = 0; i < slotCount; ++i) {
       if (!boards.Reaches(node, m.slots[slots[i]].lane)) continue;
-      const Step step = boards.Tap(node, slots[i], children[count].data(), result);
+      const Step step = boards.Tap(node, &queue[head * K], slots[i], children[count].data(), result);
       if (step == Step::Win) {
         result.solved = true;
         result.taps.push_back(slots[i]);

@@ -1,6 +1,7 @@
 #include "tools/solver/TapModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -52,13 +53,15 @@ struct Stop {
 constexpr int kMaxLegs = 4 + kMaxPushes;
 constexpr int kMaxStops = 2 + kMaxPushes;
 
+/// A charge's move: set up by Reset before a tap resolves it (most taps never need one).
 struct Plan {
-  float endTime = -1;  ///< the charge moves until then (-1: it did not move at all)
+  float endTime;  ///< the charge moves until then (-1: it did not move at all)
   Leg legs[kMaxLegs];
-  int legCount = 0;
+  int legCount;
   Stop stops[kMaxStops];
-  int stopCount = 0;
-  bool pushed = false;
+  int stopCount;
+  bool pushed;
+  void Reset() { endTime = -1, legCount = 0, stopCount = 0, pushed = false; }
   void AddLeg(Point a, Point b, float t0, float t1, bool eased, uint8_t unitEnd = kNoCell) {
     legs[legCount++] = {a, b, t0, t1, eased, false, unitEnd != kNoCell, unitEnd, {}};
   }
@@ -101,6 +104,13 @@ class Tap {
     if (!b.tappable || s.volts[slot] == 0) return r;
     if (s.volts[slot] > 0) --s.volts[slot], r.events |= kEventSpentVolt;
     r.outcome = TapOutcome::Moved;
+    const UnitStepRule* rules[2] = {&m.unitSteps[0][s.charge[0].cell][slot], &m.unitSteps[1][s.charge[1].cell][slot]};
+    const UnitStep steps[2] = {rules[0]->step[s.cageOpen], rules[1]->step[s.cageOpen]};
+    if (!s.charge[0].inSemi && !s.charge[1].inSemi && steps[0] != UnitStep::Other && steps[1] != UnitStep::Other) {
+      PlayUnitSteps(steps, {rules[0]->to, rules[1]->to});
+      return r;
+    }
+    m_plan[0].Reset(), m_plan[1].Reset();
     for (int c = 0; c < 2 && r.outcome == TapOutcome::Moved; ++c) Resolve(c, b);
     if (r.outcome != TapOutcome::Moved) return r;
     if (!CheckCatches() || !CheckLooseTiming()) return r;
@@ -109,6 +119,38 @@ class Tap {
   }
 
  private:
+  /// The commonest tap: each charge bumps, makes a plain one-cell move or stays. It is what the
+  /// whole tap would do with such moves: the string lets go where the charges set off (red's
+  /// side first), every moment falls at the end of the moves, red's before blue's, and only the
+  /// stars on the cells moved onto can be picked up.
+  void PlayUnitSteps(const UnitStep (&steps)[2], const std::array<uint8_t, 2>& to) {
+    for (int c = 0; c < 2; ++c) {
+      if (steps[c] == UnitStep::Bump) r.events |= kEventBump;
+      if (steps[c] == UnitStep::Move) Disconnect(c, s.charge[c].cell, RowOf(to[c]), ColOf(to[c]));
+    }
+    bool won = false;
+    for (int c = 0; c < 2 && !won; ++c) {
+      if (steps[c] == UnitStep::Outside) continue;
+      ChargeState& x = s.charge[c];
+      if (steps[c] == UnitStep::Move) {
+        if (StretchedAt(c, x.cell) || StretchedAt(c, to[c])) return Lose(LossCause::String, c);
+        x.cell = to[c];
+        Reconnect(c, x.cell);
+        if (m.hasCage && !s.cageOpen && x.cell == m.buttonCell) s.cageOpen = true, r.events |= kEventCageOpen;
+      }
+      // Red's move ends as blue's does: the win is tested once blue's has ended too.
+      if ((c == 1 || steps[1] == UnitStep::Outside) && United(m, s)) won = true;
+      if (StretchedAt(c, x.cell)) return Lose(LossCause::String, c);
+    }
+    if (const uint32_t waiting = m.allStars & ~s.stars) {
+      uint32_t picked = 0;
+      for (int c = 0; c < 2; ++c)
+        if (steps[c] == UnitStep::Move) picked |= m.starsAt[to[c]] & m.starsFor[c] & waiting;
+      if (picked) s.stars |= picked, r.events |= kEventStar;
+    }
+    if (won) r.outcome = TapOutcome::Won;
+  }
+
   void Uncertain(const char* why) {
     if (r.outcome == TapOutcome::Moved) r.outcome = TapOutcome::Uncertain, r.why = why;
   }
@@ -310,8 +352,8 @@ class Tap {
 
   /// A charge standing on its own end node of the string steps off towards the target cell.
   void Disconnect(int c, uint8_t cell, int row, int col) {
-    const uint8_t n = c == 0 ? s.first : Last();
-    if (n >= kToBlue || n == m.bulbNode || m.nodes[n].cell != cell || !Unhooks(n, c == 0, row, col)) return;
+    const uint8_t n = m.nodeAt[cell];
+    if (n == kNoCell || n == m.bulbNode || n != (c == 0 ? s.first : Last()) || !Unhooks(n, c == 0, row, col)) return;
     if (c == 0) {
       s.first = s.next[n];
     } else if (s.first == n) {
@@ -352,13 +394,20 @@ class Tap {
 
   /// The string's end on this charge's side is over-stretched with the charge at `at`.
   bool Stretched(int c, Point at) {
-    if (m_anchorStale[c]) {
-      const uint8_t anchor = c == 0 ? s.first : Last();
-      m_hasAnchor[c] = anchor < kToBlue;
-      if (m_hasAnchor[c]) m_anchor[c] = CentreOf(m.nodes[anchor].cell);
-      m_anchorStale[c] = false;
-    }
-    return m_hasAnchor[c] && DistanceSq(at, m_anchor[c]) > VIBRATION_BREAK_LENGTH * VIBRATION_BREAK_LENGTH;
+    FindAnchor(c);
+    return m_hasAnchor[c] && DistanceSq(at, CentreOf(m_anchor[c])) > VIBRATION_BREAK_LENGTH * VIBRATION_BREAK_LENGTH;
+  }
+  /// The same with the charge on a cell's centre.
+  bool StretchedAt(int c, uint8_t cell) {
+    FindAnchor(c);
+    return m_hasAnchor[c] && ((m.beyondString[m_anchor[c]] >> cell) & 1);
+  }
+  void FindAnchor(int c) {
+    if (!m_anchorStale[c]) return;
+    const uint8_t anchor = c == 0 ? s.first : Last();
+    m_hasAnchor[c] = anchor < kToBlue;
+    if (m_hasAnchor[c]) m_anchor[c] = m.nodes[anchor].cell;
+    m_anchorStale[c] = false;
   }
   void ChainChanged() { m_anchorStale[0] = m_anchorStale[1] = m_lastStale = true; }
 
@@ -444,7 +493,7 @@ class Tap {
           if (!MovingAt(1 - c, stop.time, c) && United(m, s)) winTime = stop.time;
           break;
       }
-      if (Stretched(c, CentreOf(stop.cell))) return Lose(LossCause::String, c);
+      if (StretchedAt(c, stop.cell)) return Lose(LossCause::String, c);
     }
     for (int c = 0; c < 2; ++c)
       if (!StretchUpTo(c, kForever, legDone[c])) return;
@@ -532,7 +581,7 @@ class Tap {
   bool m_lastStale = true;
   uint8_t m_last = kToBlue;
   bool m_hasAnchor[2] = {false, false};
-  Point m_anchor[2];
+  uint8_t m_anchor[2] = {0, 0};  ///< the cell of the node each end of the string is tied to
 };
 
 }  // namespace

@@ -127,14 +127,19 @@ TEST(SolverBoards, PackIntoWordsAndBackUnchanged) {
   ASSERT_FALSE(model.name.empty());
   const solver::StateLayout layout(model);
   std::mt19937 rng(7);
-  int boards = 0, passages = 0;
+  int boards = 0, passages = 0, voltsOnly = 0;
   for (int walk = 0; walk < 200; ++walk) {
     solver::BoardState board = solver::InitialState(model);
     solver::Canonicalize(model, board);
     for (int step = 0; step < 30; ++step) {
       solver::BoardState next = board;
-      if (solver::ApplyTap(model, next, static_cast<int>(rng() % model.slotCount)).outcome != solver::TapOutcome::Moved)
-        break;
+      const int slot = static_cast<int>(rng() % model.slotCount);
+      if (solver::ApplyTap(model, next, slot).outcome != solver::TapOutcome::Moved) break;
+      // The packed boards tell a tap that only spent a volt, as the boards themselves do.
+      solver::BoardState unspent = next;
+      unspent.volts[slot] = board.volts[slot];
+      ASSERT_EQ(layout.SameButVolts(layout.Pack(board).data(), layout.Pack(next).data(), slot), unspent == board);
+      voltsOnly += unspent == board;
       board = next;
       ASSERT_EQ(layout.Unpack(layout.Pack(board)), board);
       ++boards;
@@ -143,6 +148,7 @@ TEST(SolverBoards, PackIntoWordsAndBackUnchanged) {
   }
   EXPECT_GT(boards, 1000);
   EXPECT_GT(passages, 10);
+  EXPECT_GT(voltsOnly, 10);
 }
 
 TEST(SolverHints, PairsRepeatedTapsAndExpandsThemBack) {
