@@ -1,5 +1,5 @@
-// The solver's speed: whole searches over boards of growing size (boards per second), and single
-// taps of the model.
+// The solver's speed: whole searches over boards of growing size (boards per second), the search
+// for hints that must win in hint mode too, and single taps of the model.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -64,6 +64,26 @@ void BM_Solve(benchmark::State& state, const char* text) {
 BENCHMARK_CAPTURE(BM_Solve, tall, kTallLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Solve, volts, kVoltsLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Solve, pieces, kPiecesLevel)->Unit(benchmark::kMillisecond);
+
+/// A shipped level whose shortest win leans on a lone charge's push, so that the hints are searched
+/// with both boards of every tap sequence at once (the player's search counts too).
+void BM_SolveForHints(benchmark::State& state, const char* level) {
+  const std::string path = std::string(LK_ASSETS_DIR) + "/levels/" + level + ".txt";
+  std::string error;
+  const std::string text = lk::ReadLevelFileText(path, level, error);
+  if (!error.empty()) std::abort();
+  const LevelModel model = Model(text.c_str());
+  size_t boards = 0;
+  for (auto _ : state) {
+    HintSolve result = SolveForHints(model);
+    benchmark::DoNotOptimize(result.hints.taps.data());
+    boards += result.hints.states;
+    state.counters["taps"] = static_cast<double>(result.hints.taps.size());
+    state.counters["boards"] = static_cast<double>(result.hints.states);
+  }
+  state.counters["boards/s"] = benchmark::Counter(static_cast<double>(boards), benchmark::Counter::kIsRate);
+}
+BENCHMARK_CAPTURE(BM_SolveForHints, 77_1, "77_1")->Unit(benchmark::kMillisecond);
 
 void BM_Tap(benchmark::State& state) {
   const LevelModel model = Model(kTallLevel);
