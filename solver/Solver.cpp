@@ -186,30 +186,48 @@ SolveResult Search(const Boards& boards, const BoardState& start, const SolveOpt
   std::array<uint64_t, K> first{};
   boards.Start(start, first.data());
   add(first.data(), StateTable<K>::Hash(first.data()), kNoParent, 0);
-  std::array<uint64_t, K> children[kMaxSlots];
-  uint64_t hashes[kMaxSlots];
-  int childSlot[kMaxSlots];
-  for (size_t head = 0; head < parent.size(); ++head) {
-    const typename Boards::Node node = boards.Read(&queue[head * K]);
+  // A board's children wait until the next board's are made before they are looked up, so the
+  // table's memory for them has been asked for a whole board earlier; they still go in in the
+  // order found, and all of them before the search looks at the count of boards or ends.
+  struct Children {
+    std::array<uint64_t, K> keys[kMaxSlots];
+    uint64_t hashes[kMaxSlots];
+    int slots[kMaxSlots];
     int count = 0;
+    uint32_t from = 0;
+  } made[2];
+  auto addChildren = [&](Children& children) {
+    for (int c = 0; c < children.count; ++c) add(children.keys[c].data(), children.hashes[c], children.from, children.slots[c]);
+    children.count = 0;
+  };
+  for (size_t head = 0;; ++head) {
+    Children& children = made[head & 1];
+    Children& waiting = made[(head + 1) & 1];
+    if (head == parent.size()) addChildren(waiting);
+    if (head == parent.size()) break;
+    const typename Boards::Node node = boards.Read(&queue[head * K]);
+    children.from = static_cast<uint32_t>(head);
     for (int i = 0; i < slotCount; ++i) {
       if (!boards.Reaches(node, m.slots[slots[i]].lane)) continue;
-      const Step step = boards.Tap(node, &queue[head * K], slots[i], children[count].data(), result);
+      const int at = children.count;
+      const Step step = boards.Tap(node, &queue[head * K], slots[i], children.keys[at].data(), result);
       if (step == Step::Win) {
+        addChildren(waiting);
         result.solved = true;
         result.taps.push_back(slots[i]);
-        for (uint32_t at = static_cast<uint32_t>(head); parent[at] != kNoParent; at = parent[at])
-          result.taps.push_back(via[at]);
+        for (uint32_t up = static_cast<uint32_t>(head); parent[up] != kNoParent; up = parent[up]) result.taps.push_back(via[up]);
         std::reverse(result.taps.begin(), result.taps.end());
         return finish(nullptr);
       }
       if (step == Step::Skip) continue;
-      hashes[count] = StateTable<K>::Hash(children[count].data());
-      seen.Prefetch(hashes[count]);
-      childSlot[count++] = slots[i];
+      children.hashes[at] = StateTable<K>::Hash(children.keys[at].data());
+      seen.Prefetch(children.hashes[at]);
+      children.slots[at] = slots[i];
+      ++children.count;
     }
-    for (int c = 0; c < count; ++c) add(children[c].data(), hashes[c], static_cast<uint32_t>(head), childSlot[c]);
+    addChildren(waiting);
     if ((head & 4095) == 0) {
+      addChildren(children);
       if (parent.size() > o.maxStates) return finish("too many boards for the search's limit");
       if (o.maxSeconds > 0 && SecondsSince(began) > o.maxSeconds) return finish("the search ran out of time");
     }
