@@ -39,7 +39,7 @@ ChargeMenu* BuildCharacter(eng::Scene& scene, eng::GameObject* canvas, bool red,
   const float side = red ? -1.0f : 1.0f;
   charge->m_mainPos = {side * 215, -300};
   charge->m_locationPos = {side * 445, -700};
-  charge->m_storePos = {side * 300, 420};
+  charge->m_storePos = {side * 300, 640};  // above the cards of the store and the later page
   charge->SetPosition(charge->m_mainPos);
   eng::GameObject* visual = Element(scene, root, "visual", Fill());
   charge->m_visual = visual->Self();

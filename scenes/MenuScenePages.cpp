@@ -34,10 +34,16 @@ const char* const kCredits =
     "<color=#ffd15a>Font</color>\n"
     "Noto Sans CJK (SIL Open Font License 1.1)";
 
-/// A sub-page of the settings card (credits, reset, restore): the card's plate over the page.
-eng::GameObject* SubPage(eng::Scene& scene, eng::GameObject* card, const char* name) {
+/// A sub-page of the settings card (credits, reset, restore): the card's plate over the page, and
+/// the sub-page's own icon large under the title when it has one.
+eng::GameObject* SubPage(eng::Scene& scene, eng::GameObject* card, const char* name, const std::string& icon = "") {
   eng::GameObject* page = Element(scene, card, name, Fill());
   Picture(scene, page, "plate", Fill(), "Sprites/Menu/panel_settings", eng::Color::White(), true);
+  if (!icon.empty()) {
+    Picture(scene, page, "halo", {{0.5f, 1}, {0, -400}, {420, 420}}, "Sprites/Menu/highlight");
+    Picture(scene, page, "disc", {{0.5f, 1}, {0, -400}, {260, 260}}, "Sprites/Menu/button_round");
+    Picture(scene, page, "icon", {{0.5f, 1}, {0, -400}, {150, 150}}, icon);
+  }
   page->SetActive(false);
   return page;
 }
@@ -87,10 +93,10 @@ void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   for (const Row& r : {Row{"btn_credits", "Sprites/Menu/icon_credits", &Menu::OnClickCredits, -330},
                        Row{"btn_reset", "Sprites/Menu/icon_reset", &Menu::OnResetClick, -500},
                        Row{"btn_restore", "Sprites/Menu/icon_restore", &Menu::OnRetoreClick, -670}}) {
-    eng::GameObject* b = IconButton(scene, buttons, r.name, {{0.5f, 1}, {0, r.y}, {560, 150}}, "", [&menu, action = r.action] { (menu.*action)(); }, 
-                                    {"Sprites/Menu/button_plate"});
+    eng::GameObject* b = IconButton(scene, buttons, r.name, {{0.5f, 1}, {0, r.y}, {640, 150}}, "", [&menu, action = r.action] { (menu.*action)(); }, 
+                                    {"Sprites/Menu/button_plate", 0.58f, true});
     Picture(scene, b, "icon", {{0, 0.5f}, {80, 0}, {100, 100}}, r.icon);
-    auto* label = Label(scene, b, "label", {{0.5f, 0.5f}, {50, 0}, {380, 110}}, "", 50, kInk);
+    auto* label = Label(scene, b, "label", {{0.5f, 0.5f}, {50, 0}, {450, 110}}, "", 50, kInk);
     if (!texts) continue;
     if (r.action == &Menu::OnResetClick) texts->m_txtResetButton = label->gameObject().GetRef<eng::UiText>();
     if (r.action == &Menu::OnRetoreClick) texts->m_txtRestore = label->gameObject().GetRef<eng::UiText>();
@@ -104,25 +110,23 @@ void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   menu.m_maskLanguageSelectGO->SetActive(false);
   menu.m_settingsButtonsRaycastBlockerGO->SetActive(false);
 
-  auto* title = Label(scene, page, "title", {{0.5f, 1}, {0, -100}, {700, 120}}, "", 80, kCream);
-  menu.m_txtTitleSettings = title->gameObject().GetRef<eng::UiText>();
-
   eng::GameObject* credits = SubPage(scene, page, "credits");
   menu.m_txtCredits = Label(scene, credits, "text", Fill({-120, -330}), kCredits, 44, kCream)->gameObject().GetRef<eng::UiText>();
-  eng::GameObject* reset = SubPage(scene, page, "reset");
-  auto* question = Label(scene, reset, "text", {{0.5f, 0.5f}, {0, 120}, {820, 420}}, "", 58, kCream);
+  eng::GameObject* reset = SubPage(scene, page, "reset", "Sprites/Menu/icon_reset");
+  auto* question = Label(scene, reset, "text", {{0.5f, 0.5f}, {0, -60}, {820, 360}}, "", 58, kCream);
   if (texts) texts->m_txtResetGame = question->gameObject().GetRef<eng::UiText>();
   auto* notice = Label(scene, reset, "notice", {{0.5f, 0}, {0, 420}, {820, 120}}, "", 54, kGold);
   notice->gameObject().SetActive(false);
   menu.m_resetSuccess_GO = notice->gameObject().Self();
   if (texts) texts->m_txtResetGameSuccess = notice->gameObject().GetRef<eng::UiText>();
   YesNo(scene, reset, menu, &Menu::OnResetClickYes, &Menu::OnResetClickCancel);
-  eng::GameObject* restore = SubPage(scene, page, "restore");
-  auto* restoreText = Label(scene, restore, "text", {{0.5f, 0.5f}, {0, 120}, {820, 420}}, "", 58, kCream);
+  eng::GameObject* restore = SubPage(scene, page, "restore", "Sprites/Menu/icon_restore");
+  auto* restoreText = Label(scene, restore, "text", {{0.5f, 0.5f}, {0, -60}, {820, 360}}, "", 58, kCream);
   if (texts) texts->m_txtRestorePurchase = restoreText->gameObject().GetRef<eng::UiText>();
   YesNo(scene, restore, menu, &Menu::OnRestoreClickYes, &Menu::OnRestoreClickCancel);
-  // The title stays on top of the sub-pages.
-  title->gameObject().SetParent(page, false);
+  // The title comes after the sub-pages, so it is drawn over their plates.
+  auto* title = Label(scene, page, "title", {{0.5f, 1}, {0, -100}, {700, 120}}, "", 80, kCream);
+  menu.m_txtTitleSettings = title->gameObject().GetRef<eng::UiText>();
 
   eng::GameObject* back = IconButton(scene, canvas, "btn_back_settings", {{0, 1}, {130, -130}, {170, 170}}, "Sprites/Menu/icon_back",
                                      [&menu] { menu.OnBackSettingsClick(); });
@@ -162,9 +166,9 @@ void BuildStarterPack(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, In
   struct Row { const char* name; const char* icon; const char* text; float y; };
   for (const Row& r : {Row{"hints", "Sprites/Bulb/bulb", "+3", -560}, Row{"chargers", "Sprites/Charger/plug", "+3", -700},
                        Row{"spins", "Sprites/Menu/icon_spin", "(& 10 Bonus Spins)", -840}}) {
-    eng::GameObject* row = Element(scene, card, r.name, {{0.5f, 1}, {0, r.y}, {700, 130}});
+    eng::GameObject* row = Element(scene, card, r.name, {{0.5f, 1}, {0, r.y}, {760, 130}});
     Picture(scene, row, "icon", {{0, 0.5f}, {80, 0}, {120, 120}}, r.icon);
-    auto* label = Label(scene, row, "Text", {{0, 0.5f}, {190, 0}, {500, 110}, {0, 0.5f}}, r.text, 64, kCream);
+    auto* label = Label(scene, row, "Text", {{0, 0.5f}, {170, 0}, {580, 110}, {0, 0.5f}}, r.text, 60, kCream);
     label->align = eng::TextAlign::Left;
     if (texts && std::string(r.name) == "spins") texts->m_txtBonusSpins = label->gameObject().GetRef<eng::UiText>();
   }
