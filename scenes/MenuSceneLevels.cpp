@@ -46,6 +46,8 @@ eng::GameObject* BuildTile(eng::Scene& scene, eng::GameObject* content, const st
   Picture(scene, tile, "face", Fill(), "Sprites/Menu/tile");
   Label(scene, tile, "number", {{0.5f, 0.5f}, {0, 12}, {150, 110}}, number, 78, kInk);
   eng::GameObject* progress = Element(scene, tile, "progress", {{0.5f, 0}, {0, 6}, {180, 56}, {0.5f, 1}});
+  // A plate of its own, so that the empty slots read on the darkest walls.
+  Picture(scene, progress, "plate", Fill({22, 12}), "Sprites/Menu/totals_plate")->preserveAspect = false;
   for (int k = 1; k <= 3; ++k) {
     Picture(scene, progress, "slot_" + std::to_string(k), {{0.5f, 0.5f}, {(k - 2) * 58.0f, 0}, {50, 50}}, "Sprites/Menu/tick_empty");
     Picture(scene, progress, "progress_" + std::to_string(k) + "_tick", {{0.5f, 0.5f}, {(k - 2) * 58.0f, 0}, {54, 54}},
