@@ -138,6 +138,10 @@ void EditorTool::ShowPointerTooltip(eng::DebugUi& ui, const eng::Camera& camera)
   const int col = static_cast<int>(std::lround((world.x - TOP_LEFT_X) / CELL_SPACING)) + 1;
   const int row = static_cast<int>(std::lround((TOP_LEFT_Y - world.y) / CELL_SPACING)) + 1;
   if (!IsValidCell(row, col)) return;
+  if (m_dragging) {  // where the piece would land
+    ui.Tooltip("Drop on row " + std::to_string(row) + ", column " + std::to_string(col));
+    return;
+  }
   std::string text = "Row " + std::to_string(row) + ", column " + std::to_string(col);
   if (hit && hit->gameObject().Name().find("battery_") == std::string::npos) text += "\n" + DescribeSelection(hit->gameObject()).what;
   ui.Tooltip(text);

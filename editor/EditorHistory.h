@@ -24,6 +24,8 @@ class EditorHistory {
   /// The board undone last, or nothing when there is none.
   std::optional<std::string> Redo();
   bool CanUndo() const { return m_at > 0; }
+  /// The steps that can be undone one after another.
+  size_t UndoCount() const { return m_at; }
   bool CanRedo() const { return m_at + 1 < m_steps.size(); }
 
  private:

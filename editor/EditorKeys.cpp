@@ -43,6 +43,11 @@ float QuarterTurn(float angle) { return std::fmod(angle + 90.0f, 360.0f); }
 
 }  // namespace
 
+bool EditorTool::MovesByHalfCells(const eng::GameObject& object) {
+  return std::any_of(std::begin(kMoves), std::end(kMoves),
+                     [&](const auto& move) { return move.second == MoveKind::Free && Has(object, move.first); });
+}
+
 void EditorTool::MoveSelectedObject(int pushX, int pushY) {
   eng::GameObject* object = m_selectedGO.get();
   if (!object) return;

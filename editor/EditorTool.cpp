@@ -66,28 +66,44 @@ void EditorTool::Update() {
   eng::DebugUi ui(engine());
   OnGUI(ui);
   CheckInput(ui);
-  // Whatever changed the board this frame (a key, a click, a button) is one step to undo.
-  if (m_levelLoaded && !m_question) m_history.Note(WriteLevelFile(DescribeLevel()));
+  // Whatever changed the board this frame (a key, a click, a button) is one step to undo; a piece
+  // that follows the finger has not moved yet.
+  if (m_levelLoaded && !m_question && !m_dragging) m_history.Note(WriteLevelFile(DescribeLevel()));
   ScaleSelectedGO();
 }
 
 void EditorTool::CheckInput(const eng::DebugUi& ui) {
-  if (m_question) return;  // the question waits for its answer first
+  if (m_question) {  // the question waits for its answer first
+    StopDragging();
+    m_touchStarted = false;
+    return;
+  }
   const eng::Input& in = input();
   const bool naming = m_acceptingLevelNameForSave || m_acceptingLevelNameForLoad;
   for (int i = 0; i < in.TouchCount(); ++i) {
     const eng::Touch& touch = in.GetTouch(i);
-    // While a name is typed the board and the palette wait: the field has the designer's attention.
-    if (touch.fingerId != 0 || ui.WantsPointer() || naming) continue;
+    if (touch.fingerId != 0) continue;
+    const bool lifted = touch.phase == eng::TouchPhase::Ended || touch.phase == eng::TouchPhase::Canceled;
     eng::Camera* camera = engine().MainCamera();
-    if (!camera || !m_levelLoaded) continue;
+    // While a name is typed the board and the palette wait: the field has the designer's attention.
+    if (ui.WantsPointer() || naming || !camera || !m_levelLoaded) {
+      if (lifted) {  // over the controls: a piece dragged there goes back
+        StopDragging();
+        m_touchStarted = false;
+      }
+      continue;
+    }
     const eng::Vec2 world = camera->ScreenToWorld(touch.position).xy();
-    if (touch.phase == eng::TouchPhase::Ended) {
+    if (lifted) {
+      StopDragging();
       if (m_touchStarted) DropSelectedAt(m_touchStart, world);
       m_touchStarted = false;
       continue;
     }
-    if (touch.phase != eng::TouchPhase::Began) continue;
+    if (touch.phase != eng::TouchPhase::Began) {
+      if (m_touchStarted) DragSelectedTo(world);
+      continue;
+    }
     m_touchStart = world;
     m_touchStarted = true;
     eng::GameObject* object = PieceToSelectAt(world);
@@ -97,8 +113,10 @@ void EditorTool::CheckInput(const eng::DebugUi& ui) {
       m_newlyCreated_GO.reset();
       CheckTapButtons(*object);
       SelectGO(m_newlyCreated_GO.get());
+      StartDragging(true);
     } else {
       SelectGO(object);
+      StartDragging(false);
     }
   }
 
@@ -135,6 +153,31 @@ std::pair<int, int> EditorTool::CellAt(eng::Vec2 world) const {
           static_cast<int>(std::lround((world.x - TOP_LEFT_X) / CELL_SPACING)) + 1};
 }
 
+void EditorTool::StartDragging(bool fromPalette) {
+  m_dragging = false;
+  m_dragObject = m_selectedGO;
+  if (!m_dragObject) return;
+  m_dragObjectStart = m_dragObject->Position();
+  // From the board the piece keeps its place under the finger; a new one comes to the finger.
+  m_dragGrab = fromPalette ? eng::Vec2{} : m_dragObjectStart.xy() - m_touchStart;
+}
+
+void EditorTool::DragSelectedTo(eng::Vec2 world) {
+  eng::GameObject* object = m_dragObject.get();
+  if (!object || object != m_selectedGO.get()) return;
+  // A click's small slip is no drag.
+  if (!m_dragging && eng::Distance(world, m_touchStart) < 0.25f * CELL_SPACING) return;
+  m_dragging = true;
+  object->SetPosition({world + m_dragGrab, m_dragObjectStart.z});
+}
+
+void EditorTool::StopDragging() {
+  if (m_dragging)
+    if (eng::GameObject* object = m_dragObject.get()) object->SetPosition(m_dragObjectStart);
+  m_dragging = false;
+  m_dragObject.reset();
+}
+
 void EditorTool::DropSelectedAt(eng::Vec2 from, eng::Vec2 to) {
   eng::GameObject* object = m_selectedGO.get();
   if (!object) return;
@@ -154,7 +197,8 @@ void EditorTool::DropSelectedAt(eng::Vec2 from, eng::Vec2 to) {
     if (const auto* piece = object->GetComponent<CellPieceEditor>()) std::tie(fromRow, fromCol) = std::pair{piece->m_row, piece->m_col};
   }
   const std::string before = WriteLevelFile(DescribeLevel());
-  MoveSelectedObject(col - fromCol, row - fromRow);
+  const int steps = MovesByHalfCells(*object) ? 2 : 1;
+  MoveSelectedObject(steps * (col - fromCol), steps * (row - fromRow));
   if (WriteLevelFile(DescribeLevel()) == before)
     ShowMessage("Not moved: this piece cannot stand there (a cell of it would leave the board)", true);
 }

@@ -108,6 +108,8 @@ class EditorTool : public eng::Component, public TestPlay {
   /// A palette button was clicked: creates its piece (recorded as m_newlyCreated_GO).
   void CheckTapButtons(eng::GameObject& collider);
   void MoveSelectedObject(int pushX, int pushY);
+  /// A piece off the cells (a conductor face, a semiconductor body): a move is half a cell.
+  static bool MovesByHalfCells(const eng::GameObject& object);
   void Handle_F1_Key();
   void Handle_F2_Key();
   void Handle_F3_Key();
@@ -126,6 +128,13 @@ class EditorTool : public eng::Component, public TestPlay {
   /// A finger that went down at one scene point lifted at another: the piece it dragged (from
   /// the board or the palette) moves to that cell, or says why it cannot.
   void DropSelectedAt(eng::Vec2 from, eng::Vec2 to);
+  /// While the finger that selected a piece moves, the piece follows it (the board's values
+  /// change only when it is dropped); it goes back to its place when the drag ends.
+  void StartDragging(bool fromPalette);
+  void DragSelectedTo(eng::Vec2 world);
+  void StopDragging();
+  /// A piece follows the finger now.
+  bool Dragging() const { return m_dragging; }
   /// The board cell (row, column) nearest a scene point, on the board or not.
   std::pair<int, int> CellAt(eng::Vec2 world) const;
   /// The piece or palette button a click at a scene point selects (null for none).
@@ -320,6 +329,10 @@ class EditorTool : public eng::Component, public TestPlay {
   std::vector<Hints> m_hintsBeforeRecording;
   eng::Vec2 m_touchStart;
   bool m_touchStarted = false;
+  eng::Ref<eng::GameObject> m_dragObject;
+  eng::Vec3 m_dragObjectStart;
+  eng::Vec2 m_dragGrab;  ///< from the finger to the dragged piece's centre
+  bool m_dragging = false;
   bool m_focusNameField = false;
   std::string m_strNameBeforeEntry;
 };

@@ -3,6 +3,7 @@
 // is refused with the reason on screen.
 #include <gtest/gtest.h>
 
+#include "board/LevelWriter.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "tests/editor/EditorFixture.h"
@@ -38,6 +39,71 @@ TEST(EditorDrag, PiecesGoWhereTheyAreDropped) {
   EXPECT_NE(e.m_strMessage.find("Not moved"), std::string::npos) << e.m_strMessage;
   f.Click(*e.m_listInsStatic.at(0));  // a plain click still only selects
   EXPECT_EQ(e.DescribeLevel().insulatorStatics, std::vector<InsulatorStaticRecord>({{2, 6}}));
+}
+
+float Gap(eng::Vec3 a, eng::Vec3 b) { return eng::Distance(a.xy(), b.xy()); }
+
+// While dragged, a piece follows the finger (keeping where it was grabbed) and the board's values
+// stay as they were until the drop; a drop the board refuses, or one over the controls, puts the
+// piece back on its cell, and no undo step is left by the way it went.
+TEST(EditorDrag, APieceFollowsTheFingerUntilItIsDropped) {
+  EditorFixture f;
+  EditorTool& e = f.editor();
+  e.CreateLevel_6x6();
+  e.CreateBlocker4(1, 1);
+  f.Step(2);
+  eng::GameObject& blocker = *e.m_listBlockers4.at(0);
+  const eng::Vec3 home = blocker.Position();  // midway between its four cells
+  const std::string before = WriteLevelFile(e.DescribeLevel());
+  const size_t undoSteps = e.m_history.UndoCount();
+
+  f.FingerDown(e.GetPosFromRowCol(1, 1));
+  ASSERT_EQ(e.m_selectedGO.get(), &blocker);
+  f.FingerMove(e.GetPosFromRowCol(1, 1) + eng::Vec3{0.2f, 0, 0});
+  EXPECT_FALSE(e.Dragging()) << "a click's small slip is no drag";
+  const eng::Vec3 grabbed = home - e.GetPosFromRowCol(1, 1);
+  for (eng::Vec3 to : {e.GetPosFromRowCol(2, 3), e.GetPosFromRowCol(4, 4) + eng::Vec3{0.7f, -0.3f, 0}}) {
+    f.FingerMove(to);
+    EXPECT_TRUE(e.Dragging());
+    EXPECT_LT(Gap(blocker.Position(), to + grabbed), 0.01f) << "the piece follows the finger where it was grabbed";
+    EXPECT_EQ(WriteLevelFile(e.DescribeLevel()), before) << "nothing moved on the board yet";
+  }
+  f.FingerUp(e.GetPosFromRowCol(6, 6));  // its lower right cell would leave the board
+  EXPECT_FALSE(e.Dragging());
+  EXPECT_LT(Gap(blocker.Position(), home), 0.01f) << "refused: back on its cells";
+  EXPECT_EQ(WriteLevelFile(e.DescribeLevel()), before);
+  EXPECT_EQ(e.m_history.UndoCount(), undoSteps) << "the drag left no step to undo";
+
+  f.FingerDown(e.GetPosFromRowCol(1, 1));
+  f.FingerMove(e.GetPosFromRowCol(3, 3));
+  f.FingerMove(e.GetPosFromRowCol(5, 4));
+  f.FingerUp(e.GetPosFromRowCol(5, 4));
+  EXPECT_EQ(e.DescribeLevel().blockers4, std::vector<Blocker4Record>({{5, 4}}));
+  EXPECT_LT(Gap(blocker.Position(), home + (e.GetPosFromRowCol(5, 4) - e.GetPosFromRowCol(1, 1))), 0.01f)
+      << "placed on its new cells";
+  EXPECT_EQ(e.m_history.UndoCount(), undoSteps + 1) << "one step: the move";
+
+  // A conductor face, off the cells, moves as far as the finger did too, and once.
+  e.CreateConductorFace(e.GetPosFromRowCol(2, 2).x, e.GetPosFromRowCol(2, 2).y, 0);
+  f.Step();
+  eng::GameObject& face = *e.m_listCondFace.at(0);
+  const size_t withFace = e.m_history.UndoCount();
+  f.FingerDown(face.Position());
+  ASSERT_EQ(e.m_selectedGO.get(), &face);
+  for (int col : {3, 4, 5}) f.FingerMove(e.GetPosFromRowCol(2, col));
+  EXPECT_EQ(e.m_history.UndoCount(), withFace) << "the way it went is no step to undo";
+  f.FingerUp(e.GetPosFromRowCol(3, 5));
+  EXPECT_LT(Gap(face.Position(), e.GetPosFromRowCol(3, 5)), 0.01f) << "three columns right and a row down";
+  EXPECT_EQ(e.m_history.UndoCount(), withFace + 1);
+
+  // A new piece from the palette comes to the finger at once.
+  f.FingerDown(f.Named("btn_insulator_static").Position());
+  ASSERT_NE(e.m_selectedGO.get(), nullptr);
+  eng::GameObject& insulator = *e.m_selectedGO;
+  f.FingerMove(e.GetPosFromRowCol(4, 2));
+  EXPECT_LT(Gap(insulator.Position(), e.GetPosFromRowCol(4, 2)), 0.01f);
+  f.FingerUp(e.GetPosFromRowCol(4, 2));
+  EXPECT_EQ(e.DescribeLevel().insulatorStatics, std::vector<InsulatorStaticRecord>({{4, 2}}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/imgui/DebugUi.h"
+#include "engine/render/Camera.h"
 #include "engine/sdl/DebugUiDraw.h"
 #include "engine/resources/Resources.h"
 #include "progress/GameProgress.h"
@@ -67,6 +68,29 @@ void EditorFixture::ClickUi(float x, float y) {
   m_runner->TapAt(x * scale, y * scale);
   while (m_runner->GesturesPending()) Step();
   Step();
+}
+
+eng::Vec2 EditorFixture::WindowPoint(eng::Vec3 world) {
+  const eng::Vec2 screen = m_engine->MainCamera()->WorldToScreen(world);
+  return {screen.x, static_cast<float>(m_engine->ScreenHeight()) - screen.y};
+}
+
+void EditorFixture::FingerDown(eng::Vec3 world) {
+  const eng::Vec2 p = WindowPoint(world);
+  m_engine->GetInput().PointerDown(0, p.x, p.y);
+  Step();
+}
+
+void EditorFixture::FingerMove(eng::Vec3 world) {
+  const eng::Vec2 p = WindowPoint(world);
+  m_engine->GetInput().PointerMove(0, p.x, p.y);
+  Step();
+}
+
+void EditorFixture::FingerUp(eng::Vec3 world) {
+  const eng::Vec2 p = WindowPoint(world);
+  m_engine->GetInput().PointerUp(0, p.x, p.y);
+  Step(2);
 }
 
 eng::GameObject& EditorFixture::Named(const std::string& name) {

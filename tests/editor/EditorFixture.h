@@ -34,6 +34,11 @@ class EditorFixture {
   void Type(const char* text);
   /// A click at a point of the on-screen controls, in reference pixels.
   void ClickUi(float x, float y);
+  /// The mouse button (finger 0) held at a scene point, moved and let go, as the window reports
+  /// it; each is followed by a frame (two for the release).
+  void FingerDown(eng::Vec3 world);
+  void FingerMove(eng::Vec3 world);
+  void FingerUp(eng::Vec3 world);
   /// The first object of the scene with this name (the palette's buttons).
   eng::GameObject& Named(const std::string& name);
   /// Selects an object by clicking it (a level must be on the board).
@@ -53,6 +58,8 @@ class EditorFixture {
   bool Save(const std::string& name);
 
  private:
+  /// Window pixels (y down) of a scene point, through the main camera.
+  eng::Vec2 WindowPoint(eng::Vec3 world);
   TempDir m_dir;
   std::string m_levelsDir;
   TestEngine m_engine;

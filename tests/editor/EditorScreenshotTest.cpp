@@ -1,5 +1,8 @@
-// A picture of the editor with a level on its board and a piece selected (written to the build
-// folder as editor_screenshot.png for a look), checked for the parts a designer relies on.
+// Pictures of the editor on a large phone-shaped screen (written to the build folder as
+// editor_*.png for a look): a level with a selection, a test play, a question, a Check's verdict,
+// the load list and a drag in progress, each checked for the parts a designer relies on.
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "board/Game.h"
@@ -32,88 +35,74 @@ const char* const kShowcase =
     "INSULATOR_TWO_POINT,6,3,6,4,0.5,1,\r\n"
     "HINTS,4,1,9,2";
 
-TEST(EditorScreenshot, ALevelOnTheBoardWithItsControlsAndASelection) {
+/// The editor on a 1000 x 2000 screen, with the showcase level on its board unless told otherwise.
+class Showcase {
+ public:
+  explicit Showcase(bool load = true) {
+    f.engine().SetScreenSize(1000, 2000);
+    f.WriteLevel("show", kShowcase);
+    if (load) {
+      EXPECT_TRUE(f.Load("show"));
+    }
+    f.Step(3);  // the palette takes its place on the larger screen
+  }
+  /// A pixel of the last picture at a point in reference pixels.
+  eng::Pixel At(float x, float y) { return f.runner().PixelAt(static_cast<int>(x * kScale), static_cast<int>(y * kScale)); }
+  bool Save(const char* file) { return f.runner().SavePng(std::string(LK_BINARY_DIR) + "/" + file); }
+
+  static constexpr float kScale = 1000.0f / eng::DebugUi::kReferenceWidth;
   EditorFixture f;
-  f.engine().SetScreenSize(1000, 2000);
-  f.WriteLevel("show", kShowcase);
-  ASSERT_TRUE(f.Load("show"));
-  f.Step(10);
+};
+
+bool NearButtonColour(eng::Pixel p) { return std::abs(p.r - 56) <= 14 && std::abs(p.g - 54) <= 14 && std::abs(p.b - 84) <= 14; }
+
+TEST(EditorScreenshot, ALevelOnTheBoardWithItsControlsAndASelection) {
+  Showcase show;
+  EditorFixture& f = show.f;
+  f.Step(7);
   f.Select(*f.editor().m_listNode[1]);
   f.Step(5);
-  ASSERT_TRUE(f.runner().SavePng(std::string(LK_BINARY_DIR) + "/editor_screenshot.png"));
-
-  const float scale = 1000.0f / eng::DebugUi::kReferenceWidth;
-  auto at = [&](float x, float y) { return f.runner().PixelAt(static_cast<int>(x * scale), static_cast<int>(y * scale)); };
-  const eng::Pixel background = at(270, 200);
-  EXPECT_NE(at(30, 30), background) << "the tool bar's first button";
-  EXPECT_NE(at(440, 30), background) << "Play";
+  ASSERT_TRUE(show.Save("editor_screenshot.png"));
+  const eng::Pixel background = show.At(270, 200);
+  EXPECT_NE(show.At(30, 30), background) << "the tool bar's first button";
+  EXPECT_NE(show.At(440, 30), background) << "Play";
   // Each battery carries its volts on a dark plate.
   eng::Camera& camera = *f.engine().MainCamera();
   eng::Vec2 battery = camera.WorldToScreen(f.editor().m_listBatteries[1]->Position());
   // Beside the digit, inside the plate.
-  eng::Pixel plate = f.runner().PixelAt(static_cast<int>(battery.x - 7 * scale), 2000 - static_cast<int>(battery.y));
+  eng::Pixel plate = f.runner().PixelAt(static_cast<int>(battery.x - 7 * Showcase::kScale), 2000 - static_cast<int>(battery.y));
   EXPECT_LT(plate.r + plate.g + plate.b, 150) << "the volts label's plate over a red battery";
 }
 
-}  // namespace
-}  // namespace lk::test
-
-namespace lk::test {
-namespace {
-
 TEST(EditorScreenshot, ATestPlayShowsTheWayBackAndTheRecordingDot) {
-  EditorFixture f;
-  f.engine().SetScreenSize(1000, 2000);
-  f.WriteLevel("show", kShowcase);
-  ASSERT_TRUE(f.Load("show"));
-  f.Step(3);
+  Showcase show;
+  EditorFixture& f = show.f;
   f.ClickUi(60, 75);  // Record
   f.Step(150);
-  ASSERT_TRUE(f.runner().SavePng(std::string(LK_BINARY_DIR) + "/editor_testplay_screenshot.png"));
+  ASSERT_TRUE(show.Save("editor_testplay_screenshot.png"));
   ASSERT_NE(Game::Instance(f.engine()), nullptr);
   ASSERT_TRUE(Game::Instance(f.engine())->m_redDot_GO);
   EXPECT_TRUE(Game::Instance(f.engine())->m_redDot_GO->ActiveInHierarchy());
-  // "Back to Editor" is drawn in the controls' button colour (left of its label).
-  const float scale = 1000.0f / eng::DebugUi::kReferenceWidth;
-  eng::Pixel button = f.runner().PixelAt(static_cast<int>(18 * scale), static_cast<int>(29 * scale));
-  EXPECT_NEAR(button.r, 56, 14);
-  EXPECT_NEAR(button.g, 54, 14);
-  EXPECT_NEAR(button.b, 84, 14);
+  EXPECT_TRUE(NearButtonColour(show.At(18, 29))) << "Back to Editor, left of its label";
 }
 
-}  // namespace
-}  // namespace lk::test
-
-namespace lk::test {
-namespace {
-
 TEST(EditorScreenshot, AQuestionShowsItsTextAndBothAnswersOverTheBoard) {
-  EditorFixture f;
-  f.engine().SetScreenSize(1000, 2000);
-  f.WriteLevel("show", kShowcase);
-  ASSERT_TRUE(f.Load("show"));
-  f.Step(3);  // the palette takes its place on the larger screen
+  Showcase show;
+  EditorFixture& f = show.f;
   f.Click(f.Named("btn_blocker4"));
   ASSERT_NE(f.editor().m_selectedGO, nullptr);
   EXPECT_EQ(f.editor().m_selectedGO->Name(), "blocker4");
   f.ClickUi(60, 30);  // New 6x6, with a change not saved
   ASSERT_TRUE(f.editor().m_question);
   f.Step(3);
-  ASSERT_TRUE(f.runner().SavePng(std::string(LK_BINARY_DIR) + "/editor_question_screenshot.png"));
-  const float scale = 1000.0f / eng::DebugUi::kReferenceWidth;
-  const eng::Pixel answer = f.runner().PixelAt(static_cast<int>(120 * scale), static_cast<int>(415 * scale));
-  EXPECT_NEAR(answer.b, 84, 30) << "the answer's button, over the board";
+  ASSERT_TRUE(show.Save("editor_question_screenshot.png"));
+  EXPECT_TRUE(NearButtonColour(show.At(120, 415))) << "the first answer's button, over the board";
+  EXPECT_TRUE(NearButtonColour(show.At(290, 415))) << "Cancel, beside it";
 }
 
-}  // namespace
-}  // namespace lk::test
-
-namespace lk::test {
-namespace {
-
 TEST(EditorScreenshot, ACheckShowsItsVerdictAndUseAsHints) {
-  EditorFixture f;
-  f.engine().SetScreenSize(1000, 2000);
+  Showcase show(false);
+  EditorFixture& f = show.f;
   f.editor().m_strLevelFileToLoad = "3_1";  // a shipped level
   ASSERT_TRUE(f.editor().LoadGameFromFile());
   f.Step(3);
@@ -121,45 +110,55 @@ TEST(EditorScreenshot, ACheckShowsItsVerdictAndUseAsHints) {
   f.SettleCheck();
   ASSERT_NE(f.editor().CurrentVerdict(), nullptr);
   f.Step(3);
-  ASSERT_TRUE(f.runner().SavePng(std::string(LK_BINARY_DIR) + "/editor_check_screenshot.png"));
-  const float scale = 1000.0f / eng::DebugUi::kReferenceWidth;
-  const eng::Pixel useAsHints = f.runner().PixelAt(static_cast<int>(287 * scale), static_cast<int>(75 * scale));
-  EXPECT_NEAR(useAsHints.b, 84, 14) << "Use as hints, beside Check";
+  ASSERT_TRUE(show.Save("editor_check_screenshot.png"));
+  EXPECT_TRUE(NearButtonColour(show.At(287, 75))) << "Use as hints, beside Check";
   // The verdict in green on its plate, under the tool bar.
   bool green = false;
-  for (int x = 200; x < 340 && !green; ++x) {
-    const eng::Pixel p = f.runner().PixelAt(static_cast<int>(x * scale), static_cast<int>(140 * scale));
+  for (float x = 200; x < 340 && !green; ++x) {
+    const eng::Pixel p = show.At(x, 140);
     green = p.g > 200 && p.r < 180 && p.b < 180;
   }
   EXPECT_TRUE(green) << "the verdict's text";
 }
 
-}  // namespace
-}  // namespace lk::test
-
-namespace lk::test {
-namespace {
-
 TEST(EditorScreenshot, TheLoadListUnderTheField) {
-  EditorFixture f;
-  f.engine().SetScreenSize(1000, 2000);
-  f.WriteLevel("show", kShowcase);
+  Showcase show;
+  EditorFixture& f = show.f;
   f.WriteLevel("show2", kShowcase);
-  ASSERT_TRUE(f.Load("show"));
-  f.Step(3);
   f.editor().m_strLevelFileToLoad = "?";
   f.ClickUi(240, 30);  // Load Level
   f.Step(2);
   f.Type("2");
   for (int i = 0; i < 3; ++i) f.Press(eng::Key::Down);
   f.Step(3);
-  ASSERT_TRUE(f.runner().SavePng(std::string(LK_BINARY_DIR) + "/editor_load_list_screenshot.png"));
+  ASSERT_TRUE(show.Save("editor_load_list_screenshot.png"));
   ASSERT_EQ(f.editor().ChosenLevel(), "2_1");
-  const float scale = 1000.0f / eng::DebugUi::kReferenceWidth;
-  auto at = [&](float x, float y) { return f.runner().PixelAt(static_cast<int>(x * scale), static_cast<int>(y * scale)); };
-  const eng::Pixel chosen = at(206, 173), plain = at(206, 155);
+  const eng::Pixel chosen = show.At(206, 173), plain = show.At(206, 155);
   EXPECT_GT(chosen.b, plain.b + 20) << "the chosen row stands out";
   EXPECT_LT(plain.r + plain.g + plain.b, 120) << "the list's dark plate over the board";
+}
+
+TEST(EditorScreenshot, ADragInProgress) {
+  Showcase show;
+  EditorFixture& f = show.f;
+  EditorTool& e = f.editor();
+  eng::GameObject& blue = *e.m_listCharge.at(1);
+  const eng::Vec3 home = blue.Position();
+  f.FingerDown(home);
+  ASSERT_EQ(e.m_selectedGO.get(), &blue);
+  // Held between cells, on its way down and left: the string follows it.
+  const eng::Vec3 held = e.GetPosFromRowCol(4, 4) + eng::Vec3{0.9f, -0.8f, 0};
+  f.FingerMove(e.GetPosFromRowCol(3, 5));
+  f.FingerMove(held);
+  f.Step(2);
+  ASSERT_TRUE(show.Save("editor_drag_screenshot.png"));
+  ASSERT_TRUE(e.Dragging());
+  // The charge's blue where the finger is, the board's teal where it stood.
+  const eng::Vec2 at = f.engine().MainCamera()->WorldToScreen(held + eng::Vec3{0, -0.4f, 0});
+  const eng::Pixel under = f.runner().PixelAt(static_cast<int>(at.x), 2000 - static_cast<int>(at.y));
+  EXPECT_GT(under.b, under.r + 60) << "the charge under the finger";
+  f.FingerUp(held);
+  EXPECT_EQ(e.DescribeLevel().charges.at(1), (ChargeRecord{2, 4, 4})) << "dropped on the nearest cell";
 }
 
 }  // namespace
