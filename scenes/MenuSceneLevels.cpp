@@ -104,7 +104,17 @@ void BuildLocationPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, U
     eng::GameObject* card = Element(scene, content, "location_" + std::to_string(n), {{0, 0.5f}, {x, 0}, {900, 1120}});
     Button(*card, [&menu, n] { menu.OnLocationClick(n); });
     Picture(scene, card, "frame", Fill(), "Sprites/Menu/location_frame")->preserveAspect = false;
-    Picture(scene, card, "room", {{0.5f, 0.5f}, {0, -40}, {740, 860}}, "Sprites/Location_" + std::to_string(n) + "/grid_location_" + std::to_string(n));
+    // The location's room in little: its walls, the ceiling with its window, the furniture in
+    // front, and the board's floor of cells between them.
+    const std::string art = "Sprites/Location_" + std::to_string(n) + "/";
+    const std::string suffix = "_location_" + std::to_string(n);
+    eng::GameObject* room = Element(scene, card, "room", {{0.5f, 0.5f}, {0, -40}, {740, 860}});
+    for (int column = 0; column < 2; ++column)
+      Picture(scene, room, "wall_" + std::to_string(column + 1), {{column * 1.0f, 0.5f}, {0, 0}, {370, 860}, {column * 1.0f, 0.5f}},
+              art + (column == 0 ? "filler_left" : "filler_right") + suffix)->preserveAspect = false;
+    Picture(scene, room, "ceiling", {{0.5f, 1}, {0, 0}, {740, 333}, {0.5f, 1}}, art + "filler_top" + suffix);
+    Picture(scene, room, "floor", {{0.5f, 0}, {0, 0}, {740, 333}, {0.5f, 0}}, art + "filler_bottom" + suffix);
+    Picture(scene, room, "grid", {{0.5f, 0.5f}, {0, 0}, {330, 330}}, art + "grid" + suffix);
     auto* title = Label(scene, card, "title", {{0.5f, 1}, {0, -80}, {780, 110}}, "", 66, kCream);
     if (LocalisationManager* t = LocalisationManager::Instance(scene)) {
       eng::Ref<eng::UiText>* fields[] = {&t->m_txtLoc1, &t->m_txtLoc2, &t->m_txtLoc3, &t->m_txtLoc4,
