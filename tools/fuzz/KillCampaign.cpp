@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -132,15 +133,28 @@ Counts KillCampaign(const Settings& s) {
     const std::string pristine = ReadBytes(path);
     const std::string before = WinKeys(*eng::OpenSqliteStore(path));
 
-    // The win undisturbed, once: the progress after it.
+    // The win undisturbed, once: the progress after it, and how long the win's writes take in this
+    // build (a sanitized one is several times slower), so that the kills cover the whole win and a
+    // little past its end.
     PutBack(path, pristine);
+    int reference[2];
+    if (pipe(reference) != 0) return counts;
     pid_t pid = fork();
-    if (pid == 0) PlayTheWin(s, path, -1);
+    if (pid == 0) {
+      close(reference[0]);
+      PlayTheWin(s, path, reference[1]);
+    }
+    close(reference[1]);
+    char byte = 0;
+    const bool referenceBegan = read(reference[0], &byte, 1) == 1;
+    const auto start = std::chrono::steady_clock::now();
+    close(reference[0]);
     waitpid(pid, nullptr, 0);
+    const auto winUs =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
     const std::string after = WinKeys(*eng::OpenSqliteStore(path));
-    if (after == before) ++counts.between;  // the win changed nothing: the campaign tests nothing
-    // Ten writes or so at the given pause; the window reaches a little past the commit.
-    const int windowUs = s.writeDelayUs * 12;
+    if (!referenceBegan || after == before) ++counts.between;  // the win changed nothing: the campaign tests nothing
+    const uint64_t windowUs = static_cast<uint64_t>(std::max<int64_t>(winUs, 1)) * 5 / 4 + 1;
 
     std::mt19937_64 random(s.seed * 31337 + static_cast<uint64_t>(worker));
     const uint64_t wanted = s.count / static_cast<uint64_t>(s.jobs) +
@@ -159,7 +173,7 @@ Counts KillCampaign(const Settings& s) {
       pollfd wait{began[0], POLLIN, 0};
       bool winBegan = poll(&wait, 1, 60000) == 1 && read(began[0], &byte, 1) == 1;
       close(began[0]);
-      if (winBegan) std::this_thread::sleep_for(std::chrono::microseconds(random() % static_cast<uint64_t>(windowUs)));
+      if (winBegan) std::this_thread::sleep_for(std::chrono::microseconds(random() % windowUs));
       kill(child, SIGKILL);
       waitpid(child, nullptr, 0);
       if (!winBegan) {
