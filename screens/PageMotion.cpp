@@ -35,7 +35,7 @@ void PageMotion::ShowAtRest() {
   KnowRest();
   StopRoutine("Move");
   m_in = true;
-  m_leaving = false;
+  m_waiting = m_leaving = false;
   gameObject().SetActive(true);
   Apply(1, true);
 }
@@ -50,10 +50,12 @@ void PageMotion::SetTrigger(const std::string& trigger) {
     StopRoutine("Move");
     StartRoutine("Move", Move(true));
   } else if (trigger == "out") {
-    if (!self.ActiveSelf()) {
-      // Still waiting to come in: it does not come.
+    if (!self.ActiveSelf() || m_waiting) {
+      // Not come in yet: it does not come.
       StopRoutine("Move");
-      m_in = false;
+      m_in = m_waiting = m_leaving = false;
+      self.SetActive(false);
+      Apply(1, true);
       return;
     }
     if (m_leaving) return;
@@ -93,7 +95,9 @@ eng::Routine PageMotion::Move(bool in) {
     Apply(0, true);
     if (m_inDelay > 0) {
       if (m_kind == Kind::Pop) gameObject().SetLocalScale(0);
+      m_waiting = true;
       co_await eng::WaitSeconds(m_inDelay);
+      m_waiting = false;
     }
   }
   const float duration = in ? m_inTime : m_inTime * 2 / 3;

@@ -43,6 +43,7 @@ class PageMotion : public eng::Component {
   float m_restAlpha = 1;
   bool m_restKnown = false;
   bool m_in = false;  ///< on its way in or arrived (an object shown as built has not come in)
+  bool m_waiting = false;  ///< on its way in, still out of sight before its motion starts
   bool m_leaving = false;
 };
 
