@@ -66,14 +66,17 @@ eng::GameObject* BuildTileLayer(eng::Scene& scene, eng::GameObject* page, int lo
   const std::string suffix = "_location_" + std::to_string(location);
   eng::GameObject* layer = Element(scene, page, "tiles_location_" + std::to_string(location),
                                    {{0.5f, 1}, {0, 0}, {0, Menu::TILE_LAYER_TRAVEL}, {0.5f, 1}, true});
-  // The brick wall, four columns wide and three pictures high, behind everything of the room.
+  // The brick wall, three pictures high and wide enough for a desktop window's width, behind
+  // everything of the room; neighbours overlap a little so no seam shows between them.
   constexpr float kWallWidth = 330, kWallHeight = 1490, kEndHeight = 750;
-  for (int column = 0; column < 4; ++column)
+  constexpr int kWallColumns = 11;
+  for (int column = 0; column < kWallColumns; ++column)
     for (int row = 0; row < 3; ++row) {
       const float y = 1.0f - 0.5f * static_cast<float>(row);
+      const float x = (static_cast<float>(column) - (kWallColumns - 1) * 0.5f) * kWallWidth;
       Picture(scene, layer, "wall_" + std::to_string(column + 1) + "_" + std::to_string(row + 1),
-              {{0.5f, y}, {(static_cast<float>(column) - 1.5f) * kWallWidth, 0}, {kWallWidth, kWallHeight}, {0.5f, y}},
-              art + (column < 2 ? "left" : "right") + suffix)->preserveAspect = false;
+              {{0.5f, y}, {x, 0}, {kWallWidth + 4, kWallHeight + 4}, {0.5f, y}},
+              art + (x < 0 ? "left" : "right") + suffix)->preserveAspect = false;
     }
   Picture(scene, layer, "ceiling", {{0.5f, 1}, {0, 0}, {1660, kEndHeight}, {0.5f, 1}}, art + "top" + suffix);
   Picture(scene, layer, "floor", {{0.5f, 0}, {0, 0}, {1660, kEndHeight}, {0.5f, 0}}, art + "bottom" + suffix);
