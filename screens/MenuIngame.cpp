@@ -96,7 +96,10 @@ void MenuIngame::Start() {
 // --- The HUD ---
 
 void MenuIngame::UpdateStarsHUD(int starsCollected) {
-  if (starsCollected >= 1 && starsCollected <= 3) m_hudStars[starsCollected - 1]->SetActive(true);
+  if (starsCollected < 1 || starsCollected > 3) return;
+  eng::GameObject* star = m_hudStars[starsCollected - 1].get();
+  star->SetActive(true);
+  PopIn(star);  // it lands in its slot
 }
 
 void MenuIngame::UpdateTimerDisplay(int timeLeft, int totalTime) {

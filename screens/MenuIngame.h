@@ -194,7 +194,7 @@ class MenuIngame : public eng::Component {
   void MoveStarEffect(float fill);
   eng::Routine SpinStarEffect();
   eng::Routine Glint();
-  /// A star piece of a reward panel arrives big and settles.
+  /// A star (of the HUD or a reward panel) or a badge arrives big and settles.
   void PopIn(eng::GameObject* piece);
   /// The pieces of a star just earned on a reward panel pop in.
   void PopNewPieces(eng::GameObject* panel, int star);

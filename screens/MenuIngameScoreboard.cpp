@@ -127,6 +127,7 @@ eng::Routine MenuIngame::OpenObjectives() {
     co_await eng::WaitSeconds(0.5f);
     SetTappable(button->get(), true);
     (*badge)->SetActive(true);
+    PopIn(badge->get());
     if (AudioManagerIngame* sounds = Sounds()) sounds->PlayBtnClick();
   }
 }
