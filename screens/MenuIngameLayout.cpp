@@ -314,7 +314,7 @@ void MenuIngame::BuildOffers(eng::GameObject* root) {
     eng::GameObject* message = ui::Element(s, panel, "message", {{0.5f, 0.5f}, {0, 60}, {660, 300}});
     ui::Label(*message, "", 48, kCream);
     WideButton(s, panel, "yes", {0, -210}, "Sprites/UI/icon_play", offer.yes);
-    RoundButton(s, panel, "no", {0.5f, 0}, {0, 130}, 140, "Sprites/UI/strike", offer.no);
+    RoundButton(s, panel, "no", {0.5f, 0}, {0, 130}, 140, "Sprites/UI/icon_close", offer.no);
     panel->SetActive(false);
     *offer.object = panel->Self();
   }
@@ -344,7 +344,7 @@ void MenuIngame::BuildRatingPrompt(eng::GameObject* root) {
   ui::Label(*mark, "!", 56, kCream);
   noNetwork->SetActive(false);
   m_rateNoNetwork_GO = noNetwork->Self();
-  RoundButton(s, panel, "no", {0.5f, 0}, {0, 120}, 140, "Sprites/UI/strike", [this] { OnClickRateNo(); });
+  RoundButton(s, panel, "no", {0.5f, 0}, {0, 120}, 140, "Sprites/UI/icon_close", [this] { OnClickRateNo(); });
   panel->SetActive(false);
   m_rateGame_GO = panel->Self();
 }
