@@ -2,6 +2,8 @@
 // store holds afterwards and which level file the game is handed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/Game.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -240,6 +242,27 @@ TEST(MenuFlow, TheTileLayerFollowsItsListAndTilesPastTheFrontierAreLocked) {
     ASSERT_TRUE(tile);
     EXPECT_EQ(IsTileSelectable(tile), t.open) << t.location << "/" << t.tile;
     EXPECT_EQ(tile->FindChild("lock")->ActiveSelf(), !t.open) << t.location << "/" << t.tile;
+  }
+}
+
+TEST(MenuFlow, TheSettingsTitleIsDrawnOverItsSubPages) {
+  MenuHarness h;
+  h.OpenMenu();
+  h.Tap("main_bottom/btn_settings");
+  h.Wait(1);
+  struct Case { const char* button; const char* page; const char* title; };
+  for (Case c : {Case{"btn_credits", "credits", "Credits"}, Case{"btn_reset", "reset", "Reset"}, Case{"btn_restore", "restore", "Restore"}}) {
+    ASSERT_TRUE(h.Tap(c.button)) << c.page;
+    h.Wait(1);
+    EXPECT_EQ(h.Text("settings/title"), c.title);
+    // Children are drawn in order: the title must come after the sub-page's plate.
+    const auto& children = h.scene().FindAnywhere("settings")->Children();
+    const auto at = [&](const char* name) {
+      return std::find_if(children.begin(), children.end(), [&](const eng::GameObject* o) { return o->Name() == name; });
+    };
+    EXPECT_GT(at("title"), at(c.page)) << c.page;
+    h.Back();
+    h.Wait(1);
   }
 }
 
