@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TapReceiver.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
@@ -53,8 +54,16 @@ ChargeMenu* BuildCharacter(eng::Scene& scene, eng::GameObject* canvas, bool red,
 }
 
 void BuildMainPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, LocalisationManager& texts) {
-  menu.m_BG_GO = Picture(scene, canvas, "background", Fill(), "Sprites/Menu/background")->gameObject().Self();
-  menu.m_BG_GO->GetComponent<eng::UiImage>()->preserveAspect = false;
+  // The room behind the main and location pages: its wall and floor span the window, its window,
+  // cabinet and rug keep a phone's width in the middle (a wide desktop window does not stretch them).
+  eng::GameObject* background = Element(scene, canvas, "background", Fill());
+  Picture(*background, "Sprites/Menu/background_wall")->preserveAspect = false;
+  eng::GameObject* room = Element(scene, background, "room", Fill());
+  auto* column = room->GetComponent<eng::RectTransform>();
+  column->SetAnchors({0.5f, 0}, {0.5f, 1});
+  column->sizeDelta = {1080, 0};
+  Picture(*room, "Sprites/Menu/background")->preserveAspect = false;
+  menu.m_BG_GO = background->Self();
   // The title and the glowing bulb belong to the main page alone.
   eng::GameObject* bulb = Element(scene, canvas, "bulb_glow", {{0.5f, 0.5f}, {0, 250}, {760, 760}});
   eng::GameObject* logo = &Picture(scene, bulb, "logo", {{0.5f, 1}, {0, 80}, {860, 330}}, "")->gameObject();
