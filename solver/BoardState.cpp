@@ -190,14 +190,38 @@ void StateLayout::Write(const BoardState& s, uint64_t* words) const {
   w.Finish();
 }
 
+void StateLayout::WriteKeepingNodes(const BoardState& s, const uint64_t* before, uint64_t* words) const {
+  std::copy_n(before, m_words, words);
+  const int chargeBits = m_cellBits + (m_semi ? kSemiBits : 0), headBits = 2 * chargeBits + 4;
+  const uint64_t head = ChargeBits(s.charge[0]) | ChargeBits(s.charge[1]) << chargeBits | static_cast<uint64_t>(s.first) << 2 * chargeBits;
+  const uint64_t headMask = ((1ull << headBits) - 1) << 1;
+  words[0] = (words[0] & ~headMask) | head << 1;
+  const int restBits = 3 * m_limitedCount + m_starCount + (m_cage ? 1 : 0);
+  if (restBits == 0) return;
+  uint64_t rest = 0;
+  int at = 0;
+  for (int i = 0; i < m_limitedCount; ++i, at += 3) rest |= static_cast<uint64_t>(s.volts[m_limitedSlots[i]]) << at;
+  rest |= static_cast<uint64_t>(s.stars) << at;
+  if (m_cage) rest |= static_cast<uint64_t>(s.cageOpen) << (at + m_starCount);
+  const int from = 1 + headBits + m_nodeBits, word = from / 64, shift = from % 64;
+  const uint64_t mask = (1ull << restBits) - 1;
+  words[word] = (words[word] & ~(mask << shift)) | rest << shift;
+  if (shift + restBits > 64) words[word + 1] = (words[word + 1] & ~(mask >> (64 - shift))) | rest >> (64 - shift);
+}
+
 BoardState StateLayout::Unpack(const uint64_t* words) const {
   BoardState s;
   BitReader r(words);
   const int chargeBits = m_cellBits + (m_semi ? kSemiBits : 0);
   const uint64_t chargeMask = (1ull << chargeBits) - 1;
   const uint64_t head = r.Get(2 * chargeBits + 4);
-  s.charge[0] = ChargeOf(head & chargeMask);
-  s.charge[1] = ChargeOf(head >> chargeBits & chargeMask);
+  if (m_semi) {
+    s.charge[0] = ChargeOf(head & chargeMask);
+    s.charge[1] = ChargeOf(head >> chargeBits & chargeMask);
+  } else {
+    s.charge[0].cell = static_cast<uint8_t>(head & chargeMask);
+    s.charge[1].cell = static_cast<uint8_t>(head >> chargeBits & chargeMask);
+  }
   s.first = static_cast<uint8_t>(head >> 2 * chargeBits);
   uint64_t bytes[2] = {r.Get(std::min(m_nodeBits, 64)), m_nodeBits > 64 ? r.Get(m_nodeBits - 64) : 0};
   if (m_bulbNode >= 8) {

@@ -60,6 +60,9 @@ class StateLayout {
   PackedState Pack(const BoardState& s) const;
   /// Writes the board into exactly Words() words.
   void Write(const BoardState& s, uint64_t* words) const;
+  /// The same for a board whose string is that of the packed board `before` (no node was
+  /// unhooked or picked up since): its nodes' bits are copied, the rest written.
+  void WriteKeepingNodes(const BoardState& s, const uint64_t* before, uint64_t* words) const;
   BoardState Unpack(const PackedState& p) const { return Unpack(p.data()); }
   /// Reads a board from Words() words.
   BoardState Unpack(const uint64_t* words) const;

@@ -20,6 +20,13 @@ double SecondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 bool EveryStar(const LevelModel& m, const BoardState& s) { return (s.stars & m.allStars) == m.allStars; }
 
+/// Packs the board a tap made from the packed board `before`: when the tap neither unhooked nor
+/// picked up a node, the nodes' bits are those of before.
+void WriteChild(const StateLayout& layout, const BoardState& s, uint32_t events, const uint64_t* before, uint64_t* words) {
+  if (events & (kEventUnhook | kEventPickUp)) layout.Write(s, words);
+  else layout.WriteKeepingNodes(s, before, words);
+}
+
 /// What one tap on a board of the search leads to.
 enum class Step : uint8_t { Skip, Child, Win };
 
@@ -46,7 +53,7 @@ class PlainBoards {
     if (r.outcome == TapOutcome::Won && EveryStar(m, next)) return Step::Win;
     if (r.outcome != TapOutcome::Moved) return Step::Skip;
     // A tap that only spends a volt leaves a board no better than before: never worth a tap.
-    m_layout.Write(next, child);
+    WriteChild(m_layout, next, r.events, key, child);
     return m_layout.SameButVolts(key, child, slot) ? Step::Skip : Step::Child;
   }
 
@@ -130,7 +137,7 @@ class HintBoards {
           break;
         case TapOutcome::Moved:
         case TapOutcome::Ignored:
-          m_layout.Write(next[side], words);
+          WriteChild(m_layout, next[side], r.events, key + side * W, words);
           changed = changed || (r.outcome == TapOutcome::Moved && !m_layout.SameButVolts(key + side * W, words, slot));
           break;
       }

@@ -134,7 +134,13 @@ TEST(SolverBoards, PackIntoWordsAndBackUnchanged) {
     for (int step = 0; step < 30; ++step) {
       solver::BoardState next = board;
       const int slot = static_cast<int>(rng() % model.slotCount);
-      if (solver::ApplyTap(model, next, slot).outcome != solver::TapOutcome::Moved) break;
+      const solver::TapResult tap = solver::ApplyTap(model, next, slot);
+      if (tap.outcome != solver::TapOutcome::Moved) break;
+      if (!(tap.events & (solver::kEventUnhook | solver::kEventPickUp))) {
+        solver::PackedState kept{};
+        layout.WriteKeepingNodes(next, layout.Pack(board).data(), kept.data());
+        ASSERT_EQ(kept, layout.Pack(next));
+      }
       // The packed boards tell a tap that only spent a volt, as the boards themselves do.
       solver::BoardState unspent = next;
       unspent.volts[slot] = board.volts[slot];
