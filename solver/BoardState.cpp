@@ -13,6 +13,7 @@ BoardState InitialState(const LevelModel& m) {
   s.first = n > 0 ? 0 : kToBlue;
   s.next.fill(kUnhooked);
   for (int i = 0; i < n; ++i) s.next[i] = static_cast<uint8_t>(i + 1 < n ? i + 1 : kToBlue);
+  s.last = n > 0 ? static_cast<uint8_t>(n - 1) : kToBlue;
   for (int i = 0; i < m.slotCount; ++i) s.volts[i] = m.slots[i].volts;
   // Stars lying under a charge at the start are picked up at once.
   for (size_t k = 0; k < m.stars.size(); ++k)
@@ -190,8 +191,7 @@ void StateLayout::Write(const BoardState& s, uint64_t* words) const {
   w.Finish();
 }
 
-void StateLayout::WriteKeepingNodes(const BoardState& s, const uint64_t* before, uint64_t* words) const {
-  std::copy_n(before, m_words, words);
+void StateLayout::WriteOver(const BoardState& s, uint64_t* words) const {
   const int chargeBits = m_cellBits + (m_semi ? kSemiBits : 0), headBits = 2 * chargeBits + 4;
   const uint64_t head = ChargeBits(s.charge[0]) | ChargeBits(s.charge[1]) << chargeBits | static_cast<uint64_t>(s.first) << 2 * chargeBits;
   const uint64_t headMask = ((1ull << headBits) - 1) << 1;
@@ -237,6 +237,7 @@ BoardState StateLayout::Unpack(const uint64_t* words) const {
   }
   std::memcpy(s.next.data(), next, kMaxNodes);
   std::memcpy(s.ref.data(), ref, kMaxNodes);
+  s.last = LastNode(s);
   s.volts = m_fixedVolts;
   const int restBits = 3 * m_limitedCount + m_starCount + (m_cage ? 1 : 0);
   if (restBits == 0) return s;

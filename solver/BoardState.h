@@ -27,6 +27,7 @@ struct ChargeState {
 struct BoardState {
   std::array<ChargeState, 2> charge{};  ///< 0 red, 1 blue
   uint8_t first = kToBlue;              ///< the red charge's anchor
+  uint8_t last = kToBlue;               ///< the last node of the string (kept with the chain, never packed)
   std::array<uint8_t, kMaxNodes> next{};
   /// How a node on the string is unhooked: 0 by the level file's cells, k + 1 by the cells
   /// towards node k, where it was last picked up from.
@@ -40,7 +41,8 @@ struct BoardState {
 /// The board as the level starts: the string in file order, every node as the file unhooks it.
 BoardState InitialState(const LevelModel& model);
 
-/// The last node of the string (the one anchored to the blue charge), or kToBlue when none.
+/// The last node of the string (the one anchored to the blue charge), or kToBlue when none,
+/// found by following the chain.
 uint8_t LastNode(const BoardState& s);
 
 /// Clears what no longer matters (a finished passage, the unhook cells of nodes off the string),
@@ -60,9 +62,9 @@ class StateLayout {
   PackedState Pack(const BoardState& s) const;
   /// Writes the board into exactly Words() words.
   void Write(const BoardState& s, uint64_t* words) const;
-  /// The same for a board whose string is that of the packed board `before` (no node was
-  /// unhooked or picked up since): its nodes' bits are copied, the rest written.
-  void WriteKeepingNodes(const BoardState& s, const uint64_t* before, uint64_t* words) const;
+  /// The same over the packed board in `words` of a board with the same string (no node was
+  /// unhooked or picked up since): the nodes' bits stay, the rest is written.
+  void WriteOver(const BoardState& s, uint64_t* words) const;
   BoardState Unpack(const PackedState& p) const { return Unpack(p.data()); }
   /// Reads a board from Words() words.
   BoardState Unpack(const uint64_t* words) const;

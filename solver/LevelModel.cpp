@@ -213,7 +213,10 @@ void BuildSlots(const LevelFile& file, LevelModel& m) {
     slot.away = static_cast<int8_t>(s.away);
     slot.tappable = slot.color != 3;
     for (int row = s.top; row <= s.bottom; ++row)
-      for (int col = s.left; col <= s.right; ++col) slot.lane |= 1ull << CellIndex(row, col);
+      for (int col = s.left; col <= s.right; ++col) {
+        slot.lane |= 1ull << CellIndex(row, col);
+        m.lanesOver[CellIndex(row, col)] |= 1u << i;
+      }
   }
 }
 
@@ -277,10 +280,10 @@ void BuildTables(LevelModel& m) {
       }
     }
   }
-  for (int from = 0; from < m.cellCount; ++from)
+  for (size_t node = 0; node < m.nodes.size(); ++node)
     for (int cell = 0; cell < m.cellCount; ++cell)
-      if (DistanceSq(CentreOf(cell), CentreOf(from)) > VIBRATION_BREAK_LENGTH * VIBRATION_BREAK_LENGTH)
-        m.beyondString[from] |= 1ull << cell;
+      if (DistanceSq(CentreOf(cell), CentreOf(m.nodes[node].cell)) > VIBRATION_BREAK_LENGTH * VIBRATION_BREAK_LENGTH)
+        m.beyondString[node] |= 1ull << cell;
   for (int charge = 0; charge < 2; ++charge)
     for (int cell = 0; cell < m.cellCount; ++cell)
       for (int slot = 0; slot < m.slotCount; ++slot) m.unitSteps[charge][cell][slot] = UnitStepOf(m, charge, cell, m.slots[slot]);

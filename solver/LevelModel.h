@@ -105,6 +105,8 @@ struct LevelModel {
   int cellCount = 36;
   int slotCount = 8;
   std::array<Slot, kMaxSlots> slots{};
+  /// Per cell: the battery slots whose lanes cover it (bit i for slot i).
+  std::array<uint32_t, kMaxCells> lanesOver{};
   uint8_t redStart = 0, blueStart = 0;
   uint8_t bulbCell = 0;
   int bulbNode = -1;
@@ -138,8 +140,8 @@ struct LevelModel {
   std::array<std::array<uint8_t, kMaxCells>, 2> pushedTo{};
   /// Per charge, cell and direction (0 right, 1 left, 2 down, 3 up): what catches a one-cell move.
   std::array<std::array<std::array<uint8_t, 4>, kMaxCells>, 2> stepCatch{};
-  /// Per cell: the cells whose centres lie beyond the string's breaking length from its centre.
-  std::array<uint64_t, kMaxCells> beyondString{};
+  /// Per node: the cells whose centres lie beyond the string's breaking length from the node's.
+  std::array<uint64_t, kMaxNodes> beyondString{};
   /// Per charge, cell and battery slot: the push when it is a plain one (see UnitStep).
   std::array<std::array<std::array<UnitStepRule, kMaxSlots>, kMaxCells>, 2> unitSteps{};
 

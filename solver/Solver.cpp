@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <chrono>
 
 #include "tools/solver/StateTable.h"
@@ -22,9 +23,11 @@ bool EveryStar(const LevelModel& m, const BoardState& s) { return (s.stars & m.a
 
 /// Packs the board a tap made from the packed board `before`: when the tap neither unhooked nor
 /// picked up a node, the nodes' bits are those of before.
+template <int W>
 void WriteChild(const StateLayout& layout, const BoardState& s, uint32_t events, const uint64_t* before, uint64_t* words) {
-  if (events & (kEventUnhook | kEventPickUp)) layout.Write(s, words);
-  else layout.WriteKeepingNodes(s, before, words);
+  if (events & (kEventUnhook | kEventPickUp)) return layout.Write(s, words);
+  std::copy_n(before, W, words);
+  layout.WriteOver(s, words);
 }
 
 /// What one tap on a board of the search leads to.
@@ -41,9 +44,9 @@ class PlainBoards {
   void Start(const BoardState& start, uint64_t* key) const { m_layout.Write(start, key); }
   uint64_t BoardBound() const { return m_layout.BoardBound(); }
   Node Read(const uint64_t* key) const { return m_layout.Unpack(key); }
-  /// A battery with neither charge in its lane only spends a volt.
-  bool Reaches(const Node& board, uint64_t lane) const {
-    return ((lane >> board.charge[0].cell) & 1) || ((lane >> board.charge[1].cell) & 1);
+  /// The battery slots with a charge in their lane (any other tap only spends a volt).
+  uint32_t SlotsReaching(const Node& board) const {
+    return m.lanesOver[board.charge[0].cell] | m.lanesOver[board.charge[1].cell];
   }
   Step Tap(const Node& board, const uint64_t* key, int slot, uint64_t* child, SolveResult& result) const {
     BoardState next = board;
@@ -53,7 +56,7 @@ class PlainBoards {
     if (r.outcome == TapOutcome::Won && EveryStar(m, next)) return Step::Win;
     if (r.outcome != TapOutcome::Moved) return Step::Skip;
     // A tap that only spends a volt leaves a board no better than before: never worth a tap.
-    WriteChild(m_layout, next, r.events, key, child);
+    WriteChild<W>(m_layout, next, r.events, key, child);
     return m_layout.SameButVolts(key, child, slot) ? Step::Skip : Step::Child;
   }
 
@@ -95,11 +98,11 @@ class HintBoards {
     }
     return node;
   }
-  bool Reaches(const Node& node, uint64_t lane) const {
+  uint32_t SlotsReaching(const Node& node) const {
+    uint32_t slots = 0;
     for (int side = 0; side < 2; ++side)
-      if (!node.won[side] && (((lane >> node.side[side].charge[0].cell) & 1) || ((lane >> node.side[side].charge[1].cell) & 1)))
-        return true;
-    return false;
+      if (!node.won[side]) slots |= m.lanesOver[node.side[side].charge[0].cell] | m.lanesOver[node.side[side].charge[1].cell];
+    return slots;
   }
   /// Both sides must stay in play, or win with every star; the tap is worth taking when either
   /// side's board changes by more than a volt.
@@ -137,7 +140,7 @@ class HintBoards {
           break;
         case TapOutcome::Moved:
         case TapOutcome::Ignored:
-          WriteChild(m_layout, next[side], r.events, key + side * W, words);
+          WriteChild<W>(m_layout, next[side], r.events, key + side * W, words);
           changed = changed || (r.outcome == TapOutcome::Moved && !m_layout.SameButVolts(key + side * W, words, slot));
           break;
       }
@@ -171,9 +174,9 @@ SolveResult Search(const Boards& boards, const BoardState& start, const SolveOpt
   queue.reserve(reserve * K);
   parent.reserve(reserve);
   via.reserve(reserve);
-  int slots[kMaxSlots], slotCount = 0;
+  uint32_t tappable = 0;  // the batteries that take taps, in slot order
   for (int i = 0; i < m.slotCount; ++i)
-    if (m.slots[i].tappable && m.slots[i].volts != 0) slots[slotCount++] = i;
+    if (m.slots[i].tappable && m.slots[i].volts != 0) tappable |= 1u << i;
 
   auto finish = [&](const char* failure) {
     result.states = parent.size();
@@ -214,14 +217,14 @@ SolveResult Search(const Boards& boards, const BoardState& start, const SolveOpt
     if (head == parent.size()) break;
     const typename Boards::Node node = boards.Read(&queue[head * K]);
     children.from = static_cast<uint32_t>(head);
-    for (int i = 0; i < slotCount; ++i) {
-      if (!boards.Reaches(node, m.slots[slots[i]].lane)) continue;
+    for (uint32_t left = boards.SlotsReaching(node) & tappable; left; left &= left - 1) {
+      const int slot = std::countr_zero(left);
       const int at = children.count;
-      const Step step = boards.Tap(node, &queue[head * K], slots[i], children.keys[at].data(), result);
+      const Step step = boards.Tap(node, &queue[head * K], slot, children.keys[at].data(), result);
       if (step == Step::Win) {
         addChildren(waiting);
         result.solved = true;
-        result.taps.push_back(slots[i]);
+        result.taps.push_back(slot);
         for (uint32_t up = static_cast<uint32_t>(head); parent[up] != kNoParent; up = parent[up]) result.taps.push_back(via[up]);
         std::reverse(result.taps.begin(), result.taps.end());
         return finish(nullptr);
@@ -229,7 +232,7 @@ SolveResult Search(const Boards& boards, const BoardState& start, const SolveOpt
       if (step == Step::Skip) continue;
       children.hashes[at] = StateTable<K>::Hash(children.keys[at].data());
       seen.Prefetch(children.hashes[at]);
-      children.slots[at] = slots[i];
+      children.slots[at] = slot;
       ++children.count;
     }
     addChildren(waiting);

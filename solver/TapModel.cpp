@@ -344,28 +344,22 @@ class Tap {
     return (d.row1 == row && d.col1 == col) || (d.diagonal && d.row2 == row && d.col2 == col);
   }
 
-  /// The last node of the string, kept between changes of the chain.
-  uint8_t Last() {
-    if (m_lastStale) m_last = LastNode(s), m_lastStale = false;
-    return m_last;
-  }
-
   /// A charge standing on its own end node of the string steps off towards the target cell.
   void Disconnect(int c, uint8_t cell, int row, int col) {
     const uint8_t n = m.nodeAt[cell];
-    if (n == kNoCell || n == m.bulbNode || n != (c == 0 ? s.first : Last()) || !Unhooks(n, c == 0, row, col)) return;
+    if (n == kNoCell || n == m.bulbNode || n != (c == 0 ? s.first : s.last) || !Unhooks(n, c == 0, row, col)) return;
     if (c == 0) {
       s.first = s.next[n];
+      if (s.first == kToBlue) s.last = kToBlue;
     } else if (s.first == n) {
-      s.first = kToBlue;
+      s.first = s.last = kToBlue;
     } else {
       for (size_t p = 0; p < m.nodes.size(); ++p)
-        if (s.next[p] == n) s.next[p] = kToBlue;
+        if (s.next[p] == n) s.next[p] = kToBlue, s.last = static_cast<uint8_t>(p);
     }
     s.next[n] = kUnhooked;
     s.ref[n] = 0;
     r.events |= kEventUnhook;
-    ChainChanged();
   }
 
   /// A charge ending on an unhooked node's cell takes the node back on as its neighbour.
@@ -377,8 +371,9 @@ class Tap {
       s.next[n] = old;
       s.first = n;
       s.ref[n] = static_cast<uint8_t>(old < kToBlue ? old + 1 : 0);
+      if (old == kToBlue) s.last = n;
     } else {
-      const uint8_t last = Last();
+      const uint8_t last = s.last;
       if (last == kToBlue) {
         s.first = n;
         s.ref[n] = 0;
@@ -387,29 +382,23 @@ class Tap {
         s.ref[n] = static_cast<uint8_t>(last + 1);
       }
       s.next[n] = kToBlue;
+      s.last = n;
     }
     r.events |= kEventPickUp;
-    ChainChanged();
   }
 
+  /// The node the string's end on this charge's side is tied to, or kToBlue when none is.
+  uint8_t Anchor(int c) const { return c == 0 ? s.first : s.last; }
   /// The string's end on this charge's side is over-stretched with the charge at `at`.
-  bool Stretched(int c, Point at) {
-    FindAnchor(c);
-    return m_hasAnchor[c] && DistanceSq(at, CentreOf(m_anchor[c])) > VIBRATION_BREAK_LENGTH * VIBRATION_BREAK_LENGTH;
+  bool Stretched(int c, Point at) const {
+    const uint8_t anchor = Anchor(c);
+    return anchor < kToBlue && DistanceSq(at, CentreOf(m.nodes[anchor].cell)) > VIBRATION_BREAK_LENGTH * VIBRATION_BREAK_LENGTH;
   }
   /// The same with the charge on a cell's centre.
-  bool StretchedAt(int c, uint8_t cell) {
-    FindAnchor(c);
-    return m_hasAnchor[c] && ((m.beyondString[m_anchor[c]] >> cell) & 1);
+  bool StretchedAt(int c, uint8_t cell) const {
+    const uint8_t anchor = Anchor(c);
+    return anchor < kToBlue && ((m.beyondString[anchor] >> cell) & 1);
   }
-  void FindAnchor(int c) {
-    if (!m_anchorStale[c]) return;
-    const uint8_t anchor = c == 0 ? s.first : Last();
-    m_hasAnchor[c] = anchor < kToBlue;
-    if (m_hasAnchor[c]) m_anchor[c] = m.nodes[anchor].cell;
-    m_anchorStale[c] = false;
-  }
-  void ChainChanged() { m_anchorStale[0] = m_anchorStale[1] = m_lastStale = true; }
 
   // --- After the resolution: what the moves meet ---
   bool CheckCatches() {
@@ -577,11 +566,6 @@ class Tap {
   TapResult r;
   Plan m_plan[2];
   int m_stepDir[2] = {-1, -1};
-  bool m_anchorStale[2] = {true, true};
-  bool m_lastStale = true;
-  uint8_t m_last = kToBlue;
-  bool m_hasAnchor[2] = {false, false};
-  uint8_t m_anchor[2] = {0, 0};  ///< the cell of the node each end of the string is tied to
 };
 
 }  // namespace

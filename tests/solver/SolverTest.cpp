@@ -137,8 +137,8 @@ TEST(SolverBoards, PackIntoWordsAndBackUnchanged) {
       const solver::TapResult tap = solver::ApplyTap(model, next, slot);
       if (tap.outcome != solver::TapOutcome::Moved) break;
       if (!(tap.events & (solver::kEventUnhook | solver::kEventPickUp))) {
-        solver::PackedState kept{};
-        layout.WriteKeepingNodes(next, layout.Pack(board).data(), kept.data());
+        solver::PackedState kept = layout.Pack(board);
+        layout.WriteOver(next, kept.data());
         ASSERT_EQ(kept, layout.Pack(next));
       }
       // The packed boards tell a tap that only spent a volt, as the boards themselves do.
