@@ -86,9 +86,9 @@ void BuildMainPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Local
   for (const Small& b : row)
     IconButton(scene, bottom, b.name, {{0.5f, 0}, {b.x, 170}, {180, 180}}, b.icon, [&menu, action = b.action] { (menu.*action)(); });
   // The starter pack, beside the bulb while it can be bought.
-  eng::GameObject* pack = IconButton(scene, bottom, "btn_starter_pack", {{1, 0}, {-125, 1230}, {190, 190}}, "Sprites/Menu/icon_starter_pack",
+  eng::GameObject* pack = IconButton(scene, bottom, "btn_starter_pack", {{1, 0}, {-150, 1230}, {190, 190}}, "Sprites/Menu/icon_starter_pack",
                                      [&menu] { menu.OnClickStarterPack(); }, {"Sprites/Menu/button_round", 0.74f});
-  auto* label = Label(scene, pack, "label", {{0.5f, 0}, {0, -30}, {240, 70}}, "Starter Pack", 40, kCream);
+  auto* label = Label(scene, pack, "label", {{0.5f, 0}, {0, -50}, {290, 110}}, "Starter Pack", 38, kCream);
   texts.m_txtStarterPackBtn = label->gameObject().GetRef<eng::UiText>();
   pack->SetActive(false);
   menu.m_btnStarterPack_GO = pack->Self();

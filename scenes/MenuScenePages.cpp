@@ -159,7 +159,7 @@ void BuildStarterPack(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, In
   Picture(scene, page, "dim", Fill(), "", kShade, true);
   eng::GameObject* card = Element(scene, page, "card", {{0.5f, 0.5f}, {0, 20}, {880, 1221}});
   Picture(scene, card, "plate", Fill(), "Sprites/Menu/panel_objectives");
-  auto* title = Label(scene, card, "title", {{0.5f, 1}, {0, -120}, {640, 120}}, "Starter Pack", 76, kGold);
+  auto* title = Label(scene, card, "title", {{0.5f, 1}, {-30, -120}, {540, 120}}, "Starter Pack", 76, kGold);
   if (texts) texts->m_txtStarterPack = title->gameObject().GetRef<eng::UiText>();
   Picture(scene, card, "pack", {{0.5f, 1}, {0, -340}, {280, 280}}, "Sprites/Menu/icon_starter_pack");
   // What the pack holds: three hints, three battery chargers and ten spins of the wheel.
