@@ -119,7 +119,7 @@ eng::Routine MenuIngame::Glint() {
     for (float elapsed = 0; elapsed < 0.8f && glint;) {
       elapsed = std::min(elapsed + DeltaTime(), 0.8f);
       const float u = elapsed / 0.8f;
-      glint->SetLocalPosition({rest.x + 680 * Smooth(u), rest.y, rest.z});
+      glint->SetLocalPosition({rest.x + 560 * Smooth(u), rest.y, rest.z});
       if (image) image->color.a = std::sin(u * 3.14159265f);
       co_await eng::NextFrame();
     }

@@ -178,7 +178,7 @@ void MenuIngame::BuildScoreboard(eng::GameObject* root) {
   eng::GameObject* level = ui::Element(s, board, "level", {{0.5f, 1}, {0, -110}, {700, 100}});
   m_txtLevelNum = TextRef(ui::Label(*level, "", 70, kGold));
   // A light that sweeps now and then over the top of a won scoreboard.
-  eng::GameObject* glint = ui::Element(s, board, "glint", {{0.5f, 1}, {-340, -230}, {150, 400}});
+  eng::GameObject* glint = ui::Element(s, board, "glint", {{0.5f, 1}, {-280, -230}, {150, 400}});
   ui::Picture(*glint, "Sprites/UI/glint")->color.a = 0;
   glint->SetLocalRotation(-24);
   glint->SetActive(false);
