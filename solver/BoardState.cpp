@@ -115,8 +115,12 @@ StateLayout::StateLayout(const LevelModel& m) {
   m_nodeBits = nodeBits;
   if (m_bulbNode >= 0) m_belowBulb = (1ull << (8 * (m_bulbNode % 8) + 4)) - 1;
   for (int i = m_nodeCount; i < kMaxNodes; ++i) m_offString[i / 8] |= static_cast<uint64_t>(kUnhooked) << (8 * (i % 8));
-  const int voltsAt = 1 + 2 * m_cellBits + (m_semi ? 2 * kSemiBits : 0) + 4 + nodeBits;
-  m_bits = voltsAt + 3 * m_limitedCount + m_starCount + (m_cage ? 1 : 0);
+  m_chargeBits = m_cellBits + (m_semi ? kSemiBits : 0);
+  m_headBits = 2 * m_chargeBits + 4;
+  const int voltsAt = 1 + m_headBits + nodeBits;
+  m_restAt = voltsAt;
+  m_restBits = 3 * m_limitedCount + m_starCount + (m_cage ? 1 : 0);
+  m_bits = voltsAt + m_restBits;
   m_words = (m_bits + 63) / 64;
   for (int i = 0; i < m_limitedCount; ++i)
     for (int bit = voltsAt + 3 * i; bit < voltsAt + 3 * i + 3; ++bit)
@@ -140,7 +144,7 @@ PackedState StateLayout::Pack(const BoardState& s) const {
   return p;
 }
 
-uint64_t StateLayout::ChargeBits(const ChargeState& c) const {
+inline uint64_t StateLayout::ChargeBits(const ChargeState& c) const {
   if (!m_semi) return c.cell;
   const uint64_t passage = static_cast<uint64_t>(c.inSemi) | static_cast<uint64_t>(c.axis == 2) << 1 |
                            (static_cast<uint8_t>(c.covered) & 31ull) << 2 | (static_cast<uint8_t>(c.toCover) & 31ull) << 7 |
@@ -163,13 +167,24 @@ ChargeState StateLayout::ChargeOf(uint64_t bits) const {
   return c;
 }
 
+inline uint64_t StateLayout::HeadOf(const BoardState& s) const {
+  return ChargeBits(s.charge[0]) | ChargeBits(s.charge[1]) << m_chargeBits | static_cast<uint64_t>(s.first) << 2 * m_chargeBits;
+}
+
+inline uint64_t StateLayout::RestOf(const BoardState& s) const {
+  uint64_t rest = 0;
+  int at = 0;
+  for (int i = 0; i < m_limitedCount; ++i, at += 3) rest |= static_cast<uint64_t>(s.volts[m_limitedSlots[i]]) << at;
+  rest |= static_cast<uint64_t>(s.stars) << at;
+  if (m_cage) rest |= static_cast<uint64_t>(s.cageOpen) << (at + m_starCount);
+  return rest;
+}
+
 // The fields go in three runs of at most 64 bits: the charges and the red charge's anchor, the
 // nodes (one or two runs), and the volts, stars and cage.
 void StateLayout::Write(const BoardState& s, uint64_t* words) const {
   BitWriter w(words);
-  const int chargeBits = m_cellBits + (m_semi ? kSemiBits : 0);
-  w.Put(ChargeBits(s.charge[0]) | ChargeBits(s.charge[1]) << chargeBits | static_cast<uint64_t>(s.first) << 2 * chargeBits,
-        2 * chargeBits + 4);
+  w.Put(HeadOf(s), m_headBits);
   uint64_t nodes[2];
   NodeBytesOf(s, m_nodeCount, nodes);
   // The bulb node is never unhooked: the four bits of how are left out.
@@ -181,40 +196,26 @@ void StateLayout::Write(const BoardState& s, uint64_t* words) const {
   }
   w.Put(nodes[0], std::min(m_nodeBits, 64));
   if (m_nodeBits > 64) w.Put(nodes[1], m_nodeBits - 64);
-  uint64_t rest = 0;
-  int at = 0;
-  for (int i = 0; i < m_limitedCount; ++i, at += 3) rest |= static_cast<uint64_t>(s.volts[m_limitedSlots[i]]) << at;
-  rest |= static_cast<uint64_t>(s.stars) << at;
-  at += m_starCount;
-  if (m_cage) rest |= static_cast<uint64_t>(s.cageOpen) << at++;
-  if (at) w.Put(rest, at);
+  if (m_restBits) w.Put(RestOf(s), m_restBits);
   w.Finish();
 }
 
 void StateLayout::WriteOver(const BoardState& s, uint64_t* words) const {
-  const int chargeBits = m_cellBits + (m_semi ? kSemiBits : 0), headBits = 2 * chargeBits + 4;
-  const uint64_t head = ChargeBits(s.charge[0]) | ChargeBits(s.charge[1]) << chargeBits | static_cast<uint64_t>(s.first) << 2 * chargeBits;
-  const uint64_t headMask = ((1ull << headBits) - 1) << 1;
-  words[0] = (words[0] & ~headMask) | head << 1;
-  const int restBits = 3 * m_limitedCount + m_starCount + (m_cage ? 1 : 0);
-  if (restBits == 0) return;
-  uint64_t rest = 0;
-  int at = 0;
-  for (int i = 0; i < m_limitedCount; ++i, at += 3) rest |= static_cast<uint64_t>(s.volts[m_limitedSlots[i]]) << at;
-  rest |= static_cast<uint64_t>(s.stars) << at;
-  if (m_cage) rest |= static_cast<uint64_t>(s.cageOpen) << (at + m_starCount);
-  const int from = 1 + headBits + m_nodeBits, word = from / 64, shift = from % 64;
-  const uint64_t mask = (1ull << restBits) - 1;
+  const uint64_t headMask = ((1ull << m_headBits) - 1) << 1;
+  words[0] = (words[0] & ~headMask) | HeadOf(s) << 1;
+  if (m_restBits == 0) return;
+  const uint64_t rest = RestOf(s), mask = (1ull << m_restBits) - 1;
+  const int word = m_restAt >> 6, shift = m_restAt & 63;
   words[word] = (words[word] & ~(mask << shift)) | rest << shift;
-  if (shift + restBits > 64) words[word + 1] = (words[word + 1] & ~(mask >> (64 - shift))) | rest >> (64 - shift);
+  if (shift + m_restBits > 64) words[word + 1] = (words[word + 1] & ~(mask >> (64 - shift))) | rest >> (64 - shift);
 }
 
 BoardState StateLayout::Unpack(const uint64_t* words) const {
   BoardState s;
   BitReader r(words);
-  const int chargeBits = m_cellBits + (m_semi ? kSemiBits : 0);
+  const int chargeBits = m_chargeBits;
   const uint64_t chargeMask = (1ull << chargeBits) - 1;
-  const uint64_t head = r.Get(2 * chargeBits + 4);
+  const uint64_t head = r.Get(m_headBits);
   if (m_semi) {
     s.charge[0] = ChargeOf(head & chargeMask);
     s.charge[1] = ChargeOf(head >> chargeBits & chargeMask);
@@ -239,9 +240,8 @@ BoardState StateLayout::Unpack(const uint64_t* words) const {
   std::memcpy(s.ref.data(), ref, kMaxNodes);
   s.last = LastNode(s);
   s.volts = m_fixedVolts;
-  const int restBits = 3 * m_limitedCount + m_starCount + (m_cage ? 1 : 0);
-  if (restBits == 0) return s;
-  uint64_t rest = r.Get(restBits);
+  if (m_restBits == 0) return s;
+  uint64_t rest = r.Get(m_restBits);
   for (int i = 0; i < m_limitedCount; ++i, rest >>= 3) s.volts[m_limitedSlots[i]] = static_cast<int8_t>(rest & 7);
   s.stars = static_cast<uint32_t>(rest & ((1u << m_starCount) - 1));
   s.cageOpen = m_cage && (rest >> m_starCount & 1);

@@ -82,8 +82,13 @@ class StateLayout {
   /// One charge's field: its cell, then its passage through a semiconductor on a board with any.
   uint64_t ChargeBits(const ChargeState& c) const;
   ChargeState ChargeOf(uint64_t bits) const;
+  /// The first run of fields (the charges and the red charge's anchor) and the last (the volts
+  /// of the limited batteries, the stars, the cage).
+  uint64_t HeadOf(const BoardState& s) const;
+  uint64_t RestOf(const BoardState& s) const;
 
   int m_bits = 0, m_words = 1;
+  int m_chargeBits = 6, m_headBits = 16, m_restAt = 0, m_restBits = 0;
   uint64_t m_bound = 1;
   /// Per battery slot, the bits of its volts in the packed board (none for a slot of fixed volts).
   std::array<PackedState, kMaxSlots> m_voltsMask{};

@@ -347,7 +347,9 @@ class Tap {
   /// A charge standing on its own end node of the string steps off towards the target cell.
   void Disconnect(int c, uint8_t cell, int row, int col) {
     const uint8_t n = m.nodeAt[cell];
-    if (n == kNoCell || n == m.bulbNode || n != (c == 0 ? s.first : s.last) || !Unhooks(n, c == 0, row, col)) return;
+    if (n != kNoCell && n != m.bulbNode && n == Anchor(c) && Unhooks(n, c == 0, row, col)) Unhook(c, n);
+  }
+  void Unhook(int c, uint8_t n) {
     if (c == 0) {
       s.first = s.next[n];
       if (s.first == kToBlue) s.last = kToBlue;
