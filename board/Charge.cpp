@@ -33,7 +33,7 @@ void Charge::Configure(const nlohmann::json& fields) {
 }
 
 void Charge::Awake() {
-  m_gameScript = scene().FindComponent<Game>("Game");
+  m_gameScript = scene().FindRef<Game>("Game");
   m_anim = gameObject().GetComponentInChildren<eng::Animator>();
   m_eyeRenderer = SpriteOf(gameObject(), "eyes");
   if (m_eyeRenderer) m_eyeOpen = m_eyeRenderer->image;

@@ -42,7 +42,7 @@ AudioManagerIngame* Game::Sounds() const { return AudioManagerIngame::Instance(e
 void Game::Awake() {
   engine().Register(*this);
   SetGameScaleUnits();
-  m_menuIngameScript = scene().FindComponent<MenuIngame>("MenuIngame");
+  m_menuIngameScript = scene().FindRef<MenuIngame>("MenuIngame");
   m_gameProgressScript = GameProgress::Instance(engine());
 }
 
@@ -51,7 +51,6 @@ void Game::OnDestroy() {
   m_listInsulators.clear();
   m_listLoneCharges.clear();
   m_listCollectables.clear();
-  m_memento = nullptr;
   m_listConductors.clear();
   m_listSemiconductors.clear();
   m_listBlockers.clear();
@@ -172,7 +171,7 @@ void Game::CheckGameWon() {
   if (m_gameState == GameState::WON || m_gameState == GameState::LOST) return;
   if (m_redChargeScript->m_moving || m_blueChargeScript->m_moving) return;
   int k = 0;
-  for (const Charge* c : {m_redChargeScript, m_blueChargeScript})
+  for (const Charge* c : {m_redChargeScript.get(), m_blueChargeScript.get()})
     if (c->m_row == m_bulbScript->m_row && c->m_col == m_bulbScript->m_col) ++k;
   bool united = k == 2 && m_bulbNodeGO && m_redChargeScript->m_anchorGO == m_bulbNodeGO && m_bulbNodeScript &&
                 m_bulbNodeScript->m_anchorGO.get() == &m_blueChargeScript->gameObject();
@@ -293,7 +292,7 @@ void Game::GameLost(int charge, ScoreBoard_Enemy enemy) {
 }
 
 void Game::ExplodeCharge(int color, ScoreBoard_Enemy enemy) {
-  Charge* charge = color == 1 ? m_redChargeScript : m_blueChargeScript;
+  Charge* charge = color == 1 ? m_redChargeScript.get() : m_blueChargeScript.get();
   if (!charge || !charge->IsAlive()) return;
   if (eng::GameObject* fx = CreateAt(color == 1 ? "ChargeRedDeathFx" : "ChargeBlueDeathFx", charge->gameObject().Position()))
     fx->SetParent(&charge->gameObject());
@@ -313,7 +312,7 @@ void Game::GameLostVideoNoContinue() {
   m_gameState = GameState::LOST;
 
   auto sadOrExplode = [this, enemy](int color) {
-    Charge* other = color == 1 ? m_redChargeScript : m_blueChargeScript;
+    Charge* other = color == 1 ? m_redChargeScript.get() : m_blueChargeScript.get();
     if (m_bothChargesExplode)
       ExplodeCharge(color, enemy);
     else if (other)

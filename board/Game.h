@@ -141,7 +141,7 @@ class Game : public eng::Component {
   /// Wobbles the semiconductor body nearest to the charge.
   void WobbleClosestSemiBody(const Charge& chargeScript);
   /// The single semiconductor most recently entered (null before the first, or once it is gone).
-  SemiconductorBase* m_semiconductorEngaged = nullptr;
+  eng::Ref<SemiconductorBase> m_semiconductorEngaged;
 
   // --- Battery charger ---
   void OnChargerBtnClick();
@@ -205,9 +205,9 @@ class Game : public eng::Component {
   /// Points of the collectables picked up in this attempt.
   int m_points = 0;
   /// The hint player (object "Hints"), found when first needed.
-  Hints* m_hintsScript = nullptr;
+  eng::Ref<Hints> m_hintsScript;
   /// The string recorder, set up with the scene.
-  GameRecorder* m_gameRecorder = nullptr;
+  eng::Ref<GameRecorder> m_gameRecorder;
 
   // --- Grid fields ---
   int m_gridType = -1;
@@ -226,25 +226,25 @@ class Game : public eng::Component {
 
   // --- Pieces ---
   std::vector<eng::Ref<eng::GameObject>> m_listCharge;
-  Charge* m_redChargeScript = nullptr;
-  Charge* m_blueChargeScript = nullptr;
+  eng::Ref<Charge> m_redChargeScript;
+  eng::Ref<Charge> m_blueChargeScript;
   eng::Ref<eng::GameObject> m_bulbGO;
-  Bulb* m_bulbScript = nullptr;
+  eng::Ref<Bulb> m_bulbScript;
   std::vector<eng::Ref<Node>> m_listNode;
   std::vector<eng::Ref<Node>> m_listEmptyNode;
   int m_totalNodes = 0;
   eng::Ref<eng::GameObject> m_bulbNodeGO;
   eng::Ref<Node> m_bulbNodeScript;
   std::vector<eng::Ref<Battery>> m_listBattery;
-  std::vector<std::unique_ptr<InsulatorBase>> m_listInsulators;
-  std::vector<std::unique_ptr<LoneChargeBase>> m_listLoneCharges;
-  std::vector<std::unique_ptr<CollectableColored>> m_listCollectables;
-  CollectableColored* m_memento = nullptr;
-  std::vector<std::unique_ptr<ConductorBase>> m_listConductors;
+  std::vector<std::shared_ptr<InsulatorBase>> m_listInsulators;
+  std::vector<std::shared_ptr<LoneChargeBase>> m_listLoneCharges;
+  std::vector<std::shared_ptr<CollectableColored>> m_listCollectables;
+  eng::Ref<CollectableColored> m_memento;
+  std::vector<std::shared_ptr<ConductorBase>> m_listConductors;
   std::vector<eng::Ref<eng::GameObject>> m_listCondFace;
-  std::vector<std::unique_ptr<SemiconductorBase>> m_listSemiconductors;
+  std::vector<std::shared_ptr<SemiconductorBase>> m_listSemiconductors;
   std::vector<eng::Ref<eng::GameObject>> m_listSemiBody;
-  std::vector<std::unique_ptr<BlockerBase>> m_listBlockers;
+  std::vector<std::shared_ptr<BlockerBase>> m_listBlockers;
   std::unique_ptr<ButtonCage> m_buttonCage;
   std::vector<std::unique_ptr<CageOnly>> m_listCageOnly;
   std::vector<int> m_listHints;
@@ -252,12 +252,12 @@ class Game : public eng::Component {
 
   // --- Level play ---
   GameState m_gameState = GameState::INITIALIZING;
-  MenuIngame* m_menuIngameScript = nullptr;
+  eng::Ref<MenuIngame> m_menuIngameScript;
   GameProgress* m_gameProgressScript = nullptr;
   int m_chargeDied = -1;
   ScoreBoard_Enemy m_scoreboardEnemy = ScoreBoard_Enemy::TIMER;
   bool m_bothChargesExplode = false;
-  InsulatorBase* m_insulatorKiller = nullptr;
+  eng::Ref<InsulatorBase> m_insulatorKiller;
   // --- Enemies (pieces/Insulators.cpp, pieces/LoneCharges.cpp) ---
   /// An insulator catches a charge closer than this (just under one cell) and gets angry at one
   /// closer than the anger distance (two cells). Scene units; a scene may set other values.

@@ -30,9 +30,9 @@ void Game::CreateCharge(int color, int row, int col) {
   m_listCharge.push_back(object->Self());
   Charge* charge = object->GetComponent<Charge>();
   if (!charge) return;
-  charge->m_gameScript = this;
+  charge->m_gameScript = RefTo<Game>();
   charge->SetRowColParams({row, col, false});
-  (color == 1 ? m_redChargeScript : m_blueChargeScript) = charge;
+  (color == 1 ? m_redChargeScript : m_blueChargeScript) = charge->RefTo<Charge>();
 }
 
 void Game::CreateBulb(int row, int col) {
@@ -42,7 +42,7 @@ void Game::CreateBulb(int row, int col) {
     object->AddComponent<Bulb>();
   }
   m_bulbGO = object->Self();
-  m_bulbScript = object->GetComponent<Bulb>();
+  m_bulbScript = object->GetRef<Bulb>();
   if (!m_bulbScript) return;
   m_bulbScript->SetRowColParams({row, col});
   if (m_testPlay) m_bulbScript->m_glowSteadyFX.reset();  // a test play's win shows the bulb's glow only
@@ -57,7 +57,7 @@ Node* MakeNode(Game& game, const char* templatePath, int row, int col, int redRo
   }
   Node* node = object->GetComponent<Node>();
   if (!node) node = object->AddComponent<Node>();
-  node->m_gameScript = &game;
+  node->m_gameScript = game.RefTo<Game>();
   node->SetRowColParams({row, col});
   node->SetDisconnectParams({redRow, redCol, blueRow, blueCol});
   return node;
@@ -150,18 +150,18 @@ void Game::CreateBatteriesMore(const std::vector<int>& colors, const std::vector
   }
 }
 
-void Game::CreateInsulatorStatic(int row, int col) { m_listInsulators.push_back(std::make_unique<InsulatorStatic>(*this, row, col)); }
+void Game::CreateInsulatorStatic(int row, int col) { m_listInsulators.push_back(std::make_shared<InsulatorStatic>(*this, row, col)); }
 
 void Game::CreateInsulatorTwoPoint(int row, int col, int targetRow, int targetCol, float speed, float waitTime) {
-  m_listInsulators.push_back(std::make_unique<InsulatorTwoPoint>(*this, row, col, targetRow, targetCol, speed, waitTime));
+  m_listInsulators.push_back(std::make_shared<InsulatorTwoPoint>(*this, row, col, targetRow, targetCol, speed, waitTime));
 }
 
 void Game::CreateLoneChargeStatic(int row, int col, int color, float fieldStrength) {
-  m_listLoneCharges.push_back(std::make_unique<LoneChargeStatic>(*this, row, col, color, fieldStrength));
+  m_listLoneCharges.push_back(std::make_shared<LoneChargeStatic>(*this, row, col, color, fieldStrength));
 }
 
 void Game::CreateLoneChargeVaryField(int row, int col, int color, float fieldStrengthStart, float fieldStrengthTarget) {
-  m_listLoneCharges.push_back(std::make_unique<LoneChargeVaryField>(*this, row, col, color, fieldStrengthStart, fieldStrengthTarget));
+  m_listLoneCharges.push_back(std::make_shared<LoneChargeVaryField>(*this, row, col, color, fieldStrengthStart, fieldStrengthTarget));
 }
 
 void Game::CreateButtonCage(int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor) {
@@ -170,18 +170,18 @@ void Game::CreateButtonCage(int buttonRow, int buttonCol, int cageRow, int cageC
 
 void Game::CreateCageOnly(int row, int col, int color) { m_listCageOnly.push_back(std::make_unique<CageOnly>(*this, row, col, color)); }
 
-void Game::CreateConductorSingle(int row, int col) { m_listConductors.push_back(std::make_unique<ConductorSingle>(*this, row, col)); }
+void Game::CreateConductorSingle(int row, int col) { m_listConductors.push_back(std::make_shared<ConductorSingle>(*this, row, col)); }
 
 void Game::CreateConductorTranslator(int row, int col, int targetRow, int targetCol, int angle) {
-  m_listConductors.push_back(std::make_unique<ConductorTranslator>(*this, row, col, targetRow, targetCol, angle));
+  m_listConductors.push_back(std::make_shared<ConductorTranslator>(*this, row, col, targetRow, targetCol, angle));
 }
 
 void Game::CreateConductorBlocker(int row, int col, int angle, int type) {
-  m_listConductors.push_back(std::make_unique<ConductorBlocker>(*this, row, col, angle, type));
+  m_listConductors.push_back(std::make_shared<ConductorBlocker>(*this, row, col, angle, type));
 }
 
 void Game::CreateConductorBender(int row, int col, int benderRow, int benderCol, int targetRow, int targetCol, int angle) {
-  m_listConductors.push_back(std::make_unique<ConductorBender>(*this, row, col, benderRow, benderCol, targetRow, targetCol, angle));
+  m_listConductors.push_back(std::make_shared<ConductorBender>(*this, row, col, benderRow, benderCol, targetRow, targetCol, angle));
 }
 
 void Game::CreateConductorFace(float x, float y, float angle) {
@@ -189,15 +189,15 @@ void Game::CreateConductorFace(float x, float y, float angle) {
 }
 
 void Game::CreateSemiconductorSingle(int row, int col) {
-  m_listSemiconductors.push_back(std::make_unique<SemiconductorSingle>(*this, row, col));
+  m_listSemiconductors.push_back(std::make_shared<SemiconductorSingle>(*this, row, col));
 }
 
 void Game::CreateSemiconductorBlocker(int row, int col) {
-  m_listSemiconductors.push_back(std::make_unique<SemiconductorBlocker>(*this, row, col));
+  m_listSemiconductors.push_back(std::make_shared<SemiconductorBlocker>(*this, row, col));
 }
 
 void Game::CreateSemiconductorTranslator(int row, int col, int targetRow, int targetCol, int dir) {
-  m_listSemiconductors.push_back(std::make_unique<SemiconductorTranslator>(*this, row, col, targetRow, targetCol, dir));
+  m_listSemiconductors.push_back(std::make_shared<SemiconductorTranslator>(*this, row, col, targetRow, targetCol, dir));
 }
 
 void Game::CreateSemiconductorBody(float x, float y, float angle, int type) {
@@ -212,19 +212,19 @@ void Game::CreateSemiconductorBody(float x, float y, float angle, int type) {
 }
 
 void Game::CreateCollectableColored(int row, int col, int color, int points) {
-  auto collectable = std::make_unique<CollectableColored>(*this, row, col, color, points);
-  if (collectable->IsMemento()) m_memento = collectable.get();
+  auto collectable = std::make_shared<CollectableColored>(*this, row, col, color, points);
+  if (collectable->IsMemento()) m_memento = collectable;
   m_listCollectables.push_back(std::move(collectable));
 }
 
 void Game::CreateBlocker2(int row, int col, int row2, int col2) {
-  auto blocker = std::make_unique<Blocker2>(*this, row, col, row2, col2);
+  auto blocker = std::make_shared<Blocker2>(*this, row, col, row2, col2);
   if (blocker->m_GO) m_listBGParts.push_back(blocker->m_GO);
   m_listBlockers.push_back(std::move(blocker));
 }
 
 void Game::CreateBlocker4(int row, int col) {
-  auto blocker = std::make_unique<Blocker4>(*this, row, col);
+  auto blocker = std::make_shared<Blocker4>(*this, row, col);
   if (blocker->m_GO) m_listBGParts.push_back(blocker->m_GO);
   m_listBlockers.push_back(std::move(blocker));
 }

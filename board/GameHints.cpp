@@ -10,8 +10,8 @@
 namespace lk {
 
 Hints* Game::HintsPlayer() {
-  if (!m_hintsScript) m_hintsScript = scene().FindComponent<Hints>("Hints");
-  return m_hintsScript;
+  if (!m_hintsScript) m_hintsScript = scene().FindRef<Hints>("Hints");
+  return m_hintsScript.get();
 }
 
 void Game::OnHintsBtnClick() {

@@ -176,13 +176,13 @@ void Game::SetRedDisconnectCell(Node& node) {
   node.SetLine(true);
   eng::GameObject* next = node.m_anchorGO.get();
   if (!next) return;
-  RecomputeDisconnectCells(*this, node, next->GetComponent<Node>(), m_redChargeScript, node.m_redRow, node.m_redCol,
+  RecomputeDisconnectCells(*this, node, next->GetComponent<Node>(), m_redChargeScript.get(), node.m_redRow, node.m_redCol,
                            node.m_redRow_2, node.m_redCol_2);
 }
 
 void Game::SetBlueDisconnectCell(Node& node, Node* previous) {
   node.SetLine(false);
-  RecomputeDisconnectCells(*this, node, previous, m_blueChargeScript, node.m_blueRow, node.m_blueCol, node.m_blueRow_2,
+  RecomputeDisconnectCells(*this, node, previous, m_blueChargeScript.get(), node.m_blueRow, node.m_blueCol, node.m_blueRow_2,
                            node.m_blueCol_2);
 }
 

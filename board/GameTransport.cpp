@@ -18,7 +18,7 @@ namespace lk {
 namespace {
 
 template <class Piece>
-Piece* FirstOnCell(const std::vector<std::unique_ptr<Piece>>& pieces, int row, int col) {
+Piece* FirstOnCell(const std::vector<std::shared_ptr<Piece>>& pieces, int row, int col) {
   for (const auto& piece : pieces)
     if (piece->m_row == row && piece->m_col == col) return piece.get();
   return nullptr;
@@ -120,7 +120,7 @@ bool Game::CheckMoveToSemiconductor(Charge& charge, int targetRow, int targetCol
       charge.m_bInSemiconduction = true;
       UpdateDeltasCovered(charge);
       charge.MoveBy(charge.m_deltaDistance);
-      m_semiconductorEngaged = semiconductor;
+      m_semiconductorEngaged = semiconductor->RefAs<SemiconductorBase>();
       AnimateSemiconductorSingle(charge, semiconductor);
       charge.ScaleDownCharge();
       break;
@@ -164,7 +164,7 @@ void Game::HandleSemiconductorChargeMovement(Charge& charge, int push) {
   charge.m_deltaDistance = {std::abs(step.x) * static_cast<float>(push), std::abs(step.y) * static_cast<float>(-push)};
   UpdateDeltasCovered(charge);
   charge.MoveBy(charge.m_deltaDistance);
-  AnimateSemiconductorSingle(charge, m_semiconductorEngaged);
+  AnimateSemiconductorSingle(charge, m_semiconductorEngaged.get());
 }
 
 void Game::AnimateSemiconductorSingle(Charge& charge, SemiconductorBase* semiconductor) {

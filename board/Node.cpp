@@ -11,7 +11,7 @@
 namespace lk {
 
 void Node::Awake() {
-  m_gameScript = scene().FindComponent<Game>("Game");
+  m_gameScript = scene().FindRef<Game>("Game");
   if (eng::GameObject* red = gameObject().FindDescendant("red_line")) m_redLine_GO = red->Self();
   if (eng::GameObject* blue = gameObject().FindDescendant("blue_line")) m_blueLine_GO = blue->Self();
 }

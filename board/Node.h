@@ -54,7 +54,7 @@ class Node : public eng::Component {
   eng::Ref<eng::GameObject> m_redLine_GO, m_blueLine_GO;
   std::vector<SegmentLine*> m_nodeLineScript;
   bool m_vibrating = false;
-  Game* m_gameScript = nullptr;
+  eng::Ref<Game> m_gameScript;
 
  private:
   void EnsureLines();

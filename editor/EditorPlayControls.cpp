@@ -34,7 +34,7 @@ void EditorPlayControls::Update() {
 void AddEditorPlayControls(eng::Scene& scene, Game& game) {
   EditorTool* editor = EditorTool::Instance(scene.GetEngine());
   if (!editor) return;
-  scene.CreateObject("EditorPlayControls")->AddComponent<EditorPlayControls>()->m_gameScript = &game;
+  scene.CreateObject("EditorPlayControls")->AddComponent<EditorPlayControls>()->m_gameScript = game.RefTo<Game>();
   eng::Resources& resources = scene.GetEngine().GetResources();
   eng::GameObject* dot = resources.Instantiate(scene, "PrefabsEditor/red_dot", {0, 0, 0});
   if (!dot) return;

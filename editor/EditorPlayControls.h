@@ -15,7 +15,7 @@ class Game;
 
 class EditorPlayControls : public eng::Component {
  public:
-  Game* m_gameScript = nullptr;
+  eng::Ref<Game> m_gameScript;
   void Update() override;
 };
 

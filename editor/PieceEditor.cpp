@@ -7,11 +7,12 @@
 namespace lk {
 
 void PieceEditor::Awake() {
-  m_editorTool = scene().FindComponent<EditorTool>("EditorTool");
-  if (!m_editorTool) m_editorTool = EditorTool::Instance(engine());
+  m_editorTool = scene().FindRef<EditorTool>("EditorTool");
+  if (!m_editorTool)
+    if (EditorTool* editor = EditorTool::Instance(engine())) m_editorTool = editor->RefTo<EditorTool>();
 }
 
-EditorTool* PieceEditor::Editor() const { return m_editorTool ? m_editorTool : EditorTool::Instance(engine()); }
+EditorTool* PieceEditor::Editor() const { return m_editorTool ? m_editorTool.get() : EditorTool::Instance(engine()); }
 
 eng::Vec3 PieceEditor::CellPos(int row, int col) const {
   EditorTool* editor = Editor();

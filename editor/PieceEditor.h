@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace eng {
 class LineRenderer;
@@ -32,7 +33,7 @@ class PieceEditor : public eng::Component {
   bool ShiftCell(int& row, int& col, int pushX, int pushY);
 
  private:
-  EditorTool* m_editorTool = nullptr;
+  eng::Ref<EditorTool> m_editorTool;
 };
 
 /// A piece that stands on one cell.

@@ -31,7 +31,7 @@ class Pulsar2 : public eng::Component {
 
   eng::SpriteRenderer* m_renderer = nullptr;
   const std::vector<eng::Ref<Node>>* m_listNodes = nullptr;
-  Game* m_gameScript = nullptr;
+  eng::Ref<Game> m_gameScript;
   /// The charge it starts from: 1 red, otherwise blue.
   int m_color = 1;
   float m_pulseDelay = 8;

@@ -18,7 +18,7 @@ class Insect : public eng::Component {
 
   void Start() override;
 
-  Game* m_gameScript = nullptr;
+  eng::Ref<Game> m_gameScript;
   /// The picture that flies (a child of this object).
   eng::Ref<eng::GameObject> m_insectGO;
   /// Distance from the centre line at which the insect lands: 11.5 on the tall board, else 9.

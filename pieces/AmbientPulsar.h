@@ -30,7 +30,7 @@ class Pulsar : public eng::Component {
   eng::SpriteRenderer* m_renderer = nullptr;
   /// The controller's node list.
   const std::vector<eng::Ref<Node>>* m_listNodes = nullptr;
-  Game* m_gameScript = nullptr;
+  eng::Ref<Game> m_gameScript;
   float m_delayMin = 0.5f;
   float m_delayMax = 4.0f;
 

@@ -8,7 +8,7 @@
 namespace lk {
 
 void BatteryBlinker::Start() {
-  if (!m_gameScript) m_gameScript = scene().FindComponent<Game>("Game");
+  if (!m_gameScript) m_gameScript = scene().FindRef<Game>("Game");
   StartRoutine("BlinkBatteryRandomly", BlinkBatteryRandomly());
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace lk {
@@ -11,7 +12,7 @@ class Game;
 class BatteryBlinker : public eng::Component {
  public:
   void Start() override;
-  Game* m_gameScript = nullptr;
+  eng::Ref<Game> m_gameScript;
 
  private:
   eng::Routine BlinkBatteryRandomly();

@@ -7,7 +7,7 @@
 namespace lk {
 
 BoardPiece::BoardPiece(Game& game, int type, int row, int col, const std::string& templatePath)
-    : m_type(type), m_row(row), m_col(col), m_gameScript(&game) {
+    : m_type(type), m_row(row), m_col(col), m_gameScript(game.RefTo<Game>()), m_scene(&game.scene()) {
   eng::Scene& scene = m_gameScript->scene();
   eng::Vec3 position = m_gameScript->GetPosFromRowCol(row, col);
   if (eng::GameObject* object = m_gameScript->resources().Instantiate(scene, templatePath, position))
@@ -19,6 +19,8 @@ BoardPiece::~BoardPiece() { DestroyObject(); }
 void BoardPiece::DestroyObject() {
   if (m_GO) m_GO->GetScene().Destroy(m_GO.get());
 }
+
+void BoardPiece::ReleaseAtFlush(std::shared_ptr<void> memory) { m_scene->ReleaseAtFlush(std::move(memory)); }
 
 void BoardPiece::DestroyObject(float delaySeconds) {
   if (m_GO) m_GO->GetScene().Destroy(m_GO.get(), delaySeconds);

@@ -37,9 +37,9 @@ void DestroyIfAlive(const eng::Ref<eng::GameObject>& o) {
 
 ButtonCage::ButtonCage(Game& game, int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor)
     : m_buttonRow(buttonRow), m_buttonCol(buttonCol), m_cageRow(cageRow), m_cageCol(cageCol),
-      m_chargeColor(chargeColor), m_gameScript(&game) {
-  m_buttonGO = CreateOnCell(m_gameScript, "Prefabs/Cage/button", buttonRow, buttonCol);
-  m_cageGO = CreateOnCell(m_gameScript, "Prefabs/Cage/cage", cageRow, cageCol);
+      m_chargeColor(chargeColor), m_gameScript(game.RefTo<Game>()) {
+  m_buttonGO = CreateOnCell(&game, "Prefabs/Cage/button", buttonRow, buttonCol);
+  m_cageGO = CreateOnCell(&game, "Prefabs/Cage/cage", cageRow, cageCol);
   FindWalls(m_cageGO, m_topGO, m_rightGO, m_bottomGO, m_leftGO);
 }
 
@@ -66,8 +66,8 @@ void ButtonCage::UnlockCage() {
   }
 }
 
-CageOnly::CageOnly(Game& game, int row, int col, int color) : m_row(row), m_col(col), m_color(color), m_gameScript(&game) {
-  m_GO = CreateOnCell(m_gameScript, "Prefabs/Cage/cage", row, col);
+CageOnly::CageOnly(Game& game, int row, int col, int color) : m_row(row), m_col(col), m_color(color), m_gameScript(game.RefTo<Game>()) {
+  m_GO = CreateOnCell(&game, "Prefabs/Cage/cage", row, col);
   FindWalls(m_GO, m_topGO, m_rightGO, m_bottomGO, m_leftGO);
 }
 

@@ -26,7 +26,7 @@ class ButtonCage {
   int m_buttonRow, m_buttonCol, m_cageRow, m_cageCol;
   int m_chargeColor;
   bool m_cageUnlocked = false;
-  Game* m_gameScript = nullptr;
+  eng::Ref<Game> m_gameScript;
   eng::Ref<eng::GameObject> m_topGO, m_rightGO, m_bottomGO, m_leftGO;
 };
 
@@ -39,7 +39,7 @@ class CageOnly {
 
   eng::Ref<eng::GameObject> m_GO;
   int m_row, m_col, m_color;
-  Game* m_gameScript = nullptr;
+  eng::Ref<Game> m_gameScript;
   eng::Ref<eng::GameObject> m_topGO, m_rightGO, m_bottomGO, m_leftGO;
 };
 

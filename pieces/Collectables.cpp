@@ -73,7 +73,7 @@ void CollectableColored::Update() {
   if (!CheckColorAndCollisionWithCharges()) return;
   m_pickedAlready = true;
   m_gameScript->m_points += m_points;
-  PickUp();  // may delete this collectable: nothing may follow
+  PickUp();
 }
 
 bool CollectableColored::CheckColorAndCollisionWithCharges() {
@@ -149,16 +149,7 @@ void CollectableColored::RemoveCollectable() {
 
 void CollectableColored::DestroyCollectable() {
   DestroyObject();
-  Game* game = m_gameScript;
-  if (!game) return;
-  if (game->m_memento == this) game->m_memento = nullptr;
-  auto& list = game->m_listCollectables;
-  for (auto it = list.begin(); it != list.end(); ++it) {
-    if (it->get() != this) continue;
-    std::unique_ptr<CollectableColored> self = std::move(*it);
-    list.erase(it);
-    return;  // this collectable is deleted with `self`
-  }
+  if (m_gameScript) RemoveFrom(m_gameScript->m_listCollectables);
 }
 
 void CollectableColored::RemoveMemento() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace lk {
 
@@ -17,8 +18,8 @@ class ConductorCreator : public eng::Component {
   static constexpr float FIRST_INTRO_DELAY = 0.8f;
   void Start() override;
 
-  Game* m_gameScript = nullptr;
-  const std::vector<std::unique_ptr<ConductorBase>>* m_listConductors = nullptr;
+  eng::Ref<Game> m_gameScript;
+  const std::vector<std::shared_ptr<ConductorBase>>* m_listConductors = nullptr;
 };
 
 }  // namespace lk

@@ -49,10 +49,7 @@ void ConductorBase::TriggerIntroAnim() {
 
 void ConductorBase::DestroyConductor() {
   DestroyObject();
-  if (!m_gameScript) return;
-  auto& list = m_gameScript->m_listConductors;
-  auto it = std::find_if(list.begin(), list.end(), [this](const auto& c) { return c.get() == this; });
-  if (it != list.end()) list.erase(it);  // deletes this conductor: nothing may follow
+  if (m_gameScript) RemoveFrom(m_gameScript->m_listConductors);
 }
 
 ConductorSingle::ConductorSingle(Game& game, int row, int col) : ConductorBase(game, ConductorType::SINGLE, row, col, TemplateOf(ConductorType::SINGLE)) {}

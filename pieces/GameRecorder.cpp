@@ -22,7 +22,7 @@ void ResetCharge(Charge& charge) {
 }  // namespace
 
 void GameRecorder::RecordGame() {
-  Game* game = m_gameScript;
+  Game* game = m_gameScript.get();
   if (!game || !game->m_redChargeScript || !game->m_blueChargeScript) return;
   const Charge& red = *game->m_redChargeScript;
   const eng::GameObject* blue = &game->m_blueChargeScript->gameObject();
@@ -43,7 +43,7 @@ void GameRecorder::RecordGame() {
 }
 
 void GameRecorder::RestoreRecordedGame() {
-  Game* game = m_gameScript;
+  Game* game = m_gameScript.get();
   if (!game || !game->m_redChargeScript || !game->m_blueChargeScript) return;
   Charge& red = *game->m_redChargeScript;
   Charge& blue = *game->m_blueChargeScript;

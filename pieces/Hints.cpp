@@ -21,7 +21,7 @@ constexpr float kPulseDepth = 0.3f;
 constexpr float kHandBlinkPause = 3.0f;
 }  // namespace
 
-void Hints::Awake() { m_gameScript = scene().FindComponent<Game>("Game"); }
+void Hints::Awake() { m_gameScript = scene().FindRef<Game>("Game"); }
 
 void Hints::SetHints(int gridType, std::vector<int> listHints) {
   m_gridType = gridType;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace lk {
@@ -21,9 +22,9 @@ class InsulatorCreator : public eng::Component {
   static constexpr float STAGGER_RANDOM = 0.2f;
 
   /// Set by the scene; the controller has loaded its level by the time this starts.
-  Game* m_gameScript = nullptr;
+  eng::Ref<Game> m_gameScript;
   /// The controller's own list, so that an insulator gone meanwhile is never reached.
-  const std::vector<std::unique_ptr<InsulatorBase>>* m_listInsulators = nullptr;
+  const std::vector<std::shared_ptr<InsulatorBase>>* m_listInsulators = nullptr;
 
   void Start() override;
 

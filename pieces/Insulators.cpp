@@ -58,7 +58,7 @@ void InsulatorBase::CheckDistanceWithCharges() {
   for (Charge* charge : ChargesOf(game)) {
     float d = eng::Distance(here, charge->gameObject().Position());
     if (!game.m_hintsMode && d < INSULATOR_COLLISION_DIST) {
-      game.m_insulatorKiller = this;
+      game.m_insulatorKiller = RefAs<InsulatorBase>();
       game.GameLost(charge->m_color, Game::ScoreBoard_Enemy::INSULATOR);
       return;
     }
@@ -121,11 +121,7 @@ void InsulatorBase::ShowExpression(const InsulatorExpression& expression, bool s
 
 void InsulatorBase::DestroyInsulator() {
   DestroyObject();
-  if (!m_gameScript) return;
-  if (m_gameScript->m_insulatorKiller == this) m_gameScript->m_insulatorKiller = nullptr;
-  auto& list = m_gameScript->m_listInsulators;
-  auto it = std::find_if(list.begin(), list.end(), [this](const auto& i) { return i.get() == this; });
-  if (it != list.end()) list.erase(it);  // deletes this insulator: nothing may follow
+  if (m_gameScript) RemoveFrom(m_gameScript->m_listInsulators);
 }
 
 InsulatorStatic::InsulatorStatic(Game& game, int row, int col)

@@ -120,10 +120,7 @@ void LoneChargeBase::DestroyLoneCharge() {
     if (m_fieldGO) m_fieldGO->GetScene().Destroy(m_fieldGO.get());
     DestroyObject();
   }
-  if (!m_gameScript) return;
-  auto& list = m_gameScript->m_listLoneCharges;
-  auto it = std::find_if(list.begin(), list.end(), [this](const auto& l) { return l.get() == this; });
-  if (it != list.end()) list.erase(it);  // deletes this lone charge: nothing may follow
+  if (m_gameScript) RemoveFrom(m_gameScript->m_listLoneCharges);
 }
 
 LoneChargeStatic::LoneChargeStatic(Game& game, int row, int col, int color, float fieldStrength)

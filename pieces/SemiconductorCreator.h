@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace lk {
 
@@ -17,8 +18,8 @@ class SemiconductorCreator : public eng::Component {
   static constexpr float FIRST_INTRO_DELAY = 1.0f;
   void Start() override;
 
-  Game* m_gameScript = nullptr;
-  const std::vector<std::unique_ptr<SemiconductorBase>>* m_listSemiconductors = nullptr;
+  eng::Ref<Game> m_gameScript;
+  const std::vector<std::shared_ptr<SemiconductorBase>>* m_listSemiconductors = nullptr;
 };
 
 }  // namespace lk

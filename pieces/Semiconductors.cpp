@@ -23,11 +23,7 @@ void SemiconductorBase::TriggerIntroAnim() {
 
 void SemiconductorBase::DestroySemiconductor() {
   DestroyObject();
-  if (!m_gameScript) return;
-  if (m_gameScript->m_semiconductorEngaged == this) m_gameScript->m_semiconductorEngaged = nullptr;
-  auto& list = m_gameScript->m_listSemiconductors;
-  auto it = std::find_if(list.begin(), list.end(), [this](const auto& s) { return s.get() == this; });
-  if (it != list.end()) list.erase(it);  // deletes this semiconductor: nothing may follow
+  if (m_gameScript) RemoveFrom(m_gameScript->m_listSemiconductors);
 }
 
 SemiconductorSingle::SemiconductorSingle(Game& game, int row, int col)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace lk {
@@ -17,9 +18,9 @@ class StarAnimator : public eng::Component {
  public:
   void Start() override;
 
-  Game* m_gameScript = nullptr;
+  eng::Ref<Game> m_gameScript;
   /// The controller's collectables (picked-up stars leave it).
-  const std::vector<std::unique_ptr<CollectableColored>>* m_listCollectables = nullptr;
+  const std::vector<std::shared_ptr<CollectableColored>>* m_listCollectables = nullptr;
 
  private:
   eng::Routine AnimateStarRandomly();

@@ -58,9 +58,9 @@ void CreateCharger(eng::Scene& scene, Game& game) {
 void CreateHintsAndRecorder(eng::Scene& scene, Game& game) {
   scene.CreateObject("Hints")->AddComponent<Hints>();
   auto* recorder = scene.CreateObject("GameRecorder")->AddComponent<GameRecorder>();
-  recorder->m_gameScript = &game;
-  game.m_gameRecorder = recorder;
-  scene.CreateObject("StarAnimator")->AddComponent<StarAnimator>()->m_gameScript = &game;
+  recorder->m_gameScript = game.RefTo<Game>();
+  game.m_gameRecorder = recorder->RefTo<GameRecorder>();
+  scene.CreateObject("StarAnimator")->AddComponent<StarAnimator>()->m_gameScript = game.RefTo<Game>();
 }
 
 /// An object from a template, or a bare one of the template's name when there is no art.
@@ -74,7 +74,7 @@ eng::GameObject* CreateFromTemplate(eng::Scene& scene, const std::string& path, 
 /// towards the bulb (arrows in the first levels, glows later; the one that does not fit the level
 /// removes itself) and the firefly.
 void CreateAmbientEffects(eng::Scene& scene, Game& game) {
-  CreateFromTemplate(scene, "Prefabs/Ambient/pulse")->AddComponent<Pulsar>()->m_gameScript = &game;
+  CreateFromTemplate(scene, "Prefabs/Ambient/pulse")->AddComponent<Pulsar>()->m_gameScript = game.RefTo<Game>();
   for (int color : {1, 2}) {
     const bool red = color == 1;
     eng::GameObject* holder = scene.CreateObject(red ? "PulsarRed" : "PulsarBlue");
@@ -82,14 +82,14 @@ void CreateAmbientEffects(eng::Scene& scene, Game& game) {
     for (bool arrow : {true, false}) {
       std::string path = std::string("Prefabs/Ambient/") + (arrow ? "pulse_arrow_" : "pulse_") + (red ? "red" : "blue");
       auto* pulse = CreateFromTemplate(scene, path, holder)->AddComponent<Pulsar2>();
-      pulse->m_gameScript = &game;
+      pulse->m_gameScript = game.RefTo<Game>();
       pulse->m_color = color;
       pulse->m_bArrow = arrow;
     }
   }
   eng::GameObject* holder = scene.CreateObject("Insect");
   auto* insect = holder->AddComponent<Insect>();
-  insect->m_gameScript = &game;
+  insect->m_gameScript = game.RefTo<Game>();
   insect->m_insectGO = CreateFromTemplate(scene, "Prefabs/Ambient/insect", holder)->Self();
 }
 
@@ -113,12 +113,12 @@ void BuildGameScene(eng::Scene& scene) {
   if (EditorTool* editor = EditorTool::Instance(scene.GetEngine())) game->SetTestPlay(editor);  // a test play from the editor
   CreateTilesGuide(scene, *game);
   CreateCharger(scene, *game);
-  scene.CreateObject("BatteryBlinker")->AddComponent<BatteryBlinker>()->m_gameScript = game;
+  scene.CreateObject("BatteryBlinker")->AddComponent<BatteryBlinker>()->m_gameScript = game->RefTo<Game>();
   CreateHintsAndRecorder(scene, *game);
   CreateAmbientEffects(scene, *game);
-  scene.CreateObject("ConductorCreator")->AddComponent<ConductorCreator>()->m_gameScript = game;
-  scene.CreateObject("SemiconductorCreator")->AddComponent<SemiconductorCreator>()->m_gameScript = game;
-  scene.CreateObject("InsulatorCreator")->AddComponent<InsulatorCreator>()->m_gameScript = game;
+  scene.CreateObject("ConductorCreator")->AddComponent<ConductorCreator>()->m_gameScript = game->RefTo<Game>();
+  scene.CreateObject("SemiconductorCreator")->AddComponent<SemiconductorCreator>()->m_gameScript = game->RefTo<Game>();
+  scene.CreateObject("InsulatorCreator")->AddComponent<InsulatorCreator>()->m_gameScript = game->RefTo<Game>();
   AddEditorPlayControls(scene, *game);
 }
 

@@ -262,6 +262,10 @@ void Scene::RunInvokes() {
 }
 
 void Scene::Flush() {
+  // First, so that scene objects the released memory destroys on its way go in this same flush.
+  std::vector<std::shared_ptr<void>> released = std::move(m_releaseAtFlush);
+  m_releaseAtFlush.clear();
+  released.clear();
   const double now = m_engine->GetClock().Time();
   if (!m_delayedDestroys.empty()) {
     auto pending = std::move(m_delayedDestroys);

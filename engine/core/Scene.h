@@ -8,7 +8,8 @@
 //   5. routines waiting for the next frame or whose wait is over, in start order;
 //   6. the animation step (animators, particles), then LateUpdate;
 //   7. drawing (when a renderer is attached), then routines waiting for the end of the frame;
-//   8. the flush: delayed destroys that are due, removal of destroyed objects, a scene change.
+//   8. the flush: memory handed to ReleaseAtFlush, delayed destroys that are due, removal of
+//      destroyed objects, a scene change.
 // Objects created during a frame take part from the next phase that visits them; destroying
 // only marks (handles read null at once) and memory is released in the flush.
 #pragma once
@@ -46,6 +47,9 @@ class Scene {
   void Destroy(GameObject* object, float delaySeconds);
   /// Removes one component.
   void DestroyComponent(Component* component);
+  /// Keeps memory alive until the flush: what is taken out of the game mid-frame (a board piece
+  /// taken off its list from inside one of its own calls) is freed there, never during the call.
+  void ReleaseAtFlush(std::shared_ptr<void> memory) { m_releaseAtFlush.push_back(std::move(memory)); }
   /// Keeps the object (a root) alive across scene changes.
   void DontDestroyOnLoad(GameObject* object);
 
@@ -57,6 +61,12 @@ class Scene {
   T* FindComponent(std::string_view objectName) const {
     auto* o = Find(objectName);
     return o ? o->GetComponent<T>() : nullptr;
+  }
+  /// A handle to that component, for keeping: it reads null once the component is gone.
+  template <class T>
+  Ref<T> FindRef(std::string_view objectName) const {
+    auto* o = Find(objectName);
+    return o ? o->GetRef<T>() : Ref<T>();
   }
   /// Every live object in creation order.
   const std::vector<std::shared_ptr<GameObject>>& Objects() const { return m_objects; }
@@ -126,6 +136,8 @@ class Scene {
   uint64_t m_serial = 0;
   uint64_t m_invokeOrder = 0;
   bool m_needsCompaction = false;
+  // Last, so that what it holds goes first when the scene ends, while every object still exists.
+  std::vector<std::shared_ptr<void>> m_releaseAtFlush;
 };
 
 }  // namespace eng

@@ -63,23 +63,23 @@ TEST(Lifecycle, WinNeedsBothChargesOnTheBulbWithOnlyTheBulbNodeOnTheString) {
   Game& g = h.game();
   h.RunFor(2);
   g.m_bulbScript->gameObject().AddComponent<eng::SpriteRenderer>();
-  StandOn(g.m_redChargeScript, 3, 3);
+  StandOn(g.m_redChargeScript.get(), 3, 3);
   g.CheckGameWon();
   EXPECT_FLOAT_EQ(BulbAlpha(g), 0.5f);
-  StandOn(g.m_blueChargeScript, 3, 3);
+  StandOn(g.m_blueChargeScript.get(), 3, 3);
   g.CheckGameWon();
   EXPECT_EQ(g.m_gameState, State::PLAYING);
   EXPECT_FLOAT_EQ(BulbAlpha(g), 0.5f);
-  StandOn(g.m_redChargeScript, 2, 3);
-  StandOn(g.m_blueChargeScript, 4, 3);
+  StandOn(g.m_redChargeScript.get(), 2, 3);
+  StandOn(g.m_blueChargeScript.get(), 4, 3);
   g.CheckGameWon();
   EXPECT_FLOAT_EQ(BulbAlpha(g), 1.0f);
 
   // Unhook the second node: red -> bulb node -> blue.
   g.m_listNode[1]->SetAnchor(nullptr);
   g.m_listNode[0]->SetAnchor(&g.m_blueChargeScript->gameObject());
-  StandOn(g.m_redChargeScript, 3, 3);
-  StandOn(g.m_blueChargeScript, 3, 3);
+  StandOn(g.m_redChargeScript.get(), 3, 3);
+  StandOn(g.m_blueChargeScript.get(), 3, 3);
   g.CheckGameWon();
   EXPECT_EQ(g.m_gameState, State::WON);
   EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_scoreboard, "won");
@@ -90,8 +90,8 @@ TEST(Lifecycle, WinNeedsBothChargesOnTheBulbWithOnlyTheBulbNodeOnTheString) {
 TEST(Lifecycle, MovingChargeNeverWins) {
   GameHarness h(SmallLevel());
   Game& g = h.game();
-  StandOn(g.m_redChargeScript, 3, 3);
-  StandOn(g.m_blueChargeScript, 3, 3);
+  StandOn(g.m_redChargeScript.get(), 3, 3);
+  StandOn(g.m_blueChargeScript.get(), 3, 3);
   g.m_blueChargeScript->m_moving = true;
   g.CheckGameWon();
   EXPECT_NE(g.m_gameState, State::WON);

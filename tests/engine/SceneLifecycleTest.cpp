@@ -70,6 +70,28 @@ TEST_F(SceneLifecycle, HandlesReadNullOnceDestroyedAndOthersKeepRunning) {
   EXPECT_EQ(game.scene().Find("a"), nullptr);
 }
 
+// Something taken out of the game from inside one of its own calls (a board piece leaving its
+// list) lives until the flush; what it destroys on its way goes in that same flush.
+TEST_F(SceneLifecycle, ReleasedMemoryLivesUntilTheFlushAndItsObjectsGoThere) {
+  struct Holder {
+    Holder(Scene& s, GameObject* o, bool& a) : scene(&s), object(o->Self()), alive(&a) {}
+    Scene* scene;
+    Ref<GameObject> object;
+    bool* alive;
+    ~Holder() {
+      *alive = false;
+      if (object) scene->Destroy(object.get());
+    }
+  };
+  bool alive = true;
+  auto* held = game.scene().CreateObject("held");
+  game.scene().ReleaseAtFlush(std::make_shared<Holder>(game.scene(), held, alive));
+  EXPECT_TRUE(alive);
+  game.Step();
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(game.scene().Find("held"), nullptr);
+}
+
 TEST_F(SceneLifecycle, DelayedDestroyHappensWhenItsTimeComes) {
   auto* a = game.scene().CreateObject("a");
   Ref<GameObject> ra = a->Self();
