@@ -89,7 +89,7 @@ class ScriptRun {
       case K::SetPref: return SetPref(step);
       case K::ExpectState: {
         Game* game = Board();
-        std::string state = game ? StateName(game->m_gameState) : "no board in scene " + m_engine.GetScene().Name();
+        std::string state = game ? StateName(game->Play().State()) : "no board in scene " + m_engine.GetScene().Name();
         return state == step.name || Fail(step, "state " + step.name, state);
       }
     }
@@ -154,7 +154,7 @@ class ScriptRun {
     if (PlaySimToken(m_engine, m_runner, token, m_engine.GetClock().Time() + kTapPatience, what)) return true;
     Game* game = Board();
     return Fail(step, "battery " + std::to_string(token.slot) + " to take a tap within 10 s",
-                game ? std::string("state ") + StateName(game->m_gameState) : "no board");
+                game ? std::string("state ") + StateName(game->Play().State()) : "no board");
   }
 
   bool Battery(const ScriptStep& step, int slot) {

@@ -58,17 +58,17 @@ namespace {
 
 constexpr double kMaxSeconds = 600;
 
-bool Finished(const Game& g) { return g.m_gameState == Game::GameState::WON || g.m_gameState == Game::GameState::LOST; }
+bool Finished(const Game& g) { return g.Play().IsOver(); }
 
 bool AnyChargeMoving(const Game& g) {
-  return g.m_bLerping || (g.m_redChargeScript && g.m_redChargeScript->m_moving) ||
+  return g.Play().Moving() || (g.m_redChargeScript && g.m_redChargeScript->m_moving) ||
          (g.m_blueChargeScript && g.m_blueChargeScript->m_moving);
 }
 
 /// The board reads taps and this battery takes them. A charge may still be blending between two
 /// animations: the board keeps a tap given then and plays it when the blend ends, as for a person.
 bool ReadyForTap(const Game& g, const Battery* battery) {
-  return g.m_gameState == Game::GameState::PLAYING && !AnyChargeMoving(g) && battery && !battery->m_batteryCharging &&
+  return g.Play().State() == Game::GameState::PLAYING && !AnyChargeMoving(g) && battery && !battery->m_batteryCharging &&
          !battery->m_charging;
 }
 
@@ -138,7 +138,7 @@ bool PlaySimToken(eng::Engine& engine, eng::HeadlessRunner& runner, const SimTok
       what = std::to_string(token.slot) + ": the board never took the tap";
       return false;
     }
-    int before = g->m_batteryTapsAccepted;
+    int before = g->Play().TapsAccepted();
     runner.TapAtWorld(battery->gameObject().Position());
     while (runner.GesturesPending()) replay.Step();
     replay.StepUntil([](const Game& game) { return !game.HasKeptTap(); });
@@ -146,7 +146,7 @@ bool PlaySimToken(eng::Engine& engine, eng::HeadlessRunner& runner, const SimTok
     Game* after = replay.game();
     what = !after || !battery                                 ? "tapped"
            : battery->m_volts == 0 && voltsBefore == 0         ? "empty battery"
-           : after->m_batteryTapsAccepted == before            ? "refused"
+           : after->Play().TapsAccepted() == before            ? "refused"
                                                                : "tapped";
     g = replay.game();
     if (g) what += "; red " + CellText(g->m_redChargeScript->m_targetRow, g->m_redChargeScript->m_targetCol) +
@@ -155,7 +155,7 @@ bool PlaySimToken(eng::Engine& engine, eng::HeadlessRunner& runner, const SimTok
     return true;
   }
   bool ready = replay.StepUntil([](const Game& game) {
-    return game.m_gameState == Game::GameState::PLAYING && !AnyChargeMoving(game);
+    return game.Play().State() == Game::GameState::PLAYING && !AnyChargeMoving(game);
   });
   eng::Camera* camera = engine.MainCamera();
   if (!ready || !camera) {
@@ -202,8 +202,8 @@ SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::st
 
   Game* g = replay.game();
   if (g) {
-    result.state = StateName(g->m_gameState);
-    result.lost = g->m_gameState == Game::GameState::LOST;
+    result.state = StateName(g->Play().State());
+    result.lost = g->Play().State() == Game::GameState::LOST;
     if (result.lost) {
       result.enemy = EnemyName(g->m_scoreboardEnemy);
       result.chargeDied = g->m_chargeDied;

@@ -129,7 +129,7 @@ eng::Routine Charge::MoveToPosition(eng::Vec3 target) {
   float elapsed = 0;
   bool idleSent = false;
   while (elapsed < CHARGE_MOVE_SECONDS) {
-    if (m_gameScript) m_gameScript->m_bLerping = true;
+    if (m_gameScript) m_gameScript->SetChargeMoving(true);
     elapsed = std::min(elapsed + DeltaTime(), CHARGE_MOVE_SECONDS);
     float t = elapsed / CHARGE_MOVE_SECONDS;
     float s = t * t * (3 - 2 * t);
@@ -143,12 +143,12 @@ eng::Routine Charge::MoveToPosition(eng::Vec3 target) {
     if (elapsed < CHARGE_MOVE_SECONDS) co_await eng::NextFrame();
   }
   m_inConduction = false;
-  if (m_gameScript && m_gameScript->m_gameState != Game::GameState::LOST) {
+  if (m_gameScript && m_gameScript->Play().State() != Game::GameState::LOST) {
     m_row = m_targetRow;
     m_col = m_targetCol;
     gameObject().SetPosition(target);
     gameObject().SetLocalRotation(0);
-    m_gameScript->m_bLerping = false;
+    m_gameScript->SetChargeMoving(false);
     m_moving = false;
     EndOfMove();
     m_chargeInPushPull = false;
@@ -174,14 +174,14 @@ eng::Routine Charge::MoveToDeltaPosition(eng::Vec3 target) {
   eng::Vec3 start = gameObject().Position();
   constexpr float kSeconds = SEMI_STEP_SECONDS;
   for (float elapsed = 0; elapsed < kSeconds;) {
-    if (m_gameScript) m_gameScript->m_bLerping = true;
+    if (m_gameScript) m_gameScript->SetChargeMoving(true);
     elapsed = std::min(elapsed + DeltaTime(), kSeconds);
     gameObject().SetPosition(start + (target - start) * (elapsed / kSeconds));
     if (elapsed < kSeconds) co_await eng::NextFrame();
   }
   gameObject().SetPosition(target);
   m_moving = false;
-  if (m_gameScript) m_gameScript->m_bLerping = false;
+  if (m_gameScript) m_gameScript->SetChargeMoving(false);
   m_chargeInPushPull = false;
   if (!m_bInSemiconduction) EndOfMove();  // it has just come out
 }
@@ -211,7 +211,7 @@ eng::Routine Charge::RideThrough(MultiRowColParams param, float legSeconds, bool
         m_inConduction = false;
         co_return;
       }
-      if (m_gameScript) m_gameScript->m_bLerping = true;
+      if (m_gameScript) m_gameScript->SetChargeMoving(true);
       elapsed = std::min(elapsed + DeltaTime(), legSeconds);
       gameObject().SetPosition(start + (end - start) * (elapsed / legSeconds));
       co_await eng::NextFrame();
@@ -228,7 +228,7 @@ eng::Routine Charge::RideThrough(MultiRowColParams param, float legSeconds, bool
   SetTrigger("idle");
   m_row = param.row;
   m_col = param.col;
-  if (m_gameScript) m_gameScript->m_bLerping = false;
+  if (m_gameScript) m_gameScript->SetChargeMoving(false);
   m_moving = false;
   EndOfMove();
   m_chargeInPushPull = false;
@@ -242,7 +242,7 @@ eng::Routine Charge::BumpInPlace() {
   m_moving = true;
   float elapsed = 0;
   while (elapsed < CHARGE_MOVE_SECONDS) {
-    if (m_gameScript) m_gameScript->m_bLerping = true;
+    if (m_gameScript) m_gameScript->SetChargeMoving(true);
     elapsed = std::min(elapsed + DeltaTime(), CHARGE_MOVE_SECONDS);
     float t = elapsed / CHARGE_MOVE_SECONDS;
     if (tilt != 0) gameObject().SetLocalRotation((t <= 0.5f ? t : 1 - t) * 20 * tilt);
@@ -250,7 +250,7 @@ eng::Routine Charge::BumpInPlace() {
   }
   gameObject().SetLocalRotation(0);
   SetTrigger("idle");
-  if (m_gameScript) m_gameScript->m_bLerping = false;
+  if (m_gameScript) m_gameScript->SetChargeMoving(false);
   m_moving = false;
   m_chargeInPushPull = false;
   // The other charge may have arrived on the bulb while this one bumped there: its own win test
@@ -351,7 +351,7 @@ void Charge::Update() {
 
 void Charge::CheckStretch() {
   if (!m_gameScript || !m_anchorGO) return;
-  Game::GameState state = m_gameScript->m_gameState;
+  Game::GameState state = m_gameScript->Play().State();
   if (state == Game::GameState::LOST || state == Game::GameState::WON || m_gameScript->m_videoContinueShown) return;
   eng::Vec3 a = gameObject().Position(), b = m_anchorGO->Position();
   if (UpdateStretch(engine(), std::hypot(a.x - b.x, a.y - b.y), m_vibrating, m_chargeLineScript))

@@ -59,7 +59,7 @@ void Game::OnDestroy() {
 }
 
 void Game::Start() {
-  m_gameState = GameState::INITIALIZING;
+  m_play.SetState(GameState::INITIALIZING);
   m_loadError = LevelLoader::GetInstance().LoadLevel(*this, Shared(engine()).m_strLevelToPlay);
   if (!m_loadError.empty()) {
     eng::Log(m_loadError);
@@ -92,7 +92,7 @@ void Game::Start() {
 void Game::StartGame() {
   // Only a level still starting begins play: one lost at load (a string over-stretched from the
   // start) stays lost under its scoreboard.
-  if (m_gameState == GameState::INITIALIZING) m_gameState = GameState::PLAYING;
+  if (m_play.State() == GameState::INITIALIZING) m_play.SetState(GameState::PLAYING);
 }
 
 eng::Routine Game::SpawnBatteries() {
@@ -117,12 +117,12 @@ eng::Routine Game::TimerCountdown() {
       co_await eng::NextFrame();
     while (m_videoContinueShown) co_await eng::NextFrame();
     co_await eng::WaitSeconds(1.0f);
-    if (m_gameState == GameState::LOST || m_gameState == GameState::WON) co_return;
+    if (m_play.IsOver()) co_return;
     --m_timeLeft;
     if (m_menuIngameScript) m_menuIngameScript->UpdateTimerDisplay(m_timeLeft, m_timeTotal);
     if (auto* sounds = Sounds()) sounds->PlayTimerTick();
   }
-  m_gameState = GameState::LOST;
+  m_play.SetState(GameState::LOST);
   if (!m_testPlay) {
     m_chargeDied = -1;
     m_scoreboardEnemy = ScoreBoard_Enemy::TIMER;
@@ -131,15 +131,15 @@ eng::Routine Game::TimerCountdown() {
 }
 
 void Game::Update() {
-  if (m_gameState == GameState::CHARGING) {
+  if (m_play.State() == GameState::CHARGING) {
     HandleCharger();
     return;
   }
-  if (m_gameState != GameState::PLAYING || m_videoContinueShown) return;
+  if (m_play.State() != GameState::PLAYING || m_videoContinueShown) return;
   for (auto& insulator : m_listInsulators) insulator->Update();
   for (auto& loneCharge : m_listLoneCharges) loneCharge->Update();
   for (size_t i = 0; i < m_listCollectables.size(); ++i) m_listCollectables[i]->Update();
-  if (!m_bLerping) {
+  if (!m_play.Moving()) {
     PlayKeptTap();
     CheckTap();
   }
@@ -168,7 +168,7 @@ void Game::CheckReplayCountForHintsPrompt() {
 void Game::CheckGameWon() {
   if (!m_redChargeScript || !m_blueChargeScript || !m_bulbScript) return;
   // A won or lost level is over: a move that ends afterwards wins nothing (nor twice).
-  if (m_gameState == GameState::WON || m_gameState == GameState::LOST) return;
+  if (m_play.IsOver()) return;
   if (m_redChargeScript->m_moving || m_blueChargeScript->m_moving) return;
   int k = 0;
   for (const Charge* c : {m_redChargeScript.get(), m_blueChargeScript.get()})
@@ -189,7 +189,7 @@ void Game::GameWonSequence() {
   m_blueChargeScript->GameEndTrigger();
   ActivateFilament();
   StartRoutine("MakeBGPartsBrighter", MakeBGPartsBrighter());
-  m_gameState = GameState::WON;
+  m_play.SetState(GameState::WON);
   if (!m_testPlay) {
     if (Shared(engine()).m_currentLevel <= 0) {
       CheckUnlockTutorialAfterGameWon();
@@ -309,7 +309,7 @@ void Game::GameLostVideoNoContinue() {
   if (auto* sounds = Sounds()) sounds->StopLoopingAudioSources();
   m_videoContinueShown = false;
   if (m_menuIngameScript) m_menuIngameScript->HideHUD();
-  m_gameState = GameState::LOST;
+  m_play.SetState(GameState::LOST);
 
   auto sadOrExplode = [this, enemy](int color) {
     Charge* other = color == 1 ? m_redChargeScript.get() : m_blueChargeScript.get();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/PlayState.h"
 #include "board/Rules.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -43,7 +44,7 @@ class GameRecorder;
 
 class Game : public eng::Component {
  public:
-  enum class GameState { INITIALIZING = 0, PLAYING = 1, LOST = 2, WON = 3, CHARGING = 4, TUTORIAL_POPUP = 5 };
+  using GameState = lk::GameState;
   enum class ScoreBoard_Enemy { TIMER = 0, STRING = 1, INSULATOR = 2, LONE_CHARGE = 3 };
 
   /// The controller of the engine's running game scene (null outside it).
@@ -110,15 +111,15 @@ class Game : public eng::Component {
   bool AnyChargeBlending() const;
   void TapAction(eng::GameObject* collider_GO);
   void OnClickBattery(eng::GameObject* batteryGO);
-  /// True while a battery tap waits for a charge's animation blend to end (see m_keptTap).
-  bool HasKeptTap() const { return static_cast<bool>(m_keptTapBattery); }
+  /// True while a battery tap waits for a charge's animation blend to end.
+  bool HasKeptTap() const { return m_play.HasKeptTap(); }
   void SetChargePushDirection(int color, int dir, int push);
   eng::Vec2 GetAdjacentCellFromPush(int chargeColor, int row, int col) const;
   bool IsChargeBlocked(int targetRow, int targetCol) const;
   bool IsLoneChargePresent(const Charge& chargeScript, int row, int col) const;
   bool IsChargeCageMoveAllowed(const Charge& chargeScript, int row, int col) const;
   /// The push direction last given to a charge: (±1, 0) along rows, (0, ±1) along columns.
-  eng::Vec2 PushDirection(int color) const { return color == 1 ? m_redChargeDir : m_blueChargeDir; }
+  eng::Vec2 PushDirection(int color) const { return m_play.PushDirection(color); }
 
   /// Plays the pass of every conductor a riding charge is passing over (closer than one unit).
   void TryAnimateCloseConductors(const Charge& chargeScript);
@@ -166,8 +167,14 @@ class Game : public eng::Component {
   void CheckButtonCagePress(Charge& chargeScript, int row, int col);
 
   // --- Lifecycle ---
-  void SetGameState(GameState newState) { m_gameState = newState; }
-  GameState GetGameState() const { return m_gameState; }
+  /// Where the play of the level stands (state, taps of this attempt, a charge on its way).
+  const PlayState& Play() const { return m_play; }
+  void SetGameState(GameState newState) { m_play.SetState(newState); }
+  GameState GetGameState() const { return m_play.State(); }
+  /// A charge starts or ends its glide between two cells.
+  void SetChargeMoving(bool moving) { m_play.SetMoving(moving); }
+  /// Forgets that a tap was taken (the level checker asks of each of its taps).
+  void ClearTapTaken() { m_play.ClearTapTaken(); }
   void CheckGameWon();
   void GameLost(int charge, ScoreBoard_Enemy enemy);
   void GameLostVideoNoContinue();
@@ -251,7 +258,6 @@ class Game : public eng::Component {
   int m_hintsGridType = -1;
 
   // --- Level play ---
-  GameState m_gameState = GameState::INITIALIZING;
   eng::Ref<MenuIngame> m_menuIngameScript;
   GameProgress* m_gameProgressScript = nullptr;
   int m_chargeDied = -1;
@@ -264,24 +270,10 @@ class Game : public eng::Component {
   eng::Ref<Node> m_nodeScriptBreaking;
   bool m_videoContinueShown = false;
   int m_starsCollected = 0;
-  bool m_hintsMode = false;
-  bool m_batteryClicked = false;
-  /// Battery taps the board has accepted in this attempt (replays use it to see a refused tap).
-  int m_batteryTapsAccepted = 0;
-  /// A person cannot see a charge's animation blend between two states, during which the board
-  /// refuses taps: a tap refused only for that is kept and played as soon as the blend ends,
-  /// unless that takes longer than this. Any other refusal drops the tap.
-  eng::Ref<eng::GameObject> m_keptTapBattery;
-  double m_keptTapTime = 0;
   eng::Ref<eng::GameObject> m_redDot_GO;
   TestPlay* m_testPlay = nullptr;
   eng::Ref<eng::GameObject> m_pulsarRed_GO, m_pulsarBlue_GO;
-  bool m_bLerping = false;
-  eng::Vec2 m_redChargeDir{0, 0};
-  eng::Vec2 m_blueChargeDir{0, 0};
-  int m_batteryTapCount = 0;
   bool m_gameJustRecorded = false;
-  bool m_nodeDisconnected = false;
   eng::Ref<eng::GameObject> m_charger_GO;
   eng::LineRenderer* m_chargerLine = nullptr;
   eng::Vec3 m_chargerBtnPos{0, 0, 0};
@@ -323,6 +315,7 @@ class Game : public eng::Component {
   /// The editor's test play of the hints: the expected battery is tapped once a second.
   eng::Routine SimulateHints();
 
+  PlayState m_play;
   std::string m_loadError;
   int m_collectablesMade = 0;
 };

@@ -26,9 +26,9 @@ eng::Vec3 Game::GetWorldPos() const {
 }
 
 void Game::OnChargerBtnClick() {
-  if ((m_menuIngameScript && m_menuIngameScript->m_gamePaused) || m_gameState == GameState::CHARGING || m_hintsMode)
+  if ((m_menuIngameScript && m_menuIngameScript->m_gamePaused) || m_play.State() == GameState::CHARGING || m_play.HintsMode())
     return;
-  m_gameState = GameState::CHARGING;
+  m_play.SetState(GameState::CHARGING);
   if (m_charger_GO) m_charger_GO->SetActive(true);
   eng::Vec3 p = GetWorldPos();
   m_chargerBtnPos = {p.x, p.y, m_chargerZ};
@@ -83,7 +83,7 @@ void Game::CheckChargeBattery(eng::GameObject* batteryGO) {
 }
 
 void Game::StopCharger() {
-  m_gameState = GameState::PLAYING;
+  m_play.SetState(GameState::PLAYING);
   if (m_charger_GO) m_charger_GO->SetActive(false);
   if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->StopChargerLooping();
 }

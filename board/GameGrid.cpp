@@ -143,7 +143,7 @@ eng::Routine Game::MakeBGPartsBrighter() {
 void Game::CheckTileColors() {
   if (!m_tilesColorParent_GO) return;
   eng::GameObject* parent = m_tilesColorParent_GO.get();
-  if (m_gameState == GameState::LOST || m_gameState == GameState::WON) {
+  if (m_play.IsOver()) {
     parent->SetActive(false);
     return;
   }

@@ -15,9 +15,9 @@ Hints* Game::HintsPlayer() {
 }
 
 void Game::OnHintsBtnClick() {
-  if ((m_menuIngameScript && m_menuIngameScript->m_gamePaused) || m_hintsMode) return;
+  if ((m_menuIngameScript && m_menuIngameScript->m_gamePaused) || m_play.HintsMode()) return;
   if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayBtnClick();
-  if (!m_batteryClicked) {
+  if (!m_play.TapTaken()) {
     LaunchHints();
     return;
   }
@@ -31,7 +31,7 @@ void Game::LaunchHints() {
     m_menuIngameScript->DisableHintsBtn();
     m_menuIngameScript->AnimateHintsButton("idle");
   }
-  m_hintsMode = true;
+  m_play.EnterHintsMode();
   if (Hints* hints = HintsPlayer()) hints->StartHintMode();
 }
 
@@ -39,7 +39,7 @@ bool Game::AcceptHintTap(eng::GameObject* batteryGO) {
   Hints* hints = HintsPlayer();
   if (!hints) return true;  // without a hint player every tap is the player's own
   if (!hints->CheckTapExpectedBattery(batteryGO)) return false;
-  if (Shared(engine()).m_currentLevel <= 0) ++m_batteryTapCount;
+  if (Shared(engine()).m_currentLevel <= 0) m_play.CountHintTap();
   hints->MoveHintsCharToNextPosition();
   return true;
 }
@@ -47,9 +47,9 @@ bool Game::AcceptHintTap(eng::GameObject* batteryGO) {
 eng::Routine Game::SimulateHints() {
   co_await eng::WaitSeconds(2.5f);
   OnHintsBtnClick();
-  while (m_gameState == GameState::PLAYING) {
+  while (m_play.State() == GameState::PLAYING) {
     co_await eng::WaitSeconds(1.0f);
-    if (m_gameState != GameState::PLAYING) break;
+    if (m_play.State() != GameState::PLAYING) break;
     if (Hints* hints = HintsPlayer()) OnClickBattery(hints->m_currentBatteryGO.get());
   }
 }

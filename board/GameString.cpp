@@ -63,14 +63,14 @@ void Game::CheckDisconnectToNode(Charge& charge, int targetRow, int targetCol) {
     if (!isTarget(found->m_redRow, found->m_redCol) &&
         !(found->m_isDiagonalNode && isTarget(found->m_redRow_2, found->m_redCol_2)))
       return;
-    m_nodeDisconnected = true;
+    m_play.SetNodeDisconnected(true);
     RecordOncePerTap();
     charge.SetAnchor(found->m_anchorGO.get());
   } else {
     if (!isTarget(found->m_blueRow, found->m_blueCol) &&
         !(found->m_isDiagonalNode && isTarget(found->m_blueRow_2, found->m_blueCol_2)))
       return;
-    m_nodeDisconnected = true;
+    m_play.SetNodeDisconnected(true);
     RecordOncePerTap();  // the snapshot still holds the node being unhooked
     if (eng::GameObject* previous = ElementAnchoredTo(&found->gameObject())) {
       if (auto* c = previous->GetComponent<Charge>()) c->SetAnchor(&charge.gameObject());
@@ -196,7 +196,7 @@ void Game::ActivateFilament() {
 }
 
 eng::Routine Game::CheckLengthForFlicker() {
-  while (m_gameState != GameState::PLAYING) co_await eng::NextFrame();
+  while (m_play.State() != GameState::PLAYING) co_await eng::NextFrame();
   if (m_bulbGO)
     if (eng::GameObject* filament = m_bulbGO->FindDescendant("filament")) {
       m_filamentGO = filament->Self();
@@ -204,7 +204,7 @@ eng::Routine Game::CheckLengthForFlicker() {
     }
   co_await eng::WaitSeconds(2.0f);
   for (;;) {
-    if (m_gameState == GameState::LOST || m_gameState == GameState::WON || !m_redChargeScript || !m_blueChargeScript)
+    if (m_play.IsOver() || !m_redChargeScript || !m_blueChargeScript)
       co_return;
     float length = 0;
     int nodes = 0;
@@ -234,10 +234,10 @@ eng::Routine Game::CheckLengthForFlicker() {
       }
       StopRoutine("FilamentAnimate");
       StartRoutine("FilamentAnimate", FilamentAnimate(peak));
-      if (m_gameState == GameState::LOST || m_gameState == GameState::WON) co_return;
+      if (m_play.IsOver()) co_return;
     }
     co_await eng::WaitSeconds(wait);
-    if (m_gameState != GameState::PLAYING && m_gameState != GameState::CHARGING) co_return;
+    if (m_play.State() != GameState::PLAYING && m_play.State() != GameState::CHARGING) co_return;
   }
 }
 
@@ -257,7 +257,7 @@ eng::Routine Game::FilamentAnimate(float maxAlpha) {
   }
   if (m_filamentGO) {
     m_filamentRenderer->color.a = 0;
-    if (m_gameState != GameState::LOST && m_gameState != GameState::WON) m_filamentGO->SetActive(false);
+    if (!m_play.IsOver()) m_filamentGO->SetActive(false);
   }
 }
 

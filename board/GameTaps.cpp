@@ -44,13 +44,13 @@ bool Game::AnyChargeBlending() const {
 }
 
 void Game::PlayKeptTap() {
-  if (!m_keptTapBattery) return;
-  if (Time() - m_keptTapTime > KEPT_TAP_SECONDS + 1e-6) {
-    m_keptTapBattery = {};  // too late: a person has moved on
+  if (!m_play.HasKeptTap()) return;
+  if (Time() - m_play.KeptTapTime() > KEPT_TAP_SECONDS + 1e-6) {
+    m_play.TakeKeptTap();  // too late: a person has moved on
     return;
   }
   if (AnyChargeBlending() || (m_menuIngameScript && m_menuIngameScript->m_gamePaused)) return;
-  eng::Ref<eng::GameObject> battery = std::exchange(m_keptTapBattery, {});
+  eng::Ref<eng::GameObject> battery = m_play.TakeKeptTap();
   OnClickBattery(battery.get());
 }
 
@@ -73,7 +73,7 @@ void Game::TapAction(eng::GameObject* object) {
 
 void Game::SetChargePushDirection(int color, int dir, int push) {
   eng::Vec2 d = dir == 1 ? eng::Vec2{static_cast<float>(push), 0} : eng::Vec2{0, static_cast<float>(push)};
-  (color == 1 ? m_redChargeDir : m_blueChargeDir) = d;
+  m_play.SetPushDirection(color, d);
 }
 
 eng::Vec2 Game::GetAdjacentCellFromPush(int chargeColor, int row, int col) const {
@@ -110,12 +110,11 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
   Battery* battery = batteryGO ? batteryGO->GetComponent<Battery>() : nullptr;
   if (!battery) return;
   if (AnyChargeBlending()) {
-    m_keptTapBattery = batteryGO->Self();
-    m_keptTapTime = Time();
+    m_play.KeepTap(batteryGO->Self(), Time());
     return;
   }
   if (battery->m_batteryCharging) return;
-  if (m_hintsMode && !AcceptHintTap(batteryGO)) return;  // only the battery the hints expect
+  if (m_play.HintsMode() && !AcceptHintTap(batteryGO)) return;  // only the battery the hints expect
   if (m_testPlay && m_testPlay->RecordingHints())
     for (size_t i = 0; i < m_listBattery.size(); ++i)
       if (m_listBattery[i].get() == battery) m_testPlay->RecordHintTap(static_cast<int>(i));
@@ -123,8 +122,7 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
 
   battery->FlashBatteryMain();
   if (battery->m_volts != -1) battery->UpdateVolts(-1);
-  m_batteryClicked = true;
-  ++m_batteryTapsAccepted;
+  m_play.AcceptTap();
   if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayBatteryTap();
   m_gameJustRecorded = false;
 
@@ -153,13 +151,13 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
       charge->AttemptMoveToPosition();
       continue;
     }
-    m_nodeDisconnected = false;
+    m_play.SetNodeDisconnected(false);
     CheckDisconnectToNode(*charge, targetRow, targetCol);
     if (CheckMoveToConductor(*charge, targetRow, targetCol) ||
         CheckMoveToSemiconductor(*charge, targetRow, targetCol, battery->m_dir == 1 ? 1 : battery->m_dir) ||
         charge->m_bInSemiconduction)
       continue;  // the transport has taken the move over
-    if (!m_nodeDisconnected) RecordOncePerTap();
+    if (!m_play.NodeDisconnected()) RecordOncePerTap();
     charge->SetRowColParams({targetRow, targetCol, true});
   }
 }

@@ -33,8 +33,8 @@ void Pulsar2::RepeatPulse() {
 void Pulsar2::InvokePulse() { StartRoutine("MovePulse", MovePulse()); }
 
 bool Pulsar2::LevelOver() const {
-  return !m_gameScript || m_gameScript->m_gameState == Game::GameState::WON ||
-         m_gameScript->m_gameState == Game::GameState::LOST;
+  return !m_gameScript || m_gameScript->Play().State() == Game::GameState::WON ||
+         m_gameScript->Play().State() == Game::GameState::LOST;
 }
 
 void Pulsar2::DestroySelf() {

@@ -16,7 +16,7 @@ eng::Routine BatteryBlinker::BlinkBatteryRandomly() {
   co_await eng::WaitSeconds(2.0f + random().Range(0.0f, 2.0f));
   for (;;) {
     if (!m_gameScript) co_return;
-    Game::GameState state = m_gameScript->m_gameState;
+    Game::GameState state = m_gameScript->Play().State();
     if (state == Game::GameState::LOST || state == Game::GameState::WON) co_return;
     auto& batteries = m_gameScript->m_listBattery;
     if (!batteries.empty()) {

@@ -142,7 +142,7 @@ eng::Routine Hints::AnimateHintsChar() {
 eng::Routine Hints::BlinkHand() {
   co_await eng::EndOfFrame();
   for (;;) {
-    if (m_gameScript && m_gameScript->m_gameState == Game::GameState::WON) co_return;
+    if (m_gameScript && m_gameScript->Play().State() == Game::GameState::WON) co_return;
     co_await eng::WaitSeconds(kHandBlinkPause);
     StartPulse();
   }

@@ -50,14 +50,14 @@ void InsulatorBase::TriggerIntroAnim() { SetTrigger("intro"); }
 void InsulatorBase::CheckDistanceWithCharges() {
   if (!m_gameScript || !m_GO) return;
   Game& game = *m_gameScript;
-  if (game.m_gameState == Game::GameState::LOST || game.m_gameState == Game::GameState::WON ||
+  if (game.Play().IsOver() ||
       game.m_videoContinueShown)
     return;
   const eng::Vec3 here = m_GO->Position();
   int near = 0;
   for (Charge* charge : ChargesOf(game)) {
     float d = eng::Distance(here, charge->gameObject().Position());
-    if (!game.m_hintsMode && d < INSULATOR_COLLISION_DIST) {
+    if (!game.Play().HintsMode() && d < INSULATOR_COLLISION_DIST) {
       game.m_insulatorKiller = RefAs<InsulatorBase>();
       game.GameLost(charge->m_color, Game::ScoreBoard_Enemy::INSULATOR);
       return;
@@ -106,7 +106,7 @@ void InsulatorBase::KillPlayer(int charge) {
     sounds->PlayInsulatorLaughDelayed(0.6f);
   }
   ShowExpression(kExpressionHaha, false);  // the laugh ends by itself
-  if (!m_gameScript || !m_GO || m_gameScript->m_hintsMode) return;
+  if (!m_gameScript || !m_GO || m_gameScript->Play().HintsMode()) return;
   for (Charge* other : ChargesOf(*m_gameScript))
     if (other->m_color != charge &&
         eng::Distance(m_GO->Position(), other->gameObject().Position()) < INSULATOR_COLLISION_DIST)

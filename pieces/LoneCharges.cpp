@@ -60,7 +60,7 @@ void LoneChargeBase::CheckCollisionWithCharges() {
   if (!m_gameScript || !m_GO) return;
   Game& game = *m_gameScript;
   // In hint mode the lone charges leave the charges alone; once the level is over they stop.
-  if (game.m_hintsMode || game.m_gameState != Game::GameState::PLAYING) return;
+  if (game.Play().HintsMode() || game.Play().State() != Game::GameState::PLAYING) return;
   const eng::Vec3 here = m_GO->Position();
   for (const auto& object : game.m_listCharge) {
     Charge* charge = object ? object->GetComponent<Charge>() : nullptr;

@@ -25,7 +25,7 @@ eng::Routine StarAnimator::AnimateStarRandomly() {
   }
   eng::Random& random = engine().GetVisualRandom();
   for (;;) {
-    const Game::GameState state = m_gameScript->m_gameState;
+    const Game::GameState state = m_gameScript->Play().State();
     if (state == Game::GameState::LOST || state == Game::GameState::WON || m_listCollectables->empty()) co_return;
     const int pick = random.Range(0, static_cast<int>(m_listCollectables->size()));
     (*m_listCollectables)[pick]->TryAnimateIdle();

@@ -37,7 +37,7 @@ void MenuIngame::OnChargerPressed() {
   if (!game || !progress) return;
   if (progress->GetBatteryCharger() > 0) {
     game->OnChargerBtnClick();
-  } else if (game->m_gameState == Game::GameState::PLAYING && VideoAvailable()) {
+  } else if (game->Play().State() == Game::GameState::PLAYING && VideoAvailable()) {
     ShowVideoCharge();
   }
 }
@@ -46,7 +46,7 @@ void MenuIngame::OnHintsPressed() {
   Game* game = Board();
   if (!game || m_gamePaused) return;
   GameProgress* progress = Progress();
-  if (progress && progress->GetHintsLeft() <= 0 && game->m_gameState == Game::GameState::PLAYING && VideoAvailable()) {
+  if (progress && progress->GetHintsLeft() <= 0 && game->Play().State() == Game::GameState::PLAYING && VideoAvailable()) {
     ShowVideoHint();
     return;
   }

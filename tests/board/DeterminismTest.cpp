@@ -51,7 +51,7 @@ uint64_t BoardHash(eng::Engine& engine) {
   }
   if (Game* game = Game::Instance(engine)) {
     h.Mix(static_cast<int>(game->GetGameState()));
-    h.Mix(game->m_batteryTapsAccepted);
+    h.Mix(game->Play().TapsAccepted());
   }
   return h.Hash();
 }

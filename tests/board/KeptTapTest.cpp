@@ -40,7 +40,7 @@ TEST_P(KeptTap, IsPlayedOnlyWhenTheBlendWasTheOneReason) {
   Charge& red = *g.m_redChargeScript;
   if (c.refusal == Refusal::HintMode) g.OnHintsBtnClick();
   h.RunFor(2.5f);  // play has begun and the appearing animations are over
-  ASSERT_EQ(g.m_gameState, Game::GameState::PLAYING);
+  ASSERT_EQ(g.Play().State(), Game::GameState::PLAYING);
   ASSERT_FALSE(g.AnyChargeBlending());
 
   if (c.refusal == Refusal::Moving) {
@@ -53,7 +53,7 @@ TEST_P(KeptTap, IsPlayedOnlyWhenTheBlendWasTheOneReason) {
     ASSERT_TRUE(g.AnyChargeBlending());
   }
   if (c.refusal == Refusal::Paused) MenuIngame::Instance(*h.engine())->m_gamePaused = true;
-  const int acceptedBefore = g.m_batteryTapsAccepted;
+  const int acceptedBefore = g.Play().TapsAccepted();
   const double tapTime = h.engine()->GetClock().Time();
   h.runner().TapAtWorld(g.m_listBattery[4]->gameObject().Position());
   // Frame by frame: the finger goes down and up, then the board plays or drops the tap.
@@ -61,7 +61,7 @@ TEST_P(KeptTap, IsPlayedOnlyWhenTheBlendWasTheOneReason) {
   for (int frame = 0; frame < 40; ++frame) {
     if (c.refusal == Refusal::LongBlend) AnimatorOf(red).SetTrigger(frame % 2 ? "sad" : "sad_2");
     h.Step();
-    if (playedAfter < 0 && g.m_batteryTapsAccepted > acceptedBefore)
+    if (playedAfter < 0 && g.Play().TapsAccepted() > acceptedBefore)
       playedAfter = h.engine()->GetClock().Time() - tapTime;
   }
   MenuIngame::Instance(*h.engine())->m_gamePaused = false;
@@ -72,7 +72,7 @@ TEST_P(KeptTap, IsPlayedOnlyWhenTheBlendWasTheOneReason) {
     EXPECT_LE(playedAfter, KEPT_TAP_SECONDS + 0.05) << "played as soon as the blend ends";
     EXPECT_EQ(std::make_pair(red.m_row, red.m_col), std::make_pair(2, 4));
   } else {
-    EXPECT_EQ(g.m_batteryTapsAccepted, acceptedBefore) << "dropped";
+    EXPECT_EQ(g.Play().TapsAccepted(), acceptedBefore) << "dropped";
     EXPECT_EQ(red.m_col, c.refusal == Refusal::Moving ? 2 : 3) << "red moves only for the tap before";
   }
 }

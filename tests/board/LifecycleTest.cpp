@@ -28,11 +28,11 @@ float BulbAlpha(Game& g) { return g.m_bulbScript->Sprite() ? g.m_bulbScript->Spr
 
 TEST(Lifecycle, PlayStartsAfterOnePointEightSeconds) {
   GameHarness h(SmallLevel());
-  EXPECT_EQ(h.game().m_gameState, State::INITIALIZING);
+  EXPECT_EQ(h.game().Play().State(), State::INITIALIZING);
   h.RunFor(1.75f);
-  EXPECT_EQ(h.game().m_gameState, State::INITIALIZING);
+  EXPECT_EQ(h.game().Play().State(), State::INITIALIZING);
   h.RunFor(0.1f);
-  EXPECT_EQ(h.game().m_gameState, State::PLAYING);
+  EXPECT_EQ(h.game().Play().State(), State::PLAYING);
 }
 
 TEST(Lifecycle, ALevelLostBeforePlayStartsStaysLost) {
@@ -40,12 +40,12 @@ TEST(Lifecycle, ALevelLostBeforePlayStartsStaysLost) {
   GameHarness h("GRID_TYPE,1,\nCHARGE,1,1,1,\nCHARGE,2,6,5,\nBATTERY_COLORS,1,2,1,2,2,2,1,2,\n"
                 "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,6,6,\nNODE,6,6,6,5,6,7,\n");
   h.RunFor(0.2f);
-  ASSERT_EQ(h.game().m_gameState, State::LOST);
+  ASSERT_EQ(h.game().Play().State(), State::LOST);
   EXPECT_EQ(h.game().m_scoreboardEnemy, Game::ScoreBoard_Enemy::STRING);
   // The switch to play 1.8 s after the start is only from the start: not one frame of play.
   for (int frame = 0; frame < 180; ++frame) {
     h.Step();
-    ASSERT_EQ(h.game().m_gameState, State::LOST) << "frame " << frame;
+    ASSERT_EQ(h.game().Play().State(), State::LOST) << "frame " << frame;
   }
   EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_scoreboard, "lost");
 }
@@ -55,7 +55,7 @@ TEST(Lifecycle, BrokenLevelBuildsNothingAndSaysWhy) {
   EXPECT_NE(h.game().LoadError().find("CHARGE needs 3 values"), std::string::npos);
   EXPECT_TRUE(h.game().m_listCharge.empty());
   h.RunFor(3);
-  EXPECT_EQ(h.game().m_gameState, State::INITIALIZING);
+  EXPECT_EQ(h.game().Play().State(), State::INITIALIZING);
 }
 
 TEST(Lifecycle, WinNeedsBothChargesOnTheBulbWithOnlyTheBulbNodeOnTheString) {
@@ -68,7 +68,7 @@ TEST(Lifecycle, WinNeedsBothChargesOnTheBulbWithOnlyTheBulbNodeOnTheString) {
   EXPECT_FLOAT_EQ(BulbAlpha(g), 0.5f);
   StandOn(g.m_blueChargeScript.get(), 3, 3);
   g.CheckGameWon();
-  EXPECT_EQ(g.m_gameState, State::PLAYING);
+  EXPECT_EQ(g.Play().State(), State::PLAYING);
   EXPECT_FLOAT_EQ(BulbAlpha(g), 0.5f);
   StandOn(g.m_redChargeScript.get(), 2, 3);
   StandOn(g.m_blueChargeScript.get(), 4, 3);
@@ -81,7 +81,7 @@ TEST(Lifecycle, WinNeedsBothChargesOnTheBulbWithOnlyTheBulbNodeOnTheString) {
   StandOn(g.m_redChargeScript.get(), 3, 3);
   StandOn(g.m_blueChargeScript.get(), 3, 3);
   g.CheckGameWon();
-  EXPECT_EQ(g.m_gameState, State::WON);
+  EXPECT_EQ(g.Play().State(), State::WON);
   EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_scoreboard, "won");
   h.RunFor(0.5f);
   for (auto& b : g.m_listBattery) EXPECT_FALSE(b);
@@ -94,7 +94,7 @@ TEST(Lifecycle, MovingChargeNeverWins) {
   StandOn(g.m_blueChargeScript.get(), 3, 3);
   g.m_blueChargeScript->m_moving = true;
   g.CheckGameWon();
-  EXPECT_NE(g.m_gameState, State::WON);
+  EXPECT_NE(g.Play().State(), State::WON);
 }
 
 TEST(Lifecycle, TimedLevelCountsDownOnlyWhileNotPaused) {
@@ -112,7 +112,7 @@ TEST(Lifecycle, TimedLevelCountsDownOnlyWhileNotPaused) {
   EXPECT_EQ(g.m_timeLeft, frozen);
   MenuIngame::Instance(*h.engine())->m_gamePaused = false;
   h.RunFor(30);
-  EXPECT_EQ(g.m_gameState, State::LOST);
+  EXPECT_EQ(g.Play().State(), State::LOST);
   EXPECT_EQ(g.m_scoreboardEnemy, Game::ScoreBoard_Enemy::TIMER);
   EXPECT_EQ(g.m_chargeDied, -1);
   EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_scoreboard, "lost");
@@ -121,7 +121,7 @@ TEST(Lifecycle, TimedLevelCountsDownOnlyWhileNotPaused) {
 TEST(Lifecycle, TimedLevelWithoutTimeIsLostAtOnce) {
   GameHarness h(SmallLevel(), lk::test::Playing(1, 0, 3));  // the table holds -1 there
   h.Step(2);
-  EXPECT_EQ(h.game().m_gameState, State::LOST);
+  EXPECT_EQ(h.game().Play().State(), State::LOST);
   EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_scoreboard, "lost");
 }
 

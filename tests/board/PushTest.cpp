@@ -91,7 +91,7 @@ TEST(Push, EmptyBatteryDoesNothingAndVoltsRunDown) {
   h.TapBattery(4);
   h.Settle();
   EXPECT_EQ(g.m_redChargeScript->m_col, 2);
-  EXPECT_FALSE(g.m_batteryClicked);
+  EXPECT_FALSE(g.Play().TapTaken());
 
   // Slot 5 (rows 4-6) has two volts: the icons show two, each tap hides the highest one.
   Battery& two = *g.m_listBattery[5];
@@ -108,7 +108,7 @@ TEST(Push, EmptyBatteryDoesNothingAndVoltsRunDown) {
   h.TapBattery(5);
   EXPECT_EQ(two.m_volts, 0);
   EXPECT_EQ(lit(), 0);
-  EXPECT_TRUE(g.m_batteryClicked);
+  EXPECT_TRUE(g.Play().TapTaken());
 }
 
 TEST(Move, TakesThreeTenthsAndRocksOnlyAlongRows) {
@@ -152,10 +152,10 @@ TEST(Charger, RechargesOnlyABatteryThatAcceptsAndCostsOneCharger) {
     h.runner().Drag({100, 1800}, {to.x, 1920 - to.y}, 10);
     h.Step();
     g.OnChargerBtnClick();
-    EXPECT_EQ(g.m_gameState, Game::GameState::CHARGING);
+    EXPECT_EQ(g.Play().State(), Game::GameState::CHARGING);
     while (h.runner().GesturesPending()) h.Step();
     h.Step();
-    EXPECT_EQ(g.m_gameState, Game::GameState::PLAYING);
+    EXPECT_EQ(g.Play().State(), Game::GameState::PLAYING);
   };
   drag(5);  // full: refused
   EXPECT_EQ(GameProgress::Instance(*h.engine())->GetBatteryCharger(), 3);

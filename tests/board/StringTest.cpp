@@ -134,7 +134,7 @@ TEST(String, StretchVibratesThenBreaksAndLosesTheLevel) {
   EXPECT_FALSE(g.m_redChargeScript->m_vibrating);
   g.m_redChargeScript->gameObject().SetPosition({-7, 7, 0});  // 11.3 units from the bulb node
   h.Step(4);
-  EXPECT_EQ(g.m_gameState, Game::GameState::LOST);
+  EXPECT_EQ(g.Play().State(), Game::GameState::LOST);
   EXPECT_EQ(g.m_scoreboardEnemy, Game::ScoreBoard_Enemy::STRING);
   EXPECT_EQ(g.m_chargeDied, 1);
   h.RunFor(2.5f);
@@ -145,7 +145,7 @@ TEST(String, WinsWhenTheCoupleMeetsOnTheBulbWithOnlyTheBulbNodeLeft) {
   GameHarness h(Level("CHARGE,1,4,3,\nCHARGE,2,4,5,\n", "NODE,4,4,4,3,4,5,\n"), WithFixtures());
   h.TapBattery(7);  // blue battery at the right of rows 4-6: red comes right, blue goes left, onto (4,4)
   h.Settle();
-  EXPECT_EQ(h.game().m_gameState, Game::GameState::WON);
+  EXPECT_EQ(h.game().Play().State(), Game::GameState::WON);
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST(CollectableCadence, NeighboursAlternateBetweenEveryFourthAndEveryThirdFrame
   const CollectableColored* redStar = g.m_listCollectables[0].get();
   const CollectableColored* generalStar = g.m_listCollectables[1].get();
 
-  while (g.m_gameState != Game::GameState::PLAYING) h.Step();
+  while (g.Play().State() != Game::GameState::PLAYING) h.Step();
   const int64_t firstPlayFrame = g.clock().FrameCount() + 1;
   int64_t redPicked = -1, generalPicked = -1;
   auto inList = [&](const CollectableColored* c) {
@@ -288,7 +288,7 @@ TEST(CollectablesAfterAWin, AreClearedExceptInvisibleCoins) {
   eng::Ref<eng::GameObject> star = g.m_listCollectables[0]->m_GO;
   h.TapBattery(4);
   h.Settle();
-  ASSERT_EQ(g.m_gameState, Game::GameState::WON);
+  ASSERT_EQ(g.Play().State(), Game::GameState::WON);
   h.RunFor(0.5f);
   EXPECT_FALSE(star);
   ASSERT_EQ(g.m_listCollectables.size(), 1u);

@@ -145,10 +145,10 @@ TEST(EditorCheck, UseAsHintsThenSimulateWins) {
   for (int i = 0; i < 60 * 120; ++i) {
     f.Step();
     game = Game::Instance(f.engine());
-    if (game && (game->m_gameState == Game::GameState::WON || game->m_gameState == Game::GameState::LOST)) break;
+    if (game && (game->Play().State() == Game::GameState::WON || game->Play().State() == Game::GameState::LOST)) break;
   }
   ASSERT_NE(game, nullptr);
-  EXPECT_EQ(game->m_gameState, Game::GameState::WON);
+  EXPECT_EQ(game->Play().State(), Game::GameState::WON);
   EXPECT_EQ(game->m_starsCollected, 3);
 }
 

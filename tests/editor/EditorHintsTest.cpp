@@ -55,12 +55,12 @@ class TestPlay {
   explicit TestPlay(EditorFixture& f) : m_f(f) {}
   Game& game() { return *Game::Instance(m_f.engine()); }
   void WaitForPlay() {
-    for (int i = 0; i < 600 && (!Game::Instance(m_f.engine()) || game().m_gameState != Game::GameState::PLAYING); ++i) m_f.Step();
+    for (int i = 0; i < 600 && (!Game::Instance(m_f.engine()) || game().Play().State() != Game::GameState::PLAYING); ++i) m_f.Step();
     ASSERT_NE(Game::Instance(m_f.engine()), nullptr);
-    ASSERT_EQ(game().m_gameState, Game::GameState::PLAYING);
+    ASSERT_EQ(game().Play().State(), Game::GameState::PLAYING);
   }
   bool Moving() {
-    return game().m_bLerping || game().m_redChargeScript->m_moving || game().m_blueChargeScript->m_moving;
+    return game().Play().Moving() || game().m_redChargeScript->m_moving || game().m_blueChargeScript->m_moving;
   }
   void TapBattery(int slot) {
     for (int i = 0; i < 600 && (Moving() || game().m_listBattery.at(slot)->m_batteryCharging); ++i) m_f.Step();
@@ -132,7 +132,7 @@ TEST(EditorHints, SimulatePlaysTheSavedHintsByItself) {
   // right) pushes it back.
   EXPECT_EQ(red.m_col, 3);
   EXPECT_EQ(nextColumn(), 4);
-  EXPECT_TRUE(play.game().m_hintsMode);
+  EXPECT_TRUE(play.game().Play().HintsMode());
   EXPECT_EQ(nextColumn(), 3);
   EXPECT_EQ(e.m_hintsTotalTapCount, 0) << "a simulation records nothing";
   f.ClickUi(kBackToEditor[0], kBackToEditor[1]);

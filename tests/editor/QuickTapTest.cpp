@@ -68,7 +68,7 @@ void TapBoardBattery(int heldFrames) {
   ASSERT_TRUE(h.runner().TapAtWorld(h.game().m_listBattery[4]->gameObject().Position(), 0, heldFrames));
   Finish(h.runner());
   h.Settle();
-  EXPECT_EQ(h.game().m_batteryTapsAccepted, 1);
+  EXPECT_EQ(h.game().Play().TapsAccepted(), 1);
   EXPECT_EQ(h.game().m_redChargeScript->m_col, 4) << "slot 4 pushes red one cell right";
 }
 

@@ -34,7 +34,7 @@ inline LevelSetup WithGameArt() {
 
 /// Runs frames until the board plays (1.8 s after the start); returns the game time then.
 inline double RunUntilPlaying(GameHarness& h) {
-  for (int i = 0; i < 600 && h.game().m_gameState != Game::GameState::PLAYING; ++i) h.Step();
+  for (int i = 0; i < 600 && h.game().Play().State() != Game::GameState::PLAYING; ++i) h.Step();
   return h.engine()->GetClock().Time();
 }
 

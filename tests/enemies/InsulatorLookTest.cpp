@@ -81,7 +81,7 @@ TEST(InsulatorMoods, AngryWhenNearSurprisedWhenLeftAndLaughingOverACatch) {
     h.Settle();
   }
   h.RunFor(0.2f);
-  EXPECT_EQ(h.game().m_gameState, Game::GameState::LOST);
+  EXPECT_EQ(h.game().Play().State(), Game::GameState::LOST);
   EXPECT_EQ(AnimatorOf(insulator).TargetStateName(), "happy");
 }
 
@@ -124,7 +124,7 @@ TEST_P(InsulatorLaugh, ShowsThePictureOfThePlayersLanguage) {
   GameProgress::Instance(*h.engine())->SetLanguage(c.language);
   RunUntilPlaying(h);
   h.RunFor(0.1f);
-  ASSERT_EQ(h.game().m_gameState, Game::GameState::LOST);
+  ASSERT_EQ(h.game().Play().State(), Game::GameState::LOST);
   eng::GameObject* laugh = h.engine().scene().Find("InsulatorHaha");
   ASSERT_NE(laugh, nullptr) << c.what;
   eng::ParticleSystem* bubble = laugh->GetComponentInChildren<eng::ParticleSystem>();

@@ -20,7 +20,7 @@ InsulatorBase& FirstInsulator(GameHarness& h) { return *h.game().m_listInsulator
 
 /// Runs frames until the level is lost (at most a second).
 void RunUntilLost(GameHarness& h) {
-  for (int i = 0; i < 60 && h.game().m_gameState != Game::GameState::LOST; ++i) h.Step();
+  for (int i = 0; i < 60 && h.game().Play().State() != Game::GameState::LOST; ++i) h.Step();
 }
 
 struct CatchCase {
@@ -44,7 +44,7 @@ TEST_P(InsulatorCatch, LosesTheLevelAsTheChargeCrossesTheCollisionDistance) {
   h.TapBattery(c.slot);
   RunUntilLost(h);
 
-  ASSERT_EQ(g.m_gameState, Game::GameState::LOST) << c.what;
+  ASSERT_EQ(g.Play().State(), Game::GameState::LOST) << c.what;
   EXPECT_EQ(g.m_scoreboardEnemy, Game::ScoreBoard_Enemy::INSULATOR) << c.what;
   EXPECT_EQ(g.m_chargeDied, c.caught) << c.what;
   EXPECT_EQ(g.m_insulatorKiller, &insulator) << c.what;
@@ -91,7 +91,7 @@ TEST_P(InsulatorMood, AngerStartsInsideTwoCellsAndEndsAFractionBeyond) {
     h.Settle();
     h.RunFor(0.1f);
   }
-  EXPECT_EQ(h.game().m_gameState, Game::GameState::PLAYING) << c.what;
+  EXPECT_EQ(h.game().Play().State(), Game::GameState::PLAYING) << c.what;
   EXPECT_EQ(FirstInsulator(h).IsAngry(), c.angry) << c.what << ": red at distance " << DistanceTo(FirstInsulator(h), Red(h));
 }
 
@@ -186,7 +186,7 @@ TEST(InsulatorPatrol, CatchesAChargeStandingInItsLane) {
   InsulatorBase& insulator = FirstInsulator(h);
   RunUntilPlaying(h);
   h.RunFor(3.0f);
-  ASSERT_EQ(g.m_gameState, Game::GameState::LOST);
+  ASSERT_EQ(g.Play().State(), Game::GameState::LOST);
   EXPECT_EQ(g.m_scoreboardEnemy, Game::ScoreBoard_Enemy::INSULATOR);
   EXPECT_EQ(g.m_chargeDied, 1);
   EXPECT_EQ(g.m_insulatorKiller, &insulator);
@@ -212,12 +212,12 @@ TEST(InsulatorHints, InHintModeAChargeOnTheInsulatorIsNotCaughtAndKeepsItAngry) 
   h.Settle();
   EXPECT_EQ(Red(h).m_col, 2);
   h.RunFor(1.0f);
-  EXPECT_EQ(g.m_gameState, Game::GameState::PLAYING);
+  EXPECT_EQ(g.Play().State(), Game::GameState::PLAYING);
   EXPECT_TRUE(insulator.IsAngry());
   h.TapBattery(4);
   h.Settle();
   EXPECT_EQ(Red(h).m_col, 3);
-  EXPECT_EQ(g.m_gameState, Game::GameState::PLAYING);
+  EXPECT_EQ(g.Play().State(), Game::GameState::PLAYING);
   EXPECT_FALSE(g.m_bothChargesExplode);
 }
 

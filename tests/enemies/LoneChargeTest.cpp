@@ -39,11 +39,11 @@ TEST_P(LoneChargePull, PullsAnOppositeChargeOntoItselfAndKillsIt) {
   h.TapBattery(c.slot);
   // The field takes the charge over during the battery's move, as soon as it is inside.
   bool pulled = victim.m_chargeInPushPull;
-  for (int i = 0; i < 90 && g.m_gameState == Game::GameState::PLAYING; ++i) {
+  for (int i = 0; i < 90 && g.Play().State() == Game::GameState::PLAYING; ++i) {
     h.Step();
     pulled = pulled || victim.m_chargeInPushPull;
   }
-  ASSERT_EQ(g.m_gameState, Game::GameState::LOST) << c.what;
+  ASSERT_EQ(g.Play().State(), Game::GameState::LOST) << c.what;
   EXPECT_TRUE(pulled) << c.what;
   EXPECT_EQ(g.m_scoreboardEnemy, Game::ScoreBoard_Enemy::LONE_CHARGE) << c.what;
   EXPECT_EQ(g.m_chargeDied, c.victim) << c.what;
@@ -82,7 +82,7 @@ TEST_P(LoneChargePush, PushesALikeChargeOutOfItsField) {
   h.RunFor(1.0f);  // outside the field now: nothing more happens
   EXPECT_EQ(Red(h).m_row, c.row) << c.what;
   EXPECT_EQ(Red(h).m_col, c.col) << c.what;
-  EXPECT_EQ(h.game().m_gameState, Game::GameState::PLAYING) << c.what;
+  EXPECT_EQ(h.game().Play().State(), Game::GameState::PLAYING) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -111,7 +111,7 @@ TEST_P(LoneChargeEdge, KeepsThePushOnTheBoard) {
   h.RunFor(1.0f);
   EXPECT_EQ(Red(h).m_row, c.row) << c.what;
   EXPECT_EQ(Red(h).m_col, c.col) << c.what;
-  EXPECT_EQ(h.game().m_gameState, Game::GameState::PLAYING) << c.what;
+  EXPECT_EQ(h.game().Play().State(), Game::GameState::PLAYING) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -144,7 +144,7 @@ TEST_P(BatteryOntoLoneCharge, NeverCarriesAChargeOntoItsOwnColour) {
                 WithBatteries());
   h.TapBattery(4);
   SettleAll(h);
-  EXPECT_EQ(h.game().m_gameState, c.state) << c.what;
+  EXPECT_EQ(h.game().Play().State(), c.state) << c.what;
   EXPECT_EQ(Red(h).m_targetCol, c.col) << c.what;
   if (c.state == Game::GameState::LOST) {
     EXPECT_EQ(h.game().m_scoreboardEnemy, Game::ScoreBoard_Enemy::LONE_CHARGE);
@@ -178,7 +178,7 @@ TEST(LoneChargeVaryingField, SwingsAtATenthOfACellPerSecondAndPushesOnceItReache
     EXPECT_NEAR(lone.m_fieldStrength, s.strength, 0.01f) << "at " << s.at << " s";
   }
   EXPECT_EQ(Red(h).m_col, 5);
-  EXPECT_EQ(h.game().m_gameState, Game::GameState::PLAYING);
+  EXPECT_EQ(h.game().Play().State(), Game::GameState::PLAYING);
 }
 
 TEST(LoneChargeRing, StartsItsRingsAtTheFieldsSize) {
@@ -220,11 +220,11 @@ TEST(LoneChargeHints, InHintModeAChargeStandsNextToAndPassesAnOppositeOneUnharme
   h.TapBattery(4);
   SettleAll(h);
   EXPECT_EQ(Red(h).m_col, 2);  // on the lone charge itself
-  EXPECT_EQ(g.m_gameState, Game::GameState::PLAYING);
+  EXPECT_EQ(g.Play().State(), Game::GameState::PLAYING);
   h.TapBattery(4);
   SettleAll(h);
   EXPECT_EQ(Red(h).m_col, 3);
-  EXPECT_EQ(g.m_gameState, Game::GameState::PLAYING);
+  EXPECT_EQ(g.Play().State(), Game::GameState::PLAYING);
 }
 
 }  // namespace

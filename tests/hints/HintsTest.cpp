@@ -60,7 +60,7 @@ TEST(HintMode, TheCharacterLeadsTapByTapAndEveryOtherBatteryIsRefused) {
   Game& g = h.game();
   g.OnHintsBtnClick();  // before any tap: hint mode at once
   Hints& hints = HintPlayer(h);
-  ASSERT_TRUE(g.m_hintsMode);
+  ASSERT_TRUE(g.Play().HintsMode());
   EXPECT_FALSE(MenuIngame::Instance(*h.engine())->m_hints_GO->GetComponent<eng::UiButton>()->interactable);
   EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_hintsAnimation, "idle");
   ASSERT_TRUE(hints.m_charHintGO);
@@ -71,7 +71,7 @@ TEST(HintMode, TheCharacterLeadsTapByTapAndEveryOtherBatteryIsRefused) {
   TapAndRest(h, 5);  // not the expected battery: nothing at all happens
   ExpectCells(g, 2, 2, 5, 5, "after a refused tap");
   EXPECT_EQ(g.m_listBattery[5]->m_volts, 3);
-  EXPECT_FALSE(g.m_batteryClicked);
+  EXPECT_FALSE(g.Play().TapTaken());
 
   TapAndRest(h, 2);
   ExpectCells(g, 3, 2, 5, 5, "first tap of the pair");
@@ -132,12 +132,12 @@ TEST(HintButton, AfterATapItStartsTheLevelOverInHintMode) {
   ASSERT_EQ(first.m_redChargeScript->m_row, 1);
   first.OnHintsBtnClick();
   EXPECT_TRUE(Shared(*h.engine()).m_startWithHints);
-  EXPECT_FALSE(first.m_hintsMode);
+  EXPECT_FALSE(first.Play().HintsMode());
   h.RunFor(1.05f);  // the curtain closes, then the scene is built again
   Game* again = h.engine().scene().FindComponent<Game>("Game");
   ASSERT_NE(again, nullptr);
   ASSERT_FALSE(firstPlay);  // a new board
-  EXPECT_TRUE(again->m_hintsMode);
+  EXPECT_TRUE(again->Play().HintsMode());
   EXPECT_FALSE(Shared(*h.engine()).m_startWithHints);
   EXPECT_EQ(again->m_redChargeScript->m_row, 2);
   EXPECT_EQ(HintPlayer(h).m_currentBatteryGO.get(), &BatteryObject(*again, 2));
@@ -151,10 +151,10 @@ TEST(HintButton, IsIgnoredWhileThePauseIsOnAndOnceHintModeRuns) {
   h.RunFor(2);
   MenuIngame::Instance(*h.engine())->m_gamePaused = true;
   g.OnHintsBtnClick();
-  EXPECT_FALSE(g.m_hintsMode);
+  EXPECT_FALSE(g.Play().HintsMode());
   MenuIngame::Instance(*h.engine())->m_gamePaused = false;
   g.OnHintsBtnClick();
-  ASSERT_TRUE(g.m_hintsMode);
+  ASSERT_TRUE(g.Play().HintsMode());
   TapAndRest(h, 2);
   g.OnHintsBtnClick();  // a battery was tapped, but hint mode is already on: no restart
   EXPECT_FALSE(Shared(*h.engine()).m_startWithHints);
@@ -178,7 +178,7 @@ TEST(HintMode, TheFirstTutorialShowsAHandThatBlinksByItselfAndCountsTheTaps) {
   EXPECT_GT(most, 1.25f);  // the blink 3 s after the start
   h.RunFor(0.5f);
   h.TapBattery(2);  // accepted, and the hand does not pulse for it
-  EXPECT_EQ(g.m_batteryTapCount, 1);
+  EXPECT_EQ(g.Play().HintTapCount(), 1);
   most = 0;
   for (int i = 0; i < 40; ++i, h.Step()) most = std::max(most, hints.m_charHintGO->LocalScale().x);
   EXPECT_FLOAT_EQ(most, 1.0f);

@@ -122,7 +122,7 @@ TEST(PartialDrawScoreboard, GivesThePictureDrawnWholeThroughAWinAndItsScoreboard
     const long long area = Area(partial.Drawing().DrawnAreas());
     if (area > 0 && area < 360LL * 640) ++inParts;
   }
-  EXPECT_EQ(h.game().m_gameState, Game::GameState::WON);
+  EXPECT_EQ(h.game().Play().State(), Game::GameState::WON);
   eng::GameObject* board = h.engine()->GetScene().FindAnywhere("scoreboard");
   ASSERT_NE(board, nullptr);
   EXPECT_TRUE(board->ActiveInHierarchy());

@@ -38,7 +38,7 @@ void GameHarness::RunFor(float seconds) {
 }
 
 void GameHarness::Settle() {
-  for (int i = 0; i < 600 && (m_game->m_bLerping || m_game->m_redChargeScript->m_moving ||
+  for (int i = 0; i < 600 && (m_game->Play().Moving() || m_game->m_redChargeScript->m_moving ||
                               m_game->m_blueChargeScript->m_moving);
        ++i)
     Step();
@@ -47,9 +47,9 @@ void GameHarness::Settle() {
 void GameHarness::TapBattery(int slot) {
   for (int i = 0; i < 600; ++i) {
     Battery* b = m_game->m_listBattery.at(slot).get();
-    bool moving = m_game->m_bLerping || m_game->m_redChargeScript->m_moving || m_game->m_blueChargeScript->m_moving ||
+    bool moving = m_game->Play().Moving() || m_game->m_redChargeScript->m_moving || m_game->m_blueChargeScript->m_moving ||
                   m_game->m_redChargeScript->IsAnimationTransition() || m_game->m_blueChargeScript->IsAnimationTransition();
-    if (m_game->m_gameState == Game::GameState::PLAYING && !moving && b && !b->m_batteryCharging) break;
+    if (m_game->Play().State() == Game::GameState::PLAYING && !moving && b && !b->m_batteryCharging) break;
     Step();
   }
   m_runner->TapAtWorld(m_game->m_listBattery.at(slot)->gameObject().Position());

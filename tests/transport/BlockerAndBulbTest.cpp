@@ -71,7 +71,7 @@ TEST(Bulb, StandsAboveItsCellAndGlowsAfterTheWin) {
 
   h.TapBattery(5);
   h.Settle();
-  ASSERT_EQ(g.m_gameState, Game::GameState::WON);
+  ASSERT_EQ(g.Play().State(), Game::GameState::WON);
   EXPECT_FLOAT_EQ(bulb.Sprite()->color.a, 0.5f);  // both charges stand on it
   h.RunFor(0.45f);
   EXPECT_FLOAT_EQ(bulb.Sprite()->color.a, 1.0f);

@@ -98,7 +98,7 @@ TEST(Conductor, SingleThatWouldCarryTheChargeOffTheBoardBumpsAndSpendsTheVolt) {
   EXPECT_EQ(Cell(red), std::make_pair(3, 2));
   EXPECT_EQ(g.m_listBattery[4]->m_volts, 1);
   EXPECT_EQ(red.m_anchorGO.get(), &end.gameObject());  // the step that would unhook it never began
-  EXPECT_EQ(g.m_gameState, Game::GameState::PLAYING);
+  EXPECT_EQ(g.Play().State(), Game::GameState::PLAYING);
 
   h.TapBattery(7);  // blue, right of rows 4-6: pushes blue left to (5,4), then across (5,3)
   h.Settle();
@@ -199,7 +199,7 @@ TEST(Conductor, WinTakesEveryConductorOutOfTheList) {
   for (auto& c : g.m_listConductors) pictures.push_back(c->m_GO);
   h.TapBattery(5);
   h.Settle();
-  ASSERT_EQ(g.m_gameState, Game::GameState::WON);
+  ASSERT_EQ(g.Play().State(), Game::GameState::WON);
   h.RunFor(0.5f);
   EXPECT_TRUE(g.m_listConductors.empty());
   for (auto& picture : pictures) EXPECT_FALSE(picture);

@@ -40,10 +40,10 @@ GamePlay::~GamePlay() {
 SimResult GamePlay::Play(const std::vector<SimToken>& tokens) {
   // The board notes every tap it takes; clear the note to see whether this one was.
   Game* game = m_engine->GetScene().FindComponent<Game>("Game");
-  if (game) game->m_batteryClicked = false;
+  if (game) game->ClearTapTaken();
   SimResult result = RunSim(*m_engine, *m_runner, m_name, tokens);
   game = m_engine->GetScene().FindComponent<Game>("Game");
-  m_tapTaken = game && game->m_batteryClicked;
+  m_tapTaken = game && game->Play().TapTaken();
   return result;
 }
 
