@@ -258,41 +258,21 @@ eng::Routine Charge::BumpInPlace() {
   if (m_gameScript) m_gameScript->CheckGameWon();
 }
 
-std::vector<int> Charge::HighlightIndices() const {
-  std::vector<int> indices;
-  if (!m_gameScript) return indices;
-  const int columns = m_gameScript->MAX_COLUMNS, rows = m_gameScript->MAX_ROWS;
-  if (m_dir == 1)
-    for (int c = 0; c < columns; ++c) indices.push_back((m_row - 1) * columns + c);
-  else
-    for (int r = 0; r < rows; ++r) indices.push_back((m_col - 1) + r * columns);
-  return indices;
-}
-
 void Charge::ShowCells() {
   if (!m_gameScript) return;
   m_dir = m_gameScript->PushDirection(m_color).x != 0 ? 1 : 2;
-  if (m_gameScript->m_cellsParent_GO) m_gameScript->m_cellsParent_GO->SetActive(true);
-  auto& cells = m_gameScript->m_listCells;
-  for (int i : HighlightIndices())
-    if (i >= 0 && i < static_cast<int>(cells.size()) && cells[i]) cells[i]->SetActive(true);
+  m_gameScript->ShowLane(m_dir, m_row, m_col);
 }
 
 void Charge::BrightenCells(float s) {
   if (!m_gameScript) return;
   float alpha = s <= 0.5f ? 2 * s * MAX_CELL_ALPHA : (1 - s) * 2 * MAX_CELL_ALPHA;
-  auto& renderers = m_gameScript->m_listCellsRenderer;
-  for (int i : HighlightIndices())
-    if (i >= 0 && i < static_cast<int>(renderers.size()) && renderers[i] && m_gameScript->m_listCells[i])
-      renderers[i]->SetAlpha(alpha);
+  m_gameScript->SetLaneAlpha(m_dir, m_row, m_col, alpha);
 }
 
 void Charge::HideCells() {
   if (!m_gameScript) return;
-  auto& cells = m_gameScript->m_listCells;
-  for (int i : HighlightIndices())
-    if (i >= 0 && i < static_cast<int>(cells.size()) && cells[i]) cells[i]->SetActive(false);
-  if (m_gameScript->m_cellsParent_GO) m_gameScript->m_cellsParent_GO->SetActive(false);
+  m_gameScript->HideLane(m_dir, m_row, m_col);
 }
 
 eng::Routine Charge::ScaleTo(float from, float to, float perSecond) {

@@ -134,7 +134,6 @@ class Charge : public eng::Component {
   void SetImages();
   void CheckStretch();
   void SetTrigger(const char* trigger);
-  std::vector<int> HighlightIndices() const;
   std::string m_eyeOpen;
   eng::Vec3 m_moveStart;
 };

@@ -84,7 +84,7 @@ void Game::Start() {
     RemoveAlreadyCollectedCollectable();
     CheckReplayCountForHintsPrompt();
   }
-  if (Shared(engine()).m_currentLevel > 5 && m_tilesColorParent_GO) scene().Destroy(m_tilesColorParent_GO.get());
+  if (Shared(engine()).m_currentLevel > 5 && m_grid.TileGuide()) scene().Destroy(m_grid.TileGuide().get());
   if (m_chargerLine) m_chargerLine->SetLayer("UI_2");
   if (m_gameRecorder) m_gameRecorder->RecordGame();  // the first snapshot of the string
 }
@@ -210,7 +210,7 @@ void Game::GameWonSequence() {
   Invoke("DestroySemiconductors", 0.4f, [this] { DestroySemiconductors(); });
   Invoke("DestroyLoneCharges", 0.4f, [this] { DestroyLoneCharges(); });
   Invoke("DestroyCage", 0.4f, [this] { DestroyCage(); });
-  if (m_tilesColorParent_GO) scene().Destroy(m_tilesColorParent_GO.get());
+  if (m_grid.TileGuide()) scene().Destroy(m_grid.TileGuide().get());
 }
 
 void Game::ShowBulbFinal() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardGrid.h"
 #include "board/PlayState.h"
 #include "board/Rules.h"
 #include "engine/core/Component.h"
@@ -60,11 +61,18 @@ class Game : public eng::Component {
 
   // --- Board geometry ---
   eng::Vec3 GetPosFromRowCol(int row, int col) const;
-  eng::Vec3 GetTopLeftGrid() const { return {TOP_LEFT_X, TOP_LEFT_Y, 0}; }
+  /// The grid: its size, cells, background and tile guide.
+  const BoardGrid& Grid() const { return m_grid; }
+  eng::Vec3 GetTopLeftGrid() const { return {m_grid.TopLeftX(), m_grid.TopLeftY(), 0}; }
   float GetCellSpacing() const { return CELL_SPACING; }
-  float GetMaxRows() const { return static_cast<float>(MAX_ROWS); }
-  float GetMaxColumns() const { return static_cast<float>(MAX_COLUMNS); }
-  void SetGridParams();
+  float GetMaxRows() const { return static_cast<float>(m_grid.Rows()); }
+  float GetMaxColumns() const { return static_cast<float>(m_grid.Columns()); }
+  /// Lights, fades (alpha) and puts out the lane of a charge on (row, col): its row (dir 1) or column (dir 2).
+  void ShowLane(int dir, int row, int col) { m_grid.ShowLane(dir, row, col); }
+  void SetLaneAlpha(int dir, int row, int col, float alpha) { m_grid.SetLaneAlpha(dir, row, col, alpha); }
+  void HideLane(int dir, int row, int col) { m_grid.HideLane(dir, row, col); }
+  /// The tile guide of the first levels (six tiles "tile_0".."tile_5" under this parent).
+  void SetTileGuide(eng::GameObject& parent) { m_grid.SetTileGuide(parent); }
   void CreateGrid(int gridType);
   void SetGameScaleUnits();
   void CreateFillers();
@@ -216,21 +224,6 @@ class Game : public eng::Component {
   /// The string recorder, set up with the scene.
   eng::Ref<GameRecorder> m_gameRecorder;
 
-  // --- Grid fields ---
-  int m_gridType = -1;
-  int MAX_COLUMNS = 6;
-  int MAX_ROWS = 6;
-  float TOP_LEFT_X = -5;
-  float TOP_LEFT_Y = 5;
-  float m_AR = 1.6f;
-  std::vector<eng::Ref<eng::GameObject>> m_listCells;
-  std::vector<eng::SpriteRenderer*> m_listCellsRenderer;
-  eng::Ref<eng::GameObject> m_cellsParent_GO;
-  std::vector<eng::Ref<eng::GameObject>> m_listBGParts;
-  float m_BGPartColor = 180;
-  eng::Ref<eng::GameObject> m_tilesColorParent_GO;
-  std::array<eng::Ref<eng::GameObject>, 6> m_tilesColor_GO;
-
   // --- Pieces ---
   std::vector<eng::Ref<eng::GameObject>> m_listCharge;
   eng::Ref<Charge> m_redChargeScript;
@@ -315,6 +308,7 @@ class Game : public eng::Component {
   /// The editor's test play of the hints: the expected battery is tapped once a second.
   eng::Routine SimulateHints();
 
+  BoardGrid m_grid;
   PlayState m_play;
   std::string m_loadError;
   int m_collectablesMade = 0;

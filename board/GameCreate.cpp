@@ -99,7 +99,7 @@ void Game::SetAnchors() {
 }
 
 void Game::CreateBatteries(const std::vector<int>& colors, const std::vector<int>& volts) {
-  if (m_gridType == 1)
+  if (m_grid.Type() == 1)
     CreateBatteriesLess(colors, volts);
   else
     CreateBatteriesMore(colors, volts);
@@ -124,7 +124,7 @@ void Game::PlaceBattery(int slot, eng::Vec3 position, float angle, int left, int
 }
 
 void Game::CreateBatteriesLess(const std::vector<int>& colors, const std::vector<int>& volts) {
-  const float cs = CELL_SPACING, x0 = TOP_LEFT_X, y0 = TOP_LEFT_Y;
+  const float cs = CELL_SPACING, x0 = m_grid.TopLeftX(), y0 = m_grid.TopLeftY();
   PlaceBattery(0, {x0 + cs, y0 + cs, -1}, 0, 1, 3, 1, 6, 2, colors, volts);
   PlaceBattery(1, {x0 + cs + 3 * cs, y0 + cs, -1}, 0, 4, 6, 1, 6, 2, colors, volts);
   PlaceBattery(2, {x0 + cs, -(cs + y0), -1}, 180, 1, 3, 1, 6, 2, colors, volts);
@@ -136,7 +136,7 @@ void Game::CreateBatteriesLess(const std::vector<int>& colors, const std::vector
 }
 
 void Game::CreateBatteriesMore(const std::vector<int>& colors, const std::vector<int>& volts) {
-  const float cs = CELL_SPACING, x0 = TOP_LEFT_X, y0 = TOP_LEFT_Y;
+  const float cs = CELL_SPACING, x0 = m_grid.TopLeftX(), y0 = m_grid.TopLeftY();
   PlaceBattery(0, {x0 + cs, y0 + cs, -1}, 0, 1, 3, 1, 9, 2, colors, volts);
   PlaceBattery(1, {x0 + cs + 3 * cs, y0 + cs, -1}, 0, 4, 6, 1, 9, 2, colors, volts);
   PlaceBattery(2, {x0 + cs, -(cs + y0), -1}, 180, 1, 3, 1, 9, 2, colors, volts);
@@ -219,13 +219,13 @@ void Game::CreateCollectableColored(int row, int col, int color, int points) {
 
 void Game::CreateBlocker2(int row, int col, int row2, int col2) {
   auto blocker = std::make_shared<Blocker2>(*this, row, col, row2, col2);
-  if (blocker->m_GO) m_listBGParts.push_back(blocker->m_GO);
+  if (blocker->m_GO) m_grid.AddBackgroundPart(blocker->m_GO);
   m_listBlockers.push_back(std::move(blocker));
 }
 
 void Game::CreateBlocker4(int row, int col) {
   auto blocker = std::make_shared<Blocker4>(*this, row, col);
-  if (blocker->m_GO) m_listBGParts.push_back(blocker->m_GO);
+  if (blocker->m_GO) m_grid.AddBackgroundPart(blocker->m_GO);
   m_listBlockers.push_back(std::move(blocker));
 }
 

@@ -16,23 +16,16 @@
 namespace lk {
 
 int Game::ArtLocation() const {
-  if (m_testPlay) return m_gridType == 2 ? 2 : 1;
+  if (m_testPlay) return m_grid.Type() == 2 ? 2 : 1;
   return Shared(engine()).m_currentLocation;
 }
 
-bool Game::HasHalfCellShift() const { return Shared(engine()).m_currentLocation > 1 && m_gridType == 1; }
+bool Game::HasHalfCellShift() const { return Shared(engine()).m_currentLocation > 1 && m_grid.Type() == 1; }
 
 eng::Vec3 Game::GetPosFromRowCol(int row, int col) const {
-  eng::Vec3 p{TOP_LEFT_X + CELL_SPACING * (col - 1), TOP_LEFT_Y - CELL_SPACING * (row - 1), 0};
+  eng::Vec3 p{m_grid.TopLeftX() + CELL_SPACING * (col - 1), m_grid.TopLeftY() - CELL_SPACING * (row - 1), 0};
   if (HasHalfCellShift()) p.y -= 0.5f * CELL_SPACING;
   return p;
-}
-
-void Game::SetGridParams() {
-  MAX_COLUMNS = 6;
-  MAX_ROWS = BoardRows(m_gridType);
-  TOP_LEFT_X = -5;
-  TOP_LEFT_Y = m_gridType == 1 ? 5.0f : 8.0f;
 }
 
 eng::GameObject* Game::CreateAt(const std::string& templatePath, eng::Vec3 position, float rotation) {
@@ -40,36 +33,34 @@ eng::GameObject* Game::CreateAt(const std::string& templatePath, eng::Vec3 posit
 }
 
 void Game::CreateGrid(int gridType) {
-  m_gridType = gridType;
-  SetGridParams();
-  m_cellsParent_GO = scene().CreateObject("Cells")->Self();
-  eng::Vec3 p{TOP_LEFT_X, TOP_LEFT_Y, 0};
+  m_grid.SetType(gridType);
+  m_grid.SetCellsParent(scene().CreateObject("Cells")->Self());
+  eng::Vec3 p{m_grid.TopLeftX(), m_grid.TopLeftY(), 0};
   if (HasHalfCellShift()) p.y -= 0.5f * CELL_SPACING;
-  for (int row = 1; row <= MAX_ROWS; ++row) {
-    for (int col = 1; col <= MAX_COLUMNS; ++col) {
+  for (int row = 1; row <= m_grid.Rows(); ++row) {
+    for (int col = 1; col <= m_grid.Columns(); ++col) {
       eng::GameObject* cell = CreateAt("Prefabs/Misc/grid_cell", p);
       if (!cell) cell = scene().CreateObject("grid_cell");
       cell->SetPosition(p);
-      cell->SetParent(m_cellsParent_GO.get());
-      m_listCells.push_back(cell->Self());
-      m_listCellsRenderer.push_back(cell->GetComponent<eng::SpriteRenderer>());
+      cell->SetParent(m_grid.CellsParent().get());
+      m_grid.AddCell(cell->Self(), cell->GetComponent<eng::SpriteRenderer>());
       p.x += CELL_SPACING;
     }
-    p.x = TOP_LEFT_X;
+    p.x = m_grid.TopLeftX();
     p.y -= CELL_SPACING;
   }
-  m_cellsParent_GO->SetActive(false);
+  m_grid.CellsParent()->SetActive(false);
   int n = ArtLocation();
   std::string gridArt = "Prefabs/Location_" + std::to_string(n) + "/grid_location_" + std::to_string(n);
-  if (eng::GameObject* art = CreateAt(gridArt, {0, 0, 0})) m_listBGParts.push_back(art->Self());
+  if (eng::GameObject* art = CreateAt(gridArt, {0, 0, 0})) m_grid.AddBackgroundPart(art->Self());
 }
 
 void Game::SetGameScaleUnits() {
   eng::Camera* camera = engine().MainCamera();
   if (!camera) return;
   float aspect = camera->Aspect();
-  if (aspect != 0) m_AR = 1.0f / aspect;
-  camera->SetOrthographicSize(m_AR < 1.6f ? 13.2f : (m_AR - 1.6f) * 9.398495f + 13.2f);
+  if (aspect != 0) m_grid.SetViewRatio(1.0f / aspect);
+  camera->SetOrthographicSize(m_grid.ViewRatio() < 1.6f ? 13.2f : (m_grid.ViewRatio() - 1.6f) * 9.398495f + 13.2f);
 }
 
 void Game::CreateFillers() {
@@ -79,7 +70,7 @@ void Game::CreateFillers() {
   int n = ArtLocation();
   std::string folder = "Prefabs/Location_" + std::to_string(n);
   std::string suffix = std::to_string(n);
-  bool smallFirst = m_gridType == 1 && n == 1;
+  bool smallFirst = m_grid.Type() == 1 && n == 1;
   struct Filler {
     const char* name;
     eng::Vec3 position;
@@ -89,10 +80,10 @@ void Game::CreateFillers() {
                             {"/filler_left_location_", {-6, 0, 0}},
                             {"/filler_right_location_", {6, 0, 0}}};
   for (const Filler& f : fillers)
-    if (eng::GameObject* o = CreateAt(folder + f.name + suffix, f.position)) m_listBGParts.push_back(o->Self());
+    if (eng::GameObject* o = CreateAt(folder + f.name + suffix, f.position)) m_grid.AddBackgroundPart(o->Self());
   if (a > 1.78f) {
     for (const char* tall : {"Prefabs/LocationCommon/filler_top_tall_devices", "Prefabs/LocationCommon/filler_bottom_tall_devices"})
-      if (eng::GameObject* o = resources().Instantiate(scene(), tall)) m_listBGParts.push_back(o->Self());
+      if (eng::GameObject* o = resources().Instantiate(scene(), tall)) m_grid.AddBackgroundPart(o->Self());
   }
 }
 
@@ -104,7 +95,7 @@ void Game::CreateProps() {
       resources().Instantiate(scene(), folder + "WindowLight");
       break;
     case 2:
-      if (eng::GameObject* fridge = resources().Instantiate(scene(), folder + "fridge"); fridge && m_AR >= 1.5f)
+      if (eng::GameObject* fridge = resources().Instantiate(scene(), folder + "fridge"); fridge && m_grid.ViewRatio() >= 1.5f)
         if (eng::GameObject* dark = fridge->FindChild("fridgeAtDark")) scene().Destroy(dark);
       break;
     case 4:
@@ -117,21 +108,21 @@ void Game::CreateProps() {
 
 void Game::SetBGPartsGrey(float value) {
   float v = value / 255.0f;
-  for (auto& part : m_listBGParts)
+  for (auto& part : m_grid.BackgroundParts())
     if (part)
       for (auto* sprite : part->GetComponentsInChildren<eng::SpriteRenderer>()) sprite->color = {v, v, v, sprite->color.a};
 }
 
 void Game::SetBGPartsColor() {
   int location = Shared(engine()).m_currentLocation;
-  if (location == 2 || location == 3) m_BGPartColor = 160;
-  if (location == 4) m_BGPartColor = 180;
-  SetBGPartsGrey(m_BGPartColor);
+  if (location == 2 || location == 3) m_grid.SetBackgroundGrey(160);
+  if (location == 4) m_grid.SetBackgroundGrey(180);
+  SetBGPartsGrey(m_grid.BackgroundGrey());
 }
 
 eng::Routine Game::MakeBGPartsBrighter() {
   co_await eng::WaitSeconds(0.4f);
-  float v = m_BGPartColor;
+  float v = m_grid.BackgroundGrey();
   while (v < 255) {
     v = std::min(v + 100.0f * DeltaTime(), 255.0f);
     SetBGPartsGrey(v);
@@ -141,8 +132,8 @@ eng::Routine Game::MakeBGPartsBrighter() {
 }
 
 void Game::CheckTileColors() {
-  if (!m_tilesColorParent_GO) return;
-  eng::GameObject* parent = m_tilesColorParent_GO.get();
+  if (!m_grid.TileGuide()) return;
+  eng::GameObject* parent = m_grid.TileGuide().get();
   if (m_play.IsOver()) {
     parent->SetActive(false);
     return;
@@ -180,9 +171,9 @@ void Game::CheckTileColors() {
     parent->SetPosition(bulbNode);
   }
   for (int i = 0; i < 6; ++i) {
-    if (!m_tilesColor_GO[i]) continue;
+    if (!m_grid.GuideTile(i)) continue;
     int needed = 3 + 2 * (i / 2);  // tiles 0-1 from a gap of 3, 2-3 from 5, 4-5 from 7
-    m_tilesColor_GO[i]->SetActive(c >= needed);
+    m_grid.GuideTile(i)->SetActive(c >= needed);
   }
 }
 

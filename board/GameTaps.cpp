@@ -144,7 +144,7 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
     }
     int targetRow = battery->m_dir == 1 ? row : row + push;
     int targetCol = battery->m_dir == 1 ? col + push : col;
-    bool offBoard = targetCol < 1 || targetCol > MAX_COLUMNS || targetRow < 1 || targetRow > MAX_ROWS ||
+    bool offBoard = targetCol < 1 || targetCol > m_grid.Columns() || targetRow < 1 || targetRow > m_grid.Rows() ||
                     IsConductorRideOffBoard(*charge, targetRow, targetCol);
     if (offBoard || IsChargeBlocked(targetRow, targetCol) || IsLoneChargePresent(*charge, targetRow, targetCol) ||
         !IsChargeCageMoveAllowed(*charge, targetRow, targetCol)) {

@@ -53,7 +53,7 @@ bool Game::IsConductorRideOffBoard(const Charge& charge, int targetRow, int targ
   if (!conductor || conductor->Kind() != ConductorType::SINGLE) return false;
   // No lane reaches a charge beyond the edge again, so the ride ends before it starts.
   const eng::Vec2 far = GetAdjacentCellFromPush(charge.m_color, targetRow, targetCol);  // x = column
-  return far.x < 1 || far.x > MAX_COLUMNS || far.y < 1 || far.y > MAX_ROWS;
+  return far.x < 1 || far.x > m_grid.Columns() || far.y < 1 || far.y > m_grid.Rows();
 }
 
 bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {

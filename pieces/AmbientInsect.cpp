@@ -9,7 +9,7 @@
 namespace lk {
 
 void Insect::Start() {
-  m_baseTargetY = m_gameScript && m_gameScript->m_gridType == 2 ? 11.5f : 9.0f;
+  m_baseTargetY = m_gameScript && m_gameScript->Grid().Type() == 2 ? 11.5f : 9.0f;
   StartRoutine("Fly", Fly());
 }
 

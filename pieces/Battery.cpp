@@ -51,7 +51,7 @@ void Battery::SetParams(BatteryParams param) {
   if (m_volts == 0)
     if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
   Game* game = Game::Instance(engine());
-  if (game && Shared(engine()).m_currentLocation > 1 && game->m_gridType == 1) {
+  if (game && Shared(engine()).m_currentLocation > 1 && game->Grid().Type() == 1) {
     eng::Vec3 p = gameObject().Position();
     gameObject().SetPosition({p.x, p.y - 1, p.z});
   }

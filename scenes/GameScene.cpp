@@ -35,9 +35,7 @@ void CreateTilesGuide(eng::Scene& scene, Game& game) {
   eng::GameObject* parent = scene.GetEngine().GetResources().Instantiate(scene, "Prefabs/Misc/tiles_color");
   if (!parent) return;
   parent->SetActive(false);
-  game.m_tilesColorParent_GO = parent->Self();
-  for (int i = 0; i < 6; ++i)
-    if (eng::GameObject* tile = parent->FindChild("tile_" + std::to_string(i))) game.m_tilesColor_GO[i] = tile->Self();
+  game.SetTileGuide(*parent);
 }
 
 /// The charger plug that follows the finger while a charger is dragged, with its crackling line.

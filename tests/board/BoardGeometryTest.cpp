@@ -50,14 +50,14 @@ TEST(BoardGeometry, UnknownGridTypeBuildsTheTallBoardWithItsHighlightCells) {
   level.replace(level.find("GRID_TYPE,2"), 11, "GRID_TYPE,7");
   GameHarness h(level);
   Game& g = h.game();
-  EXPECT_EQ(g.MAX_ROWS, 9);
-  ASSERT_EQ(g.m_listCells.size(), 54u);
+  EXPECT_EQ(g.Grid().Rows(), 9);
+  ASSERT_EQ(g.Grid().Cells().size(), 54u);
   // The highlight cell of (3,2) is index 13 and stands where the cell does.
-  eng::Vec3 cell = g.m_listCells[13]->Position();
+  eng::Vec3 cell = g.Grid().Cells()[13]->Position();
   eng::Vec3 expected = g.GetPosFromRowCol(3, 2);
   EXPECT_FLOAT_EQ(cell.x, expected.x);
   EXPECT_FLOAT_EQ(cell.y, expected.y);
-  EXPECT_FALSE(g.m_cellsParent_GO->ActiveSelf());
+  EXPECT_FALSE(g.Grid().CellsParent()->ActiveSelf());
   EXPECT_EQ(g.m_listBattery.size(), 10u);
 }
 
