@@ -22,6 +22,8 @@ class BoardCheckRun {
   /// Starts checking a level file's text; false while an earlier check still runs.
   bool Start(std::string levelText);
   bool Running() const { return m_thread.joinable() && !m_done; }
+  /// A check runs, or its verdict waits to be taken.
+  bool Pending() const { return m_thread.joinable(); }
   /// The verdict of the check started last, once it has finished (handed out once).
   std::optional<CheckVerdict> TakeVerdict();
   /// The text the check started last was started on.

@@ -95,7 +95,7 @@ void EditorTool::OnGUI(eng::DebugUi& ui) {
     else if (cancel)
       CancelNameEntry();
   }
-  if (!m_question) DrawCheck(ui, !naming);
+  if (!m_question && !m_acceptingLevelNameForLoad) DrawCheck(ui, !naming);  // the load list takes its place
 
   ui.Label("Level : " + m_strLevelFile, {385, 56}, kAmber);
   if (m_hintsRecording) ui.Label("Battery Taps  : " + std::to_string(m_hintsTotalTapCount), {215, 68}, kAmber);

@@ -1,6 +1,7 @@
 // The editor's questions before something is lost or hidden: a board with changes not yet saved
 // before New, Load or closing the window, and a save that would hide a shipped level or replace
 // another level of the player's. A question holds the editor until it is answered.
+#include <cctype>
 #include <filesystem>
 
 #include "board/LevelWriter.h"
@@ -50,8 +51,11 @@ std::string UnwinnableQuestion(const CheckVerdict& verdict) {
   if (verdict.Winnable()) return "";
   std::string why = verdict.reason.empty() ? "" : " (" + verdict.reason + ")";
   switch (verdict.outcome) {
-    case CheckVerdict::Outcome::Solvable:
-      return verdict.Headline() + ": no win collects every star" + why + ". Save it anyway?";
+    case CheckVerdict::Outcome::Solvable: {
+      std::string best = verdict.Headline();
+      best[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(best[0])));
+      return "No win of this board collects every star: it is " + best + why + ". Save it anyway?";
+    }
     case CheckVerdict::Outcome::NoSolution: return "This board cannot be won" + why + ". Save it anyway?";
     case CheckVerdict::Outcome::GaveUp:
       return "The check gave up after " + CountText(verdict.boards) + " boards: this board may not be won. Save it anyway?";

@@ -114,12 +114,12 @@ void EditorFixture::CreateWinnableLevel(int gridType) {
 void EditorFixture::SettleCheck() {
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   Step();
-  while ((editor().CheckRunning() || editor().m_afterCheck) && std::chrono::steady_clock::now() < until) {
+  while ((editor().m_checkRun.Pending() || editor().m_afterCheck) && std::chrono::steady_clock::now() < until) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
     Step();
   }
-  ASSERT_FALSE(editor().CheckRunning()) << "the check never ended";
-  Step();
+  ASSERT_FALSE(editor().m_checkRun.Pending()) << "the check never ended";
+  Step();  // the controls that came with the verdict are on screen
 }
 
 void EditorFixture::WriteLevel(const std::string& name, const std::string& text) const {
