@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <variant>
 
 #include "board/LevelFile.h"
+#include "board/Rules.h"
 #include "solver/LevelModel.h"
 #include "solver/Solver.h"
 
@@ -53,6 +55,29 @@ bool NodeOnTheBulb(const LevelFile& file) {
   return false;
 }
 
+/// A string that breaks before the first tap: an end of it (a charge and the node next to it on
+/// the string) stretched past what it holds.
+std::string BrokenString(const LevelFile& file) {
+  std::vector<ChargeRecord> charges;
+  std::vector<NodeRecord> nodes;
+  for (const LevelRecord& record : file.records) {
+    if (const auto* c = std::get_if<ChargeRecord>(&record.piece)) charges.push_back(*c);
+    if (const auto* n = std::get_if<NodeRecord>(&record.piece)) nodes.push_back(*n);
+  }
+  if (charges.size() < 2 || nodes.empty()) return "";
+  auto tooFar = [](int row, int col, const NodeRecord& node) {
+    const float dr = static_cast<float>(row - node.row), dc = static_cast<float>(col - node.col);
+    return CELL_SPACING * std::sqrt(dr * dr + dc * dc) > VIBRATION_BREAK_LENGTH;
+  };
+  for (int charge = 0; charge < 2; ++charge) {
+    const NodeRecord& next = charge == 0 ? nodes.front() : nodes.back();
+    if (tooFar(charges[static_cast<size_t>(charge)].row, charges[static_cast<size_t>(charge)].col, next))
+      return std::string("the string breaks at once: ") + (charge == 0 ? "the red" : "the blue") +
+             " charge stands too far from the node next to it on the string";
+  }
+  return "";
+}
+
 std::string StarText(const CollectableColoredRecord& star) {
   const char* what = star.color == 1 ? "the red star" : star.color == 2 ? "the blue star" : "the star";
   return std::string(what) + " at row " + std::to_string(star.row) + ", column " + std::to_string(star.col);
@@ -91,7 +116,8 @@ class Searches {
     solver::LevelModel model;
     solver::SolveResult player;
     bool gaveUp = false;
-    std::string error;  ///< the solver cannot take the board
+    std::string error;    ///< the solver cannot take the board
+    std::string refused;  ///< why the search did not start
   };
 
   /// The player's shortest win that collects the stars of the mask.
@@ -109,6 +135,8 @@ class Searches {
     attempt.player = solver::Solve(attempt.model, options);
     m_boards += attempt.player.states;
     attempt.gaveUp = !attempt.player.solved && Exceeded(attempt.player, options);
+    // Refused before a single board was searched.
+    if (!attempt.player.solved && attempt.player.states == 0) attempt.refused = attempt.player.failure;
     return attempt;
   }
 
@@ -200,6 +228,10 @@ CheckVerdict CheckLevelText(const std::string& text, const CheckLimits& limits) 
   uint32_t bestStars = all;
   const char* tooLarge = "the board has more positions than a check goes through";
   if (!best.error.empty()) return Verdict(Outcome::CannotCheck, "the solver cannot take it: " + best.error, 0);
+  if (!best.refused.empty()) {
+    if (std::string broken = BrokenString(file); !broken.empty()) return Verdict(Outcome::NoSolution, broken, 0);
+    return Verdict(Outcome::CannotCheck, "the solver cannot take it: " + best.refused, 0);
+  }
   if (best.gaveUp) return Verdict(Outcome::GaveUp, tooLarge, searches.Boards());
   std::string partial;
   if (!best.player.solved) {

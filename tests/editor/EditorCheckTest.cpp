@@ -78,26 +78,31 @@ TEST(EditorCheck, AWinnableBoardShowsItsShortestWinAndTheStars) {
 TEST(EditorCheck, ABoardThatCannotBeWonSaysWhyWhenItIsPlain) {
   struct Case {
     const char* what;
+    const char* red;      // the red charge's cell
     const char* pieces;   // records between the batteries and the end
     const char* colors;   // BATTERY_COLORS
     Outcome outcome;
     const char* reason;   // part of the reason shown
   };
   const Case cases[] = {
-      {"no node on the bulb", "BULB,3,3,\r\n", "2,1,2,1,1,2,1,2", Outcome::NoSolution, "no node stands on the bulb's cell"},
-      {"the red charge walled in", "BULB,3,3,\r\nNODE,3,3,3,2,3,4,\r\nBLOCKER_2,1,2,2,2,\r\nBLOCKER_2,2,1,3,1,\r\n",
+      {"no node on the bulb", "2,3", "BULB,3,3,\r\n", "2,1,2,1,1,2,1,2", Outcome::NoSolution,
+       "no node stands on the bulb's cell"},
+      {"the red charge walled in", "1,1", "BULB,3,3,\r\nNODE,3,3,3,2,3,4,\r\nBLOCKER_2,1,2,2,2,\r\nBLOCKER_2,2,1,3,1,\r\n",
        "2,1,2,1,1,2,1,2", Outcome::NoSolution, "the red charge is walled in"},
-      {"only props", "BULB,3,3,\r\nNODE,3,3,3,2,3,4,\r\n", "3,3,3,3,3,3,3,3", Outcome::NoSolution,
+      {"only props", "2,3", "BULB,3,3,\r\nNODE,3,3,3,2,3,4,\r\n", "3,3,3,3,3,3,3,3", Outcome::NoSolution,
        "no battery can move the red charge"},
-      {"a star out of reach", "BULB,3,3,\r\nNODE,3,3,3,2,3,4,\r\nBLOCKER_2,5,5,5,6,\r\nBLOCKER_2,6,4,6,5,\r\nCOLLECTABLE_COLORED,6,6,1,1,\r\n",
+      {"the string too long at the start", "1,1", "BULB,3,3,\r\nNODE,6,6,6,5,5,6,\r\nNODE,3,3,3,2,3,4,\r\n",
+       "2,1,2,1,1,2,1,2", Outcome::NoSolution, "the string breaks at once: the red charge stands too far"},
+      {"a star out of reach", "2,3",
+       "BULB,3,3,\r\nNODE,3,3,3,2,3,4,\r\nBLOCKER_2,5,5,5,6,\r\nBLOCKER_2,6,4,6,5,\r\nCOLLECTABLE_COLORED,6,6,1,1,\r\n",
        "2,1,2,1,1,2,1,2", Outcome::Solvable, "no win also collects the red star at row 6, column 6"},
   };
+
   EditorFixture f;
   EditorTool& e = f.editor();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string charge = std::string(c.what) == "the red charge walled in" ? "CHARGE,1,1,1,\r\n" : "CHARGE,1,2,3,\r\n";
-    f.WriteLevel("lost", "GRID_TYPE,1,\r\n" + charge + "CHARGE,2,4,3,\r\nBATTERY_COLORS," + c.colors +
+    f.WriteLevel("lost", std::string("GRID_TYPE,1,\r\nCHARGE,1,") + c.red + ",\r\nCHARGE,2,4,3,\r\nBATTERY_COLORS," + c.colors +
                              ",\r\nBATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\n" + c.pieces);
     ASSERT_TRUE(f.Load("lost"));
     const CheckVerdict& verdict = CheckWithTheButton(f);
