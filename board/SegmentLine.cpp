@@ -37,7 +37,13 @@ eng::GameObject* SegmentLine::OwnerAnchor() const {
 void SegmentLine::Update() {
   if (!m_rend) return;
   m_offset += m_scrollSpeed * DeltaTime();
-  m_rend->textureOffset = m_offset;
+  // The texture drifts about a pixel in a thirtieth of a second: moved that often it looks the
+  // same as moved every frame, and a board left alone is drawn again half as often.
+  m_sinceScroll += DeltaTime();
+  if (m_fast || m_sinceScroll >= kScrollStepSeconds - 1e-4f) {
+    m_rend->textureOffset = m_offset;
+    m_sinceScroll = 0;
+  }
   eng::GameObject* anchor = OwnerAnchor();
   eng::GameObject* owner = Owner();
   if (!anchor || !owner) return;

@@ -31,6 +31,9 @@ class SegmentLine : public eng::Component {
   float m_scrollSpeed = 0.38f;
   bool m_frontLine = true;
   float m_offset = 0;
+  /// The drawn texture follows the scroll in steps this long (every frame while the line shakes).
+  static constexpr float kScrollStepSeconds = 1.0f / 30.0f;
+  float m_sinceScroll = kScrollStepSeconds;
   bool m_fast = false;
   eng::LineRenderer* m_rend = nullptr;
 };

@@ -149,6 +149,8 @@ float Animator::RestOrSample(int state, float time, size_t channel) const {
   if (!tr) return m_bindings[channel].rest;
   float t = time;
   if (st.loop && st.length > 0) t = std::fmod(time, st.length);
+  // Sampled at its own rate, the pose holds between samples, and nothing needs drawing again.
+  if (st.rate > 0) t = std::floor(t * st.rate) / st.rate;
   return tr->Sample(t);
 }
 

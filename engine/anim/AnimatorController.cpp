@@ -73,6 +73,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const nlohma
     st.loop = js.value("loop", true);
     st.next = js.value("next", std::string());
     st.exitBlend = js.value("exit_blend", 0.0f);
+    st.rate = std::max(0.0f, js.value("rate", 0.0f));
     for (auto& tj : js.value("tracks", nlohmann::json::array())) {
       AnimTrack tr;
       AnimProperty prop = ParseProperty(tj.at("property").get<std::string>());

@@ -37,6 +37,8 @@ struct AnimState {
   bool loop = true;
   std::string next;  ///< state to go to when a non-looping state ends ("" = stay)
   float exitBlend = 0;
+  /// Times a second its tracks are sampled (slow ambient motion needs no more); 0: every frame.
+  float rate = 0;
   std::vector<AnimTrack> tracks;
   const AnimTrack* TrackFor(int channel) const;
 };

@@ -4,14 +4,33 @@
 #include <cmath>
 
 #include "engine/sdl/SvgTextureCache.h"
+#include "engine/sdl/TextureFacts.h"
 
 namespace eng {
 
 namespace {
 
-/// Copies part of a texture upright; mayCopyCore when it is drawn pixel for pixel at full opacity.
+/// Copies part of a texture, pixel for pixel, blended, only where the texture is not clear.
+/// False when it knows of no clear parts worth leaving out.
+bool CopyVisibleBands(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest) {
+  const TextureFacts* facts = FactsOf(texture);
+  if (!facts || facts->visible.empty()) return false;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  for (const PixelRect& band : facts->visible) {
+    SDL_Rect part{band.x, band.y, band.w, band.h}, from;
+    if (!SDL_IntersectRect(&part, &source, &from)) continue;
+    SDL_FRect to{dest.x + static_cast<float>(from.x - source.x), dest.y + static_cast<float>(from.y - source.y),
+                 static_cast<float>(from.w), static_cast<float>(from.h)};
+    SDL_RenderCopyF(renderer, texture, &from, &to);
+  }
+  return true;
+}
+
+/// Copies part of a texture upright; pixelForPixel when it is drawn at its own size, mayCopyCore
+/// when also at full opacity.
 void CopyUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest,
-                 bool mayCopyCore) {
+                 bool pixelForPixel, bool mayCopyCore) {
+  if (pixelForPixel && CopyVisibleBands(renderer, texture, source, dest)) return;
   PixelRect core = OpaqueCore(texture);
   int left = source.x, top = source.y, right = source.x + source.w, bottom = source.y + source.h;
   int coreLeft = std::max(core.x, left), coreTop = std::max(core.y, top);
@@ -67,7 +86,7 @@ void DrawSprite(SDL_Renderer* renderer, const SpriteDraw& plan, bool software) {
 
   bool upright = std::abs(plan.rotation) < 0.01f;
   if (upright && plan.flip == 0) {
-    CopyUpright(renderer, texture, plan.source, plan.dest, plan.pixelForPixel && tint.a == 255);
+    CopyUpright(renderer, texture, plan.source, plan.dest, plan.pixelForPixel, plan.pixelForPixel && tint.a == 255);
     return;
   }
   // An opaque picture drawn upright covers its rectangle: a copy without blending will do.
@@ -89,11 +108,32 @@ void DrawSprite(SDL_Renderer* renderer, const SpriteDraw& plan, bool software) {
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
 }
 
-void DrawListCalls(SDL_Renderer* renderer, const DrawList& list, bool software, const SDL_Rect* area) {
+size_t CoveringCall(const DrawList& list, const SDL_Rect& area) {
+  const auto& calls = list.Calls();
+  for (size_t i = calls.size(); i-- > 0;) {
+    const DrawCall& call = calls[i];
+    const SpriteDraw& plan = call.sprite;
+    if (call.kind != DrawCall::Kind::Sprite || plan.tint.a != 255 || !CopiesExactlyInPart(plan)) continue;
+    if (call.clipped && !Contains(call.clip, area)) continue;
+    // The picture's opaque middle, where the copy puts it.
+    PixelRect core = OpaqueCore(plan.texture);
+    int left = std::max(core.x, plan.source.x), top = std::max(core.y, plan.source.y);
+    int right = std::min(core.x + core.w, plan.source.x + plan.source.w);
+    int bottom = std::min(core.y + core.h, plan.source.y + plan.source.h);
+    if (right <= left || bottom <= top) continue;
+    const int x = static_cast<int>(plan.dest.x) - plan.source.x, y = static_cast<int>(plan.dest.y) - plan.source.y;
+    if (Contains(SDL_Rect{x + left, y + top, right - left, bottom - top}, area)) return i;
+  }
+  return calls.size();
+}
+
+void DrawListCalls(SDL_Renderer* renderer, const DrawList& list, bool software, const SDL_Rect* area, size_t first) {
   SDL_Rect current{};
   const SDL_Rect* currentClip = area;
   SDL_RenderSetClipRect(renderer, area);
-  for (const DrawCall& call : list.Calls()) {
+  const auto& calls = list.Calls();
+  for (size_t i = first; i < calls.size(); ++i) {
+    const DrawCall& call = calls[i];
     // The call's own clip, cut to the area drawn.
     SDL_Rect clip{};
     const SDL_Rect* wanted = call.clipped ? &call.clip : nullptr;

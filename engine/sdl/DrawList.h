@@ -52,6 +52,12 @@ class DrawList {
   std::vector<int> m_indices;
 };
 
+/// True when every pixel of inner lies in outer.
+inline bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
 /// The pixels a sprite's copy may touch.
 SDL_Rect SpriteBounds(const SpriteDraw& plan);
 /// True for a sprite copied upright and unscaled: cut to any rectangle, it gives the same pixels there.

@@ -83,6 +83,10 @@ void SceneRenderer::Draw(RenderContext& context, Scene& scene) {
 
   // In software the still back of the picture is copied from the backdrop in one go.
   size_t still = m_software ? m_backdrop.Settle(m_plans) : 0;
+  // In front of it, turned and scaled copies are drawn from frames made once (SpriteFrames.h).
+  if (m_software)
+    for (size_t i = still; i < m_plans.size(); ++i)
+      if (m_plans[i].texture) m_spriteFrames.MakePlain(renderer, m_plans[i]);
   const uint64_t compositions = m_backdrop.Compositions();
   bool fromBackdrop = still > 0 && m_backdrop.Prepare(renderer, context.width, context.height, background, still, m_plans,
                                                       [this](const SpriteDraw& plan) {
@@ -117,12 +121,15 @@ void SceneRenderer::Draw(RenderContext& context, Scene& scene) {
       DrawListCalls(renderer, m_frame, m_software);
     } else {
       for (const SDL_Rect& area : m_drawnAreas) {
-        DrawBack(&area, fromBackdrop, background);
-        DrawListCalls(renderer, m_frame, m_software, &area);
+        // What an opaque picture covers in the part is not drawn, the back least of all.
+        const size_t first = CoveringCall(m_frame, area);
+        if (first == m_frame.Calls().size()) DrawBack(&area, fromBackdrop, background);
+        DrawListCalls(renderer, m_frame, m_software, &area, first == m_frame.Calls().size() ? 0 : first);
       }
     }
   }
   std::swap(m_last, m_frame);
+  m_spriteFrames.EndFrame();
   m_drawnBefore = true;
   m_lastFromBackdrop = fromBackdrop;
   m_lastWidth = context.width;
@@ -149,6 +156,7 @@ void SceneRenderer::DrawBack(const SDL_Rect* area, bool fromBackdrop, SDL_Color 
 
 void SceneRenderer::ReleaseTextures() {
   m_backdrop.Release();
+  m_spriteFrames.Release();
   m_last.Clear({});
   m_drawnBefore = false;
 }

@@ -16,6 +16,7 @@
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/SpriteDraw.h"
+#include "engine/sdl/SpriteFrames.h"
 
 namespace eng {
 
@@ -83,6 +84,7 @@ class SceneRenderer {
   std::vector<Item> m_items;
   std::vector<SpriteDraw> m_plans;  ///< one per item, in drawing order
   Backdrop m_backdrop;
+  SpriteFrames m_spriteFrames;
   DrawList m_frame;  ///< what this frame draws over the backdrop
   DrawList m_last;   ///< what the target shows
   bool m_drawnBefore = false;

@@ -14,18 +14,6 @@
 
 namespace eng {
 
-PixelRect OpaqueCore(SDL_Texture* texture) {
-  const auto* core = texture ? static_cast<const PixelRect*>(SDL_GetTextureUserData(texture)) : nullptr;
-  return core ? *core : PixelRect{};
-}
-
-bool IsOpaque(SDL_Texture* texture) {
-  int w = 0, h = 0;
-  if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return false;
-  PixelRect core = OpaqueCore(texture);
-  return core.w == w && core.h == h;
-}
-
 int TextureSizeBucket(int pixels) {
   if (pixels <= 4) return 4;
   unsigned octave = std::bit_floor(static_cast<unsigned>(pixels));
@@ -223,12 +211,12 @@ void SvgTextureCache::DropPrepared() {
 SDL_Texture* SvgTextureCache::Insert(std::string key, SDL_Texture* texture, PixelRect opaqueCore) {
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  Entry entry{std::move(key), texture, static_cast<size_t>(w) * static_cast<size_t>(h) * 4, m_frame, opaqueCore};
+  Entry entry{std::move(key), texture, static_cast<size_t>(w) * static_cast<size_t>(h) * 4, m_frame, {opaqueCore, {}}};
   m_bytes += entry.bytes;
   m_lru.push_front(std::move(entry));
   m_byKey[m_lru.front().key] = m_lru.begin();
   // The entry's place in the list does not move, so the texture can point at what it knows.
-  SDL_SetTextureUserData(texture, &m_lru.front().opaqueCore);
+  SDL_SetTextureUserData(texture, &m_lru.front().facts);
   EvictOverBudget();
   return texture;
 }

@@ -20,6 +20,7 @@
 
 #include "engine/sdl/PictureRaster.h"
 #include "engine/sdl/RenderContext.h"
+#include "engine/sdl/TextureFacts.h"
 
 namespace eng {
 
@@ -27,13 +28,6 @@ namespace eng {
 /// least that large. Buckets run in quarter octaves (… 64, 80, 96, 112, 128 …), so a
 /// picture is never drawn from a raster more than a quarter larger than needed.
 int TextureSizeBucket(int pixels);
-
-
-/// A rectangle of a cached texture whose pixels are all opaque (empty for other textures):
-/// that part may be copied without blending.
-PixelRect OpaqueCore(SDL_Texture* texture);
-/// True for a cached texture whose every pixel is opaque.
-bool IsOpaque(SDL_Texture* texture);
 
 class SvgTextureCache : public TextureCache {
  public:
@@ -75,7 +69,7 @@ class SvgTextureCache : public TextureCache {
     SDL_Texture* texture = nullptr;
     size_t bytes = 0;
     uint64_t lastFrame = 0;
-    PixelRect opaqueCore;
+    TextureFacts facts;
   };
 
   Picture& Lookup(const std::string& imagePath);

@@ -1,0 +1,195 @@
+#include "engine/sdl/SpriteFrames.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/sdl/DrawList.h"
+#include "engine/sdl/PictureTurn.h"
+#include "engine/sdl/TextureGeneration.h"
+
+namespace eng {
+
+namespace {
+
+/// A frame larger than this share of the budget is not kept: the copy is drawn turned or scaled each time.
+constexpr size_t kLargestShare = 2;
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+}  // namespace
+
+bool SpriteFrames::Key::operator==(const Key& o) const {
+  return texture == o.texture && generation == o.generation && SameRect(source, o.source) && w == o.w && h == o.h &&
+         rotation == o.rotation && centre.x == o.centre.x && centre.y == o.centre.y && flip == o.flip;
+}
+
+bool SpriteFrames::MakePlain(SDL_Renderer* renderer, SpriteDraw& plan) {
+  if (!plan.texture || plan.geometry || CopiesExactlyInPart(plan)) return false;
+  // The renderer drops the fractions of a copy's place and size.
+  const int x = static_cast<int>(plan.dest.x), y = static_cast<int>(plan.dest.y);
+  const int w = static_cast<int>(plan.dest.w), h = static_cast<int>(plan.dest.h);
+  if (w <= 0 || h <= 0) return false;
+  const bool upright = std::abs(plan.rotation) < 0.01f && plan.flip == 0;  // as DrawSprite tells them apart
+  if (upright && w == plan.source.w && h == plan.source.h) {
+    // Drawn at its own size after all: a plain copy.
+    plan.dest = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)};
+    plan.rotation = 0;
+    plan.pixelForPixel = true;
+    return true;
+  }
+  const Key key{plan.texture, TextureGeneration(plan.texture), plan.source, w, h, upright ? 0.0f : plan.rotation,
+                upright ? SDL_FPoint{} : plan.centre, upright ? 0 : plan.flip};
+  auto found = std::find_if(m_frames.begin(), m_frames.end(), [&](const Frame& f) { return f.key == key; });
+  if (found == m_frames.end()) {
+    Frame frame;
+    frame.key = key;
+    if (!Make(renderer, plan, frame)) return false;
+    frame.bytes = static_cast<size_t>(frame.place.w) * static_cast<size_t>(frame.place.h) * 4;
+    m_bytes += frame.bytes;
+    m_frames.push_back(std::move(frame));
+    found = m_frames.end() - 1;
+  }
+  found->lastUsed = m_frame;
+  const SDL_Rect place = found->place;
+  plan.texture = found->texture;
+  plan.source = {0, 0, place.w, place.h};
+  plan.dest = {static_cast<float>(x + place.x), static_cast<float>(y + place.y), static_cast<float>(place.w),
+               static_cast<float>(place.h)};
+  plan.centre = {};
+  plan.rotation = 0;
+  plan.flip = 0;
+  plan.pixelForPixel = true;
+  return true;
+}
+
+bool SpriteFrames::Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& made) {
+  SDL_Texture* texture = plan.texture;
+  const Key& key = made.key;
+  SDL_Rect& place = made.place;
+  Uint32 format = 0;
+  if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || SDL_BITSPERPIXEL(format) != 32) return false;
+  const bool upright = key.rotation == 0 && key.flip == 0;
+  place = upright ? SDL_Rect{0, 0, key.w, key.h} : TurnedArea(key.w, key.h, -key.rotation, key.centre);
+  if (static_cast<size_t>(place.w) * static_cast<size_t>(place.h) * 4 > kBudgetBytes / kLargestShare) return false;
+  made.facts = std::make_unique<TextureFacts>();
+
+  // The picture is copied as it is: no tint, no blending; the copy of the frame adds them.
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_ScaleMode scale = SDL_ScaleModeLinear;
+  SDL_GetTextureBlendMode(texture, &blend);
+  SDL_GetTextureScaleMode(texture, &scale);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
+  SDL_Texture* frame = nullptr;
+  if (upright) {
+    // Scaled as a scaled copy is, into a picture of the drawn size.
+    frame = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+    if (frame && (SDL_SetRenderTarget(renderer, frame) != 0 || SDL_RenderCopy(renderer, texture, &key.source, nullptr) != 0)) {
+      DestroyTexture(frame);
+      frame = nullptr;
+    }
+  } else {
+    // Turned copies are scaled first, smoothly for quarter turns, else to the nearest pixel (DrawSprite).
+    const bool quarter = std::remainder(key.rotation, 90.0f) == 0;
+    SDL_SetTextureScaleMode(texture, quarter ? scale : SDL_ScaleModeNearest);
+    SDL_Surface* pixels = ReadScaled(renderer, texture, format, key.source, key.w, key.h);
+    // In software a streaming texture's pixels are its own: the turn is written straight into them.
+    frame = pixels ? SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, place.w, place.h) : nullptr;
+    void* locked = nullptr;
+    int pitch = 0;
+    SDL_Surface* turned = frame && SDL_LockTexture(frame, nullptr, &locked, &pitch) == 0
+                              ? SDL_CreateRGBSurfaceWithFormatFrom(locked, place.w, place.h, 32, pitch, format)
+                              : nullptr;
+    if (turned) {
+      TurnPixels(*pixels, *turned, -key.rotation, key.centre, key.flip & SDL_FLIP_HORIZONTAL, key.flip & SDL_FLIP_VERTICAL);
+      made.facts->visible = VisibleBands(*turned);  // the corners a turn leaves clear, at least
+      SDL_FreeSurface(turned);
+      SDL_UnlockTexture(frame);
+    } else if (frame) {
+      DestroyTexture(frame);
+      frame = nullptr;
+    }
+  }
+  SDL_SetRenderTarget(renderer, previousTarget);
+  SDL_SetTextureScaleMode(texture, scale);
+  SDL_SetTextureBlendMode(texture, blend);
+  if (!frame) return false;
+  SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureUserData(frame, made.facts.get());
+  made.texture = frame;
+  return true;
+}
+
+SDL_Surface* SpriteFrames::ReadScaled(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, const SDL_Rect& part,
+                                      int w, int h) {
+  SDL_ScaleMode mode = SDL_ScaleModeNearest;
+  SDL_GetTextureScaleMode(texture, &mode);
+  Source& s = m_source;
+  if (s.pixels && s.texture == texture && s.generation == TextureGeneration(texture) && SameRect(s.part, part) &&
+      s.pixels->w == w && s.pixels->h == h && s.mode == mode && s.pixels->format->format == format) {
+    s.lastUsed = m_frame;
+    return s.pixels;
+  }
+  FreeSource();
+  SDL_Texture* target = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target) return nullptr;
+  SDL_Surface* pixels = nullptr;
+  if (SDL_SetRenderTarget(renderer, target) == 0 && SDL_RenderCopy(renderer, texture, &part, nullptr) == 0) {
+    pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    if (pixels && SDL_RenderReadPixels(renderer, nullptr, format, pixels->pixels, pixels->pitch) != 0) {
+      SDL_FreeSurface(pixels);
+      pixels = nullptr;
+    }
+  }
+  DestroyTexture(target);
+  if (pixels) s = {texture, TextureGeneration(texture), part, mode, pixels, m_frame};
+  return pixels;
+}
+
+void SpriteFrames::FreeSource() {
+  SDL_FreeSurface(m_source.pixels);
+  m_source = {};
+}
+
+size_t SpriteFrames::BytesInUse() const {
+  return m_bytes + (m_source.pixels ? static_cast<size_t>(m_source.pixels->pitch) * m_source.pixels->h : 0);
+}
+
+void SpriteFrames::EndFrame() {
+  EvictOverBudget();
+  if (m_source.pixels && m_source.lastUsed + kUnusedFrames < m_frame) FreeSource();
+  ++m_frame;
+  for (size_t i = m_frames.size(); i-- > 0;)
+    if (m_frames[i].lastUsed + kUnusedFrames < m_frame) Drop(i);
+}
+
+void SpriteFrames::Drop(size_t index) {
+  DestroyTexture(m_frames[index].texture);
+  m_bytes -= m_frames[index].bytes;
+  m_frames.erase(m_frames.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void SpriteFrames::EvictOverBudget() {
+  // Frames drawn this frame stay, even over budget: the next frame most likely draws them again.
+  while (m_bytes > kBudgetBytes) {
+    size_t oldest = m_frames.size();
+    for (size_t i = 0; i < m_frames.size(); ++i)
+      if (m_frames[i].lastUsed != m_frame && (oldest == m_frames.size() || m_frames[i].lastUsed < m_frames[oldest].lastUsed))
+        oldest = i;
+    if (oldest == m_frames.size()) return;
+    Drop(oldest);
+  }
+}
+
+void SpriteFrames::Release() {
+  FreeSource();
+  for (Frame& frame : m_frames) DestroyTexture(frame.texture);
+  m_frames.clear();
+  m_bytes = 0;
+}
+
+}  // namespace eng

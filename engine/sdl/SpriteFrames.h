@@ -1,0 +1,87 @@
+// Turned, mirrored and scaled copies of pictures, made once and kept while they are drawn. In
+// software a turned or scaled copy costs several plain ones, and it is paid again wherever the
+// picture is drawn (each part of the screen drawn again); a sprite that swayed or breathed into
+// a pose it then holds for a few frames (ambient motion) is copied from its frame instead, upright
+// and pixel for pixel, which also lets it be cut to any part like a plain copy. A frame holds
+// exactly the pixels SDL's software renderer would put down for the turned or scaled copy.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/sdl/SpriteDraw.h"
+#include "engine/sdl/TextureFacts.h"
+
+namespace eng {
+
+class SpriteFrames {
+ public:
+  /// Frames not drawn for this many frames go.
+  static constexpr uint64_t kUnusedFrames = 120;
+  /// Past this many bytes the frames drawn longest ago go first.
+  static constexpr size_t kBudgetBytes = 8u << 20;
+
+  SpriteFrames() = default;
+  ~SpriteFrames() { Release(); }
+  SpriteFrames(const SpriteFrames&) = delete;
+  SpriteFrames& operator=(const SpriteFrames&) = delete;
+
+  /// Makes a scaled, turned or mirrored copy a plain copy of its frame (made now if needed).
+  /// False, leaving the plan as it is, when it is a plain copy already or no frame can be made.
+  bool MakePlain(SDL_Renderer* renderer, SpriteDraw& plan);
+  /// A frame has been drawn: frames left unused long enough go, and over budget those drawn longest ago.
+  void EndFrame();
+  /// Destroys every frame; their renderer must still exist.
+  void Release();
+  size_t BytesInUse() const;
+  size_t Count() const { return m_frames.size(); }
+
+ private:
+  /// What a frame's pixels depend on: the picture, the part of it drawn, the drawn size, the turn
+  /// and its centre, the mirrors (scaled upright copies keep no turn or centre).
+  struct Key {
+    const SDL_Texture* texture;
+    uint64_t generation;
+    SDL_Rect source;
+    int w, h;
+    float rotation;
+    SDL_FPoint centre;
+    int flip;
+    bool operator==(const Key& o) const;
+  };
+  struct Frame {
+    Key key{};
+    SDL_Texture* texture = nullptr;
+    SDL_Rect place{};  ///< where its pixels go, relative to the copy's whole-pixel corner
+    size_t bytes = 0;
+    uint64_t lastUsed = 0;
+    std::unique_ptr<TextureFacts> facts;  ///< the texture's user data
+  };
+
+  /// Makes the frame's texture, place and facts; false when it cannot be made.
+  bool Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& frame);
+  /// The picture's part at w × h, as the renderer scales a copy before turning it (scaled with
+  /// the texture's scale mode); kept while the same picture is turned again and again.
+  SDL_Surface* ReadScaled(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, const SDL_Rect& part, int w, int h);
+  void FreeSource();
+  void Drop(size_t index);
+  void EvictOverBudget();
+
+  /// The last picture read back to be turned: a sway turns the same one into pose after pose.
+  struct Source {
+    const SDL_Texture* texture = nullptr;
+    uint64_t generation = 0;
+    SDL_Rect part{};
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    SDL_Surface* pixels = nullptr;
+    uint64_t lastUsed = 0;
+  };
+  Source m_source;
+  std::vector<Frame> m_frames;
+  size_t m_bytes = 0;
+  uint64_t m_frame = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,150 @@
+// Frames of turned and scaled copies: drawn from its frame, a copy puts down the very pixels the
+// software renderer puts down drawing it turned or scaled, and it can then be cut like a plain one.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+
+#include "engine/sdl/DrawCalls.h"
+#include "engine/sdl/DrawList.h"
+#include "engine/sdl/SpriteFrames.h"
+#include "engine/sdl/TextureGeneration.h"
+
+namespace lk::test {
+namespace {
+
+/// A software renderer on a 320 × 320 surface, a background of varied colours to blend over, and
+/// a 61 × 37 picture with every kind of alpha (clear, opaque, in between) in irregular patches.
+struct Bench {
+  Bench() {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 320, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    background = SDL_CreateRGBSurfaceWithFormat(0, 320, 320, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* back = static_cast<Uint32*>(background->pixels);
+    for (int i = 0; i < 320 * 320; ++i) back[i] = 0xff000000u | ((static_cast<Uint32>(i) * 2654435761u) >> 8);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 61, 37, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* p = static_cast<Uint32*>(picture->pixels);
+    for (int y = 0; y < picture->h; ++y)
+      for (int x = 0; x < picture->w; ++x) {
+        Uint32 alpha = (x / 7 + y / 5) % 3 == 0 ? 0 : (x + y) % 4 == 0 ? 255 : static_cast<Uint32>(40 + 3 * x);
+        p[y * picture->w + x] = alpha << 24 | static_cast<Uint32>(x * 4) << 16 | static_cast<Uint32>(y * 6) << 8 | 0x55;
+      }
+    texture = SDL_CreateTextureFromSurface(renderer, picture);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_FreeSurface(picture);
+  }
+  ~Bench() {
+    frames.Release();
+    eng::DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(background);
+    SDL_FreeSurface(surface);
+  }
+  /// The picture after drawing the plan over the background, cut to `area` when given.
+  std::vector<Uint32> Draw(const eng::SpriteDraw& plan, const SDL_Rect* area = nullptr) {
+    std::memcpy(surface->pixels, background->pixels, static_cast<size_t>(surface->pitch) * surface->h);
+    eng::DrawList list;
+    list.Clear({});
+    list.AddSprite(&plan, plan);
+    eng::DrawListCalls(renderer, list, true, area);
+    SDL_RenderFlush(renderer);
+    const auto* pixels = static_cast<const Uint32*>(surface->pixels);
+    return {pixels, pixels + 320 * 320};
+  }
+
+  SDL_Surface* surface = nullptr;
+  SDL_Surface* background = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SDL_Texture* texture = nullptr;
+  eng::SpriteFrames frames;
+};
+
+struct Copy {
+  const char* what;
+  SDL_Rect source;
+  SDL_FRect dest;
+  SDL_FPoint centre;
+  float rotation;
+  int flip;
+  Uint8 alpha;
+};
+
+size_t Differences(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
+  size_t n = 0;
+  for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+  return n;
+}
+
+TEST(SpriteFrames, DrawTheVeryPixelsOfATurnedOrScaledCopy) {
+  const Copy copies[] = {
+      {"a slight turn", {0, 0, 61, 37}, {100.4f, 90.7f, 61, 37}, {10.3f, 5.6f}, 1.37f, 0, 200},
+      {"a slight turn the other way", {0, 0, 61, 37}, {100, 90, 61, 37}, {0, 0}, -0.41f, 0, 255},
+      {"a steep turn, centred", {0, 0, 61, 37}, {120.5f, 120.5f, 61, 37}, {30.5f, 18.5f}, 37.5f, 0, 160},
+      {"a quarter turn, scaled", {0, 0, 61, 37}, {150.2f, 80.9f, 80.6f, 44.2f}, {40.3f, 22.1f}, 90, 0, 180},
+      {"three quarters, scaled down", {0, 0, 61, 37}, {150, 80, 50, 30}, {25.5f, 15}, -90, 0, 255},
+      {"a half turn", {0, 0, 61, 37}, {60, 200, 61, 37}, {30, 18}, 180, 0, 255},
+      {"mirrored, turned", {0, 0, 61, 37}, {40.6f, 40.2f, 61, 37}, {30, 18}, 12, SDL_FLIP_HORIZONTAL, 220},
+      {"mirrored upside down", {0, 0, 61, 37}, {40, 40, 61, 37}, {0, 0}, 0, SDL_FLIP_VERTICAL, 255},
+      {"turned and scaled", {0, 0, 61, 37}, {200.3f, 200.8f, 90.4f, 55.1f}, {45.2f, 27.5f}, -8.25f, 0, 128},
+      {"part of it, turned", {10, 0, 40, 37}, {90, 150, 40, 37}, {20, 18}, 5, 0, 255},
+      {"scaled up, upright", {0, 0, 61, 37}, {30.7f, 220.4f, 75.3f, 46.6f}, {}, 0, 0, 190},
+      {"scaled down, upright", {0, 0, 61, 37}, {230.2f, 20.9f, 40.5f, 24.2f}, {}, 0, 0, 255},
+      {"scaled, off the edge", {0, 0, 61, 37}, {290.5f, 300.1f, 70.2f, 40.7f}, {}, 0, 0, 230},
+      {"turned, off the edge", {0, 0, 61, 37}, {-20.3f, -10.6f, 61, 37}, {0, 0}, -3, 0, 255},
+  };
+  Bench b;
+  for (const Copy& c : copies) {
+    SCOPED_TRACE(c.what);
+    eng::SpriteDraw plan;
+    plan.texture = b.texture;
+    plan.source = c.source;
+    plan.dest = c.dest;
+    plan.centre = c.centre;
+    plan.rotation = c.rotation;
+    plan.flip = c.flip;
+    plan.tint = {255, 230, 200, c.alpha};
+    const std::vector<Uint32> turnedOrScaled = b.Draw(plan);
+
+    eng::SpriteDraw plain = plan;
+    ASSERT_TRUE(b.frames.MakePlain(b.renderer, plain));
+    EXPECT_TRUE(eng::CopiesExactlyInPart(plain));
+    EXPECT_EQ(Differences(b.Draw(plain), turnedOrScaled), 0u);
+    // Cut to a part of it, it draws that part of the same picture.
+    SDL_Rect area{static_cast<int>(c.dest.x) + 7, static_cast<int>(c.dest.y) + 5, 23, 19};
+    std::vector<Uint32> cut = b.Draw(plain, &area);
+    size_t wrong = 0;
+    for (int y = area.y; y < area.y + area.h; ++y)
+      for (int x = area.x; x < area.x + area.w; ++x)
+        if (x >= 0 && y >= 0 && x < 320 && y < 320) wrong += cut[y * 320 + x] != turnedOrScaled[y * 320 + x];
+    EXPECT_EQ(wrong, 0u);
+  }
+}
+
+TEST(SpriteFrames, AHeldPoseIsMadeOnceAndGoesWhenNoLongerDrawn) {
+  Bench b;
+  eng::SpriteDraw plan;
+  plan.texture = b.texture;
+  plan.source = {0, 0, 61, 37};
+  plan.dest = {50.5f, 60.25f, 61, 37};
+  plan.centre = {3, 4};
+  plan.rotation = 2.5f;
+  plan.tint = {255, 255, 255, 255};
+  eng::SpriteDraw first = plan, again = plan;
+  ASSERT_TRUE(b.frames.MakePlain(b.renderer, first));
+  b.frames.EndFrame();
+  ASSERT_TRUE(b.frames.MakePlain(b.renderer, again));
+  EXPECT_EQ(again.texture, first.texture) << "the same pose again: the same frame";
+  EXPECT_EQ(b.frames.Count(), 1u);
+  plan.rotation = 2.6f;
+  eng::SpriteDraw next = plan;
+  ASSERT_TRUE(b.frames.MakePlain(b.renderer, next));
+  EXPECT_NE(next.texture, first.texture);
+  EXPECT_FALSE(b.frames.MakePlain(b.renderer, again)) << "a plain copy needs no frame";
+  for (uint64_t i = 0; i <= eng::SpriteFrames::kUnusedFrames + 1; ++i) b.frames.EndFrame();
+  EXPECT_EQ(b.frames.Count(), 0u);
+  EXPECT_EQ(b.frames.BytesInUse(), 0u);
+}
+
+}  // namespace
+}  // namespace lk::test
