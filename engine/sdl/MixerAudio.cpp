@@ -41,6 +41,9 @@ class MixerAudio : public SilentAudio {
   }
 
   int Play(const std::string& clipPath, float volume, bool loop) override {
+    // A long clip (the music) streams from its file as it plays: decoded whole before it starts, it
+    // held the first frame up and took megabytes.
+    if (ClipLength(clipPath) > kLongestDecodedSeconds) return PlayStreamed(clipPath, volume, loop);
     Mix_Chunk* chunk = Chunk(clipPath);
     if (!chunk) return 0;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -54,34 +57,48 @@ class MixerAudio : public SilentAudio {
   }
 
   void Stop(int voice) override {
-    if (int channel = ChannelOf(voice); channel >= 0) Mix_HaltChannel(channel);
+    if (voice != 0 && voice == m_musicVoice)
+      StopMusic();
+    else if (int channel = ChannelOf(voice); channel >= 0)
+      Mix_HaltChannel(channel);
   }
 
   void SetVolume(int voice, float volume) override {
-    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, ToMixVolume(volume));
+    if (voice != 0 && voice == m_musicVoice)
+      Mix_VolumeMusic(ToMixVolume(volume));
+    else if (int channel = ChannelOf(voice); channel >= 0)
+      Mix_Volume(channel, ToMixVolume(volume));
   }
 
-  void PlayMusic(const std::string& clipPath, float volume) override {
-    StopMusic();
-    std::string file = m_clips.FileFor(clipPath);
-    if (file.empty()) return;
-    m_music = Mix_LoadMUS(file.c_str());
-    if (!m_music) return;
-    Mix_VolumeMusic(ToMixVolume(volume));
-    Mix_PlayMusic(m_music, -1);
-  }
+  void PlayMusic(const std::string& clipPath, float volume) override { PlayStreamed(clipPath, volume, true); }
 
   void StopMusic() override {
     Mix_HaltMusic();
     if (m_music) Mix_FreeMusic(m_music);
     m_music = nullptr;
+    m_musicVoice = 0;
   }
 
   bool HasDevice() const override { return true; }
 
  private:
   static constexpr int kChannels = 24;
+  /// Clips up to this long are decoded whole and mixed on channels; longer ones stream, one at a time.
+  static constexpr float kLongestDecodedSeconds = 5.0f;
   static int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+  /// Plays the clip as the one streamed clip (a new one ends the last), read from its file as it plays.
+  int PlayStreamed(const std::string& clipPath, float volume, bool loop) {
+    StopMusic();
+    std::string file = m_clips.FileFor(clipPath);
+    if (file.empty()) return 0;
+    m_music = Mix_LoadMUS(file.c_str());
+    if (!m_music) return 0;
+    Mix_VolumeMusic(ToMixVolume(volume));
+    if (Mix_PlayMusic(m_music, loop ? -1 : 1) != 0) return 0;
+    m_musicVoice = ++m_nextVoice;
+    return m_musicVoice;
+  }
 
   Mix_Chunk* Chunk(const std::string& clipPath) {
     if (auto it = m_chunks.find(clipPath); it != m_chunks.end()) return it->second;
@@ -103,6 +120,7 @@ class MixerAudio : public SilentAudio {
   std::map<int, int> m_channelOfVoice;
   std::map<int, int> m_voiceOnChannel;
   Mix_Music* m_music = nullptr;
+  int m_musicVoice = 0;  ///< the voice id of the streamed clip, 0 when none plays
 };
 
 }  // namespace
