@@ -38,7 +38,12 @@ void EditorTool::CheckBoard(std::function<void(const CheckVerdict&)> then) {
     return;
   }
   // A check of an earlier board still running is followed by one of this board (PollCheck).
-  if (!m_checkRun.Running()) m_checkRun.Start(BoardToCheck());
+  if (m_checkRun.Running()) {
+    m_checkAgain = true;
+    return;
+  }
+  m_checkRun.Start(BoardToCheck());
+  m_checkStartedAt = Time();
 }
 
 void EditorTool::PollCheck() {
@@ -46,12 +51,14 @@ void EditorTool::PollCheck() {
   if (!verdict) return;
   m_verdict = std::move(*verdict);
   m_verdictBoard = m_checkRun.Board();
-  if (!m_afterCheck) return;
+  const bool again = std::exchange(m_checkAgain, false);
+  if (!m_afterCheck && !again) return;
   if (!CurrentVerdict()) {
     m_checkRun.Start(BoardToCheck());  // the board changed while it was checked
+    m_checkStartedAt = Time();
     return;
   }
-  std::exchange(m_afterCheck, nullptr)(*m_verdict);
+  if (m_afterCheck) std::exchange(m_afterCheck, nullptr)(*m_verdict);
 }
 
 void EditorTool::UseVerdictAsHints() {
@@ -71,13 +78,15 @@ void EditorTool::DrawCheck(eng::DebugUi& ui, bool withButtons) {
   const CheckVerdict* verdict = CurrentVerdict();
   const bool running = m_checkRun.Running();
   if (withButtons) {
-    if (ui.Button("Check", {210, 60, 64, 30}, m_levelLoaded && !running)) CheckBoard();
+    if (ui.Button("Check", {210, 60, 64, 30}, m_levelLoaded)) CheckBoard();
     if (verdict && !verdict->hints.empty() && ui.Button("Use as hints", {282, 60, 96, 30})) UseVerdictAsHints();
   }
 
   constexpr float kLine = 140, kReasonLine = 160;
   if (running) {
-    ui.Badge("Checking the board...", {270, kLine}, kQuiet);
+    const int seconds = static_cast<int>(Time() - m_checkStartedAt);
+    ui.Badge(seconds < 1 ? "Checking the board..." : "Checking the board... " + std::to_string(seconds) + " s", {270, kLine},
+             kQuiet);
     return;
   }
   if (!verdict) return;

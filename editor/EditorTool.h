@@ -199,6 +199,9 @@ class EditorTool : public eng::Component, public TestPlay {
   std::optional<CheckVerdict> m_verdict;
   std::string m_verdictBoard;
   std::function<void(const CheckVerdict&)> m_afterCheck;
+  /// Check was asked for while a check of an earlier board ran: this board is checked next.
+  bool m_checkAgain = false;
+  double m_checkStartedAt = 0;
 
   // --- Undo and redo (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y) ---
   void UndoEdit();

@@ -125,6 +125,25 @@ TEST(EditorCheck, ASearchTooLargeGivesUpWithTheCountOfBoards) {
   EXPECT_EQ(CountText(999), "999");
 }
 
+// A board with more positions than a check goes through (ten 6-volt batteries) takes long enough
+// to edit the board while it runs: Check then checks the board as it is once the first is done.
+TEST(EditorCheck, ACheckAskedForWhileOneRunsChecksTheBoardAsItIsNext) {
+  EditorFixture f;
+  EditorTool& e = f.editor();
+  f.WriteLevel("volts", "GRID_TYPE,2,\nCHARGE,1,6,6,\nCHARGE,2,1,5,\nBATTERY_COLORS,2,1,2,1,2,2,1,2,2,2,\n"
+                        "BATTERY_VOLTS,6,6,6,6,6,6,6,6,6,6,\nBULB,4,3,\nNODE,4,3,4,2,4,2,\nNODE,3,5,2,5,2,5,\n"
+                        "COLLECTABLE_COLORED,4,6,3,1,\nCOLLECTABLE_COLORED,1,2,3,1,\n");
+  ASSERT_TRUE(f.Load("volts"));
+  f.Press(Key::F9);
+  ASSERT_TRUE(e.CheckRunning());
+  f.Click(f.Named("btn_blocker4"));  // an edit while it runs
+  f.Press(Key::F9);
+  f.SettleCheck();
+  ASSERT_NE(e.CurrentVerdict(), nullptr) << "the verdict is about the board as it is now";
+  EXPECT_EQ(e.CurrentVerdict()->outcome, Outcome::GaveUp) << e.CurrentVerdict()->Headline();
+  EXPECT_EQ(e.m_verdictBoard, e.BoardToCheck());
+}
+
 // A level whose lone charge hint mode switches off: the player's shortest win may lean on it, the
 // hints written by "Use as hints" win when Simulate plays them.
 TEST(EditorCheck, UseAsHintsThenSimulateWins) {
