@@ -159,7 +159,7 @@ class ScriptRun {
 
   bool Battery(const ScriptStep& step, int slot) {
     Game* game = Board();
-    const int count = game ? static_cast<int>(game->m_listBattery.size()) : 0;
+    const int count = game ? static_cast<int>(game->Pieces().Batteries().size()) : 0;
     if (slot >= count)
       return Fail(step, "a battery in slot " + std::to_string(slot), std::to_string(count) + " battery slots");
     return PlayToken(step, {SimToken::Kind::Tap, slot, 0});

@@ -61,8 +61,8 @@ constexpr double kMaxSeconds = 600;
 bool Finished(const Game& g) { return g.Play().IsOver(); }
 
 bool AnyChargeMoving(const Game& g) {
-  return g.Play().Moving() || (g.m_redChargeScript && g.m_redChargeScript->m_moving) ||
-         (g.m_blueChargeScript && g.m_blueChargeScript->m_moving);
+  return g.Play().Moving() || (g.Pieces().RedCharge() && g.Pieces().RedCharge()->m_moving) ||
+         (g.Pieces().BlueCharge() && g.Pieces().BlueCharge()->m_moving);
 }
 
 /// The board reads taps and this battery takes them. A charge may still be blending between two
@@ -127,11 +127,11 @@ bool PlaySimToken(eng::Engine& engine, eng::HeadlessRunner& runner, const SimTok
     what = "w" + std::to_string(token.seconds) + ": waited";
     return true;
   }
-  if (token.slot >= static_cast<int>(g->m_listBattery.size())) {
+  if (token.slot >= static_cast<int>(g->Pieces().Batteries().size())) {
     what = std::to_string(token.slot) + ": no battery in this slot";
     return true;
   }
-  eng::Ref<Battery> battery = g->m_listBattery[token.slot];
+  eng::Ref<Battery> battery = g->Pieces().Batteries()[token.slot];
   if (token.kind == SimToken::Kind::Tap) {
     int voltsBefore = battery ? battery->m_volts : 0;
     if (!replay.StepUntil([&](const Game& game) { return ReadyForTap(game, battery.get()); })) {
@@ -149,8 +149,8 @@ bool PlaySimToken(eng::Engine& engine, eng::HeadlessRunner& runner, const SimTok
            : after->Play().TapsAccepted() == before            ? "refused"
                                                                : "tapped";
     g = replay.game();
-    if (g) what += "; red " + CellText(g->m_redChargeScript->m_targetRow, g->m_redChargeScript->m_targetCol) +
-                   " blue " + CellText(g->m_blueChargeScript->m_targetRow, g->m_blueChargeScript->m_targetCol);
+    if (g) what += "; red " + CellText(g->Pieces().RedCharge()->m_targetRow, g->Pieces().RedCharge()->m_targetCol) +
+                   " blue " + CellText(g->Pieces().BlueCharge()->m_targetRow, g->Pieces().BlueCharge()->m_targetCol);
     what = std::to_string(token.slot) + ": " + what;
     return true;
   }
@@ -208,19 +208,19 @@ SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::st
       result.enemy = EnemyName(g->m_scoreboardEnemy);
       result.chargeDied = g->m_chargeDied;
     }
-    if (g->m_redChargeScript) result.red[0] = g->m_redChargeScript->m_row, result.red[1] = g->m_redChargeScript->m_col;
-    if (g->m_blueChargeScript)
-      result.blue[0] = g->m_blueChargeScript->m_row, result.blue[1] = g->m_blueChargeScript->m_col;
-    if (g->m_redChargeScript) {
-      eng::GameObject* element = g->m_redChargeScript->m_anchorGO.get();
-      for (size_t guard = 0; element && guard <= g->m_listNode.size(); ++guard) {
+    if (g->Pieces().RedCharge()) result.red[0] = g->Pieces().RedCharge()->m_row, result.red[1] = g->Pieces().RedCharge()->m_col;
+    if (g->Pieces().BlueCharge())
+      result.blue[0] = g->Pieces().BlueCharge()->m_row, result.blue[1] = g->Pieces().BlueCharge()->m_col;
+    if (g->Pieces().RedCharge()) {
+      eng::GameObject* element = g->Pieces().RedCharge()->m_anchorGO.get();
+      for (size_t guard = 0; element && guard <= g->Pieces().Nodes().size(); ++guard) {
         Node* node = element->GetComponent<Node>();
         if (!node) break;
         result.chain.emplace_back(node->m_row, node->m_col);
         element = node->m_anchorGO.get();
       }
     }
-    for (auto& battery : g->m_listBattery) result.volts.push_back(battery ? battery->m_volts : 0);
+    for (auto& battery : g->Pieces().Batteries()) result.volts.push_back(battery ? battery->m_volts : 0);
     result.stars = g->m_starsCollected;
   }
   result.frames = static_cast<long>(engine.GetClock().FrameCount() - startFrame);

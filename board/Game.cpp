@@ -48,14 +48,7 @@ void Game::Awake() {
 
 void Game::OnDestroy() {
   // Pieces own scene objects: let them go while the scene still exists.
-  m_listInsulators.clear();
-  m_listLoneCharges.clear();
-  m_listCollectables.clear();
-  m_listConductors.clear();
-  m_listSemiconductors.clear();
-  m_listBlockers.clear();
-  m_buttonCage.reset();
-  m_listCageOnly.clear();
+  m_pieces.Clear();
 }
 
 void Game::Start() {
@@ -96,12 +89,12 @@ void Game::StartGame() {
 }
 
 eng::Routine Game::SpawnBatteries() {
-  std::vector<int> order(m_listBattery.size());
+  std::vector<int> order(m_pieces.Batteries().size());
   std::iota(order.begin(), order.end(), 0);
   int n = static_cast<int>(order.size());
   for (int i = 0; i < n; ++i) std::swap(order[i], order[random().Range(i, n)]);
   for (int index : order) {
-    if (Battery* battery = m_listBattery[index].get()) battery->SpawnBattery();
+    if (Battery* battery = m_pieces.Batteries()[index].get()) battery->SpawnBattery();
     co_await eng::WaitSeconds(0.1f);
   }
 }
@@ -136,9 +129,9 @@ void Game::Update() {
     return;
   }
   if (m_play.State() != GameState::PLAYING || m_videoContinueShown) return;
-  for (auto& insulator : m_listInsulators) insulator->Update();
-  for (auto& loneCharge : m_listLoneCharges) loneCharge->Update();
-  for (size_t i = 0; i < m_listCollectables.size(); ++i) m_listCollectables[i]->Update();
+  for (auto& insulator : m_pieces.Insulators()) insulator->Update();
+  for (auto& loneCharge : m_pieces.LoneCharges()) loneCharge->Update();
+  for (size_t i = 0; i < m_pieces.Collectables().size(); ++i) m_pieces.Collectables()[i]->Update();
   if (!m_play.Moving()) {
     PlayKeptTap();
     CheckTap();
@@ -166,17 +159,17 @@ void Game::CheckReplayCountForHintsPrompt() {
 }
 
 void Game::CheckGameWon() {
-  if (!m_redChargeScript || !m_blueChargeScript || !m_bulbScript) return;
+  if (!m_pieces.RedCharge() || !m_pieces.BlueCharge() || !m_pieces.TheBulb()) return;
   // A won or lost level is over: a move that ends afterwards wins nothing (nor twice).
   if (m_play.IsOver()) return;
-  if (m_redChargeScript->m_moving || m_blueChargeScript->m_moving) return;
+  if (m_pieces.RedCharge()->m_moving || m_pieces.BlueCharge()->m_moving) return;
   int k = 0;
-  for (const Charge* c : {m_redChargeScript.get(), m_blueChargeScript.get()})
-    if (c->m_row == m_bulbScript->m_row && c->m_col == m_bulbScript->m_col) ++k;
-  bool united = k == 2 && m_bulbNodeGO && m_redChargeScript->m_anchorGO == m_bulbNodeGO && m_bulbNodeScript &&
-                m_bulbNodeScript->m_anchorGO.get() == &m_blueChargeScript->gameObject();
+  for (const Charge* c : {m_pieces.RedCharge(), m_pieces.BlueCharge()})
+    if (c->m_row == m_pieces.TheBulb()->m_row && c->m_col == m_pieces.TheBulb()->m_col) ++k;
+  bool united = k == 2 && m_pieces.BulbNodeObject() && m_pieces.RedCharge()->m_anchorGO == m_pieces.BulbNodeObject() && m_pieces.BulbNode() &&
+                m_pieces.BulbNode()->m_anchorGO.get() == &m_pieces.BlueCharge()->gameObject();
   if (united) GameWonSequence();
-  if (auto* sprite = m_bulbScript->Sprite()) sprite->SetAlpha(k == 0 ? 1.0f : 0.5f);
+  if (auto* sprite = m_pieces.TheBulb()->Sprite()) sprite->SetAlpha(k == 0 ? 1.0f : 0.5f);
 }
 
 void Game::GameWonSequence() {
@@ -185,8 +178,8 @@ void Game::GameWonSequence() {
     sounds->PlayGameWon();
   }
   if (m_menuIngameScript) m_menuIngameScript->HideHUD();
-  m_redChargeScript->GameEndTrigger();
-  m_blueChargeScript->GameEndTrigger();
+  m_pieces.RedCharge()->GameEndTrigger();
+  m_pieces.BlueCharge()->GameEndTrigger();
   ActivateFilament();
   StartRoutine("MakeBGPartsBrighter", MakeBGPartsBrighter());
   m_play.SetState(GameState::WON);
@@ -214,52 +207,52 @@ void Game::GameWonSequence() {
 }
 
 void Game::ShowBulbFinal() {
-  if (!m_bulbScript || !m_bulbScript->IsAlive()) return;
-  if (auto* sprite = m_bulbScript->Sprite()) sprite->SetAlpha(1.0f);
-  m_bulbScript->GameEndGlow();
+  if (!m_pieces.TheBulb() || !m_pieces.TheBulb()->IsAlive()) return;
+  if (auto* sprite = m_pieces.TheBulb()->Sprite()) sprite->SetAlpha(1.0f);
+  m_pieces.TheBulb()->GameEndGlow();
 }
 
 void Game::RestoreBulbOpacity() {
-  if (m_bulbScript && m_bulbScript->IsAlive())
-    if (auto* sprite = m_bulbScript->Sprite()) sprite->SetAlpha(1.0f);
+  if (m_pieces.TheBulb() && m_pieces.TheBulb()->IsAlive())
+    if (auto* sprite = m_pieces.TheBulb()->Sprite()) sprite->SetAlpha(1.0f);
 }
 
 void Game::DestroyBatteries() {
-  for (auto& battery : m_listBattery)
+  for (auto& battery : m_pieces.Batteries())
     if (battery) battery->DestroyBattery();
 }
 
 void Game::DestroyNodes() {
-  for (auto& node : m_listNode)
+  for (auto& node : m_pieces.Nodes())
     if (node) node->DestroyNode();
 }
 
 void Game::DestroyCollectables() {
   // From the last to the first; each one takes itself out of the list. Invisible coins stay.
-  for (size_t i = m_listCollectables.size(); i-- > 0;)
-    if (m_listCollectables[i]->m_color != 4) m_listCollectables[i]->DestroyCollectable();
+  for (size_t i = m_pieces.Collectables().size(); i-- > 0;)
+    if (m_pieces.Collectables()[i]->m_color != 4) m_pieces.Collectables()[i]->DestroyCollectable();
 }
 
 void Game::DestroyInsulators() {
   // Last to first: each one takes itself out of the list, leaving the earlier ones where they are.
-  for (size_t i = m_listInsulators.size(); i-- > 0;) m_listInsulators[i]->DestroyInsulator();
+  for (size_t i = m_pieces.Insulators().size(); i-- > 0;) m_pieces.Insulators()[i]->DestroyInsulator();
 }
 
 void Game::DestroyConductors() {
   // From the last to the first; each one takes itself out of the list.
-  for (size_t i = m_listConductors.size(); i-- > 0;) m_listConductors[i]->DestroyConductor();
+  for (size_t i = m_pieces.Conductors().size(); i-- > 0;) m_pieces.Conductors()[i]->DestroyConductor();
 }
 
 void Game::DestroySemiconductors() {
-  for (size_t i = m_listSemiconductors.size(); i-- > 0;) m_listSemiconductors[i]->DestroySemiconductor();
+  for (size_t i = m_pieces.Semiconductors().size(); i-- > 0;) m_pieces.Semiconductors()[i]->DestroySemiconductor();
 }
 
 void Game::DestroyLoneCharges() {
-  for (size_t i = m_listLoneCharges.size(); i-- > 0;) m_listLoneCharges[i]->DestroyLoneCharge();
+  for (size_t i = m_pieces.LoneCharges().size(); i-- > 0;) m_pieces.LoneCharges()[i]->DestroyLoneCharge();
 }
 
 void Game::DestroyCage() {
-  if (m_buttonCage) m_buttonCage->DestroyCage();
+  if (m_pieces.TheButtonCage()) m_pieces.TheButtonCage()->DestroyCage();
 }
 
 void Game::UpdateStarsCollected() {
@@ -292,7 +285,7 @@ void Game::GameLost(int charge, ScoreBoard_Enemy enemy) {
 }
 
 void Game::ExplodeCharge(int color, ScoreBoard_Enemy enemy) {
-  Charge* charge = color == 1 ? m_redChargeScript.get() : m_blueChargeScript.get();
+  Charge* charge = color == 1 ? m_pieces.RedCharge() : m_pieces.BlueCharge();
   if (!charge || !charge->IsAlive()) return;
   if (eng::GameObject* fx = CreateAt(color == 1 ? "ChargeRedDeathFx" : "ChargeBlueDeathFx", charge->gameObject().Position()))
     fx->SetParent(&charge->gameObject());
@@ -312,7 +305,7 @@ void Game::GameLostVideoNoContinue() {
   m_play.SetState(GameState::LOST);
 
   auto sadOrExplode = [this, enemy](int color) {
-    Charge* other = color == 1 ? m_redChargeScript.get() : m_blueChargeScript.get();
+    Charge* other = color == 1 ? m_pieces.RedCharge() : m_pieces.BlueCharge();
     if (m_bothChargesExplode)
       ExplodeCharge(color, enemy);
     else if (other)
@@ -323,7 +316,7 @@ void Game::GameLostVideoNoContinue() {
     if (auto* sounds = Sounds()) sounds->PlayChargeExplode(1.2f);
     if (enemy == ScoreBoard_Enemy::INSULATOR && m_insulatorKiller) m_insulatorKiller->KillPlayer(charge);
     if (enemy == ScoreBoard_Enemy::STRING && charge == 1) {
-      if (m_redChargeScript) m_redChargeScript->MoveLineBreakFX();
+      if (m_pieces.RedCharge()) m_pieces.RedCharge()->MoveLineBreakFX();
       ExplodeCharge(1, enemy);
       sadOrExplode(2);
       StartRoutine("GameLostDelay", GameLostDelay(charge, enemy));
@@ -336,7 +329,7 @@ void Game::GameLostVideoNoContinue() {
     sadOrExplode(1);
   } else if (charge == 1) {
     ExplodeCharge(1, enemy);
-    if (enemy == ScoreBoard_Enemy::INSULATOR && m_redChargeScript) m_redChargeScript->DestroyLinesDelayed(1.2f);
+    if (enemy == ScoreBoard_Enemy::INSULATOR && m_pieces.RedCharge()) m_pieces.RedCharge()->DestroyLinesDelayed(1.2f);
     sadOrExplode(2);
   }
   StartRoutine("GameLostDelay", GameLostDelay(charge, enemy));

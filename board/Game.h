@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/BoardGrid.h"
+#include "board/PieceLists.h"
 #include "board/PlayState.h"
 #include "board/Rules.h"
 #include "engine/core/Component.h"
@@ -61,6 +62,14 @@ class Game : public eng::Component {
 
   // --- Board geometry ---
   eng::Vec3 GetPosFromRowCol(int row, int col) const;
+  /// The pieces: charges, bulb, string, batteries and the lists of every other kind.
+  const PieceLists& Pieces() const { return m_pieces; }
+  /// A piece takes itself off the board: it reads as gone at once, its memory goes in the flush.
+  void RemovePiece(InsulatorBase& piece) { m_pieces.Remove(piece); }
+  void RemovePiece(LoneChargeBase& piece) { m_pieces.Remove(piece); }
+  void RemovePiece(CollectableColored& piece) { m_pieces.Remove(piece); }
+  void RemovePiece(ConductorBase& piece) { m_pieces.Remove(piece); }
+  void RemovePiece(SemiconductorBase& piece) { m_pieces.Remove(piece); }
   /// The grid: its size, cells, background and tile guide.
   const BoardGrid& Grid() const { return m_grid; }
   eng::Vec3 GetTopLeftGrid() const { return {m_grid.TopLeftX(), m_grid.TopLeftY(), 0}; }
@@ -123,9 +132,11 @@ class Game : public eng::Component {
   bool HasKeptTap() const { return m_play.HasKeptTap(); }
   void SetChargePushDirection(int color, int dir, int push);
   eng::Vec2 GetAdjacentCellFromPush(int chargeColor, int row, int col) const;
-  bool IsChargeBlocked(int targetRow, int targetCol) const;
-  bool IsLoneChargePresent(const Charge& chargeScript, int row, int col) const;
-  bool IsChargeCageMoveAllowed(const Charge& chargeScript, int row, int col) const;
+  bool IsChargeBlocked(int targetRow, int targetCol) const { return m_pieces.IsChargeBlocked(targetRow, targetCol); }
+  bool IsLoneChargePresent(const Charge& charge, int row, int col) const { return m_pieces.IsLoneChargePresent(charge, row, col); }
+  bool IsChargeCageMoveAllowed(const Charge& charge, int row, int col) const {
+    return m_pieces.IsChargeCageMoveAllowed(charge, row, col);
+  }
   /// The push direction last given to a charge: (±1, 0) along rows, (0, ±1) along columns.
   eng::Vec2 PushDirection(int color) const { return m_play.PushDirection(color); }
 
@@ -224,29 +235,7 @@ class Game : public eng::Component {
   /// The string recorder, set up with the scene.
   eng::Ref<GameRecorder> m_gameRecorder;
 
-  // --- Pieces ---
-  std::vector<eng::Ref<eng::GameObject>> m_listCharge;
-  eng::Ref<Charge> m_redChargeScript;
-  eng::Ref<Charge> m_blueChargeScript;
-  eng::Ref<eng::GameObject> m_bulbGO;
-  eng::Ref<Bulb> m_bulbScript;
-  std::vector<eng::Ref<Node>> m_listNode;
-  std::vector<eng::Ref<Node>> m_listEmptyNode;
-  int m_totalNodes = 0;
-  eng::Ref<eng::GameObject> m_bulbNodeGO;
-  eng::Ref<Node> m_bulbNodeScript;
-  std::vector<eng::Ref<Battery>> m_listBattery;
-  std::vector<std::shared_ptr<InsulatorBase>> m_listInsulators;
-  std::vector<std::shared_ptr<LoneChargeBase>> m_listLoneCharges;
-  std::vector<std::shared_ptr<CollectableColored>> m_listCollectables;
-  eng::Ref<CollectableColored> m_memento;
-  std::vector<std::shared_ptr<ConductorBase>> m_listConductors;
-  std::vector<eng::Ref<eng::GameObject>> m_listCondFace;
-  std::vector<std::shared_ptr<SemiconductorBase>> m_listSemiconductors;
-  std::vector<eng::Ref<eng::GameObject>> m_listSemiBody;
-  std::vector<std::shared_ptr<BlockerBase>> m_listBlockers;
-  std::unique_ptr<ButtonCage> m_buttonCage;
-  std::vector<std::unique_ptr<CageOnly>> m_listCageOnly;
+  // --- Hints of the level file ---
   std::vector<int> m_listHints;
   int m_hintsGridType = -1;
 
@@ -309,6 +298,7 @@ class Game : public eng::Component {
   eng::Routine SimulateHints();
 
   BoardGrid m_grid;
+  PieceLists m_pieces;
   PlayState m_play;
   std::string m_loadError;
   int m_collectablesMade = 0;

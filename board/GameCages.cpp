@@ -14,12 +14,12 @@ void DestroyWall(eng::Ref<eng::GameObject>& wall) {
 }  // namespace
 
 void Game::SetCageBorders() {
-  if (Shared(engine()).m_currentLocation != 4 || !m_buttonCage) return;
-  ButtonCage& button = *m_buttonCage;
-  for (auto& a : m_listCageOnly) {
+  if (Shared(engine()).m_currentLocation != 4 || !m_pieces.TheButtonCage()) return;
+  ButtonCage& button = *m_pieces.TheButtonCage();
+  for (auto& a : m_pieces.CagesOnly()) {
     // Against the other cages without button: only this cell's own walls go here; the
     // neighbour's wall facing it goes on the neighbour's turn.
-    for (auto& b : m_listCageOnly) {
+    for (auto& b : m_pieces.CagesOnly()) {
       if (b.get() == a.get()) continue;
       if (b->m_col == a->m_col && a->m_row - b->m_row == 1) DestroyWall(a->m_topGO);
       if (b->m_col == a->m_col && b->m_row == a->m_row + 1) DestroyWall(a->m_bottomGO);

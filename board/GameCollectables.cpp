@@ -7,8 +7,8 @@ namespace lk {
 
 void Game::RemoveAlreadyCollectedCollectable() {
   // From the last to the first: each removal takes the collectable out of the list.
-  for (size_t i = m_listCollectables.size(); i-- > 0;)
-    if (m_listCollectables[i]->IsAlreadyCollected()) m_listCollectables[i]->RemoveCollectable();
+  for (size_t i = m_pieces.Collectables().size(); i-- > 0;)
+    if (m_pieces.Collectables()[i]->IsAlreadyCollected()) m_pieces.Collectables()[i]->RemoveCollectable();
 }
 
 }  // namespace lk

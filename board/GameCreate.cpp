@@ -27,12 +27,12 @@ void Game::CreateCharge(int color, int row, int col) {
     object = scene().CreateObject(color == 1 ? "charge_red_2" : "charge_blue_2");
     object->AddComponent<Charge>()->m_color = color == 1 ? 1 : 2;
   }
-  m_listCharge.push_back(object->Self());
+  m_pieces.AddChargeObject(object->Self());
   Charge* charge = object->GetComponent<Charge>();
   if (!charge) return;
   charge->m_gameScript = RefTo<Game>();
   charge->SetRowColParams({row, col, false});
-  (color == 1 ? m_redChargeScript : m_blueChargeScript) = charge->RefTo<Charge>();
+  m_pieces.SetCharge(color, charge->RefTo<Charge>());
 }
 
 void Game::CreateBulb(int row, int col) {
@@ -41,11 +41,11 @@ void Game::CreateBulb(int row, int col) {
     object = scene().CreateObject("bulb");
     object->AddComponent<Bulb>();
   }
-  m_bulbGO = object->Self();
-  m_bulbScript = object->GetRef<Bulb>();
-  if (!m_bulbScript) return;
-  m_bulbScript->SetRowColParams({row, col});
-  if (m_testPlay) m_bulbScript->m_glowSteadyFX.reset();  // a test play's win shows the bulb's glow only
+  m_pieces.SetBulb(object->Self(), object->GetRef<Bulb>());
+  Bulb* bulb = m_pieces.TheBulb();
+  if (!bulb) return;
+  bulb->SetRowColParams({row, col});
+  if (m_testPlay) bulb->m_glowSteadyFX.reset();  // a test play's win shows the bulb's glow only
 }
 
 namespace {
@@ -72,30 +72,27 @@ void ApplyHalfCellShift(const Game& game, Node& node) {
 
 void Game::CreateNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol) {
   Node* node = MakeNode(*this, "Prefabs/Node/node_new_1", row, col, redRow, redCol, blueRow, blueCol);
-  m_listNode.push_back(node->RefTo<Node>());
-  ++m_totalNodes;
-  if (m_bulbScript && row == m_bulbScript->m_row && col == m_bulbScript->m_col) {
-    m_bulbNodeGO = node->gameObject().Self();
-    m_bulbNodeScript = node->RefTo<Node>();
-    node->m_bulbNode = true;
-  }
+  const Bulb* bulb = m_pieces.TheBulb();
+  const bool onBulb = bulb && row == bulb->m_row && col == bulb->m_col;
+  m_pieces.AddNode(node->RefTo<Node>(), onBulb);
+  if (onBulb) node->m_bulbNode = true;
   ApplyHalfCellShift(*this, *node);
 }
 
 void Game::CreateEmptyNode(int row, int col, int redRow, int redCol, int blueRow, int blueCol) {
   Node* node = MakeNode(*this, "Prefabs/Node/node", row, col, redRow, redCol, blueRow, blueCol);
-  m_listEmptyNode.push_back(node->RefTo<Node>());
+  m_pieces.AddEmptyNode(node->RefTo<Node>());
   ApplyHalfCellShift(*this, *node);
 }
 
 void Game::SetAnchors() {
-  if (m_listCharge.size() < 2) return;
-  eng::GameObject* blue = m_listCharge[1].get();
-  Charge* red = m_listCharge[0] ? m_listCharge[0]->GetComponent<Charge>() : nullptr;
+  if (m_pieces.ChargeObjects().size() < 2) return;
+  eng::GameObject* blue = m_pieces.ChargeObjects()[1].get();
+  Charge* red = m_pieces.ChargeObjects()[0] ? m_pieces.ChargeObjects()[0]->GetComponent<Charge>() : nullptr;
   if (!red) return;
-  red->SetAnchor(m_listNode.empty() ? blue : &m_listNode.front()->gameObject());
-  for (size_t i = 0; i < m_listNode.size(); ++i)
-    if (m_listNode[i]) m_listNode[i]->SetAnchor(i + 1 < m_listNode.size() ? &m_listNode[i + 1]->gameObject() : blue);
+  red->SetAnchor(m_pieces.Nodes().empty() ? blue : &m_pieces.Nodes().front()->gameObject());
+  for (size_t i = 0; i < m_pieces.Nodes().size(); ++i)
+    if (m_pieces.Nodes()[i]) m_pieces.Nodes()[i]->SetAnchor(i + 1 < m_pieces.Nodes().size() ? &m_pieces.Nodes()[i + 1]->gameObject() : blue);
 }
 
 void Game::CreateBatteries(const std::vector<int>& colors, const std::vector<int>& volts) {
@@ -119,7 +116,7 @@ void Game::PlaceBattery(int slot, eng::Vec3 position, float angle, int left, int
   }
   Battery* battery = object->GetComponent<Battery>();
   if (!battery) battery = object->AddComponent<Battery>();
-  m_listBattery.push_back(battery->RefTo<Battery>());
+  m_pieces.AddBattery(battery->RefTo<Battery>());
   battery->SetParams({angle, left, right, top, bottom, dir, volts.at(slot)});
 }
 
@@ -150,54 +147,54 @@ void Game::CreateBatteriesMore(const std::vector<int>& colors, const std::vector
   }
 }
 
-void Game::CreateInsulatorStatic(int row, int col) { m_listInsulators.push_back(std::make_shared<InsulatorStatic>(*this, row, col)); }
+void Game::CreateInsulatorStatic(int row, int col) { m_pieces.Add(std::make_shared<InsulatorStatic>(*this, row, col)); }
 
 void Game::CreateInsulatorTwoPoint(int row, int col, int targetRow, int targetCol, float speed, float waitTime) {
-  m_listInsulators.push_back(std::make_shared<InsulatorTwoPoint>(*this, row, col, targetRow, targetCol, speed, waitTime));
+  m_pieces.Add(std::make_shared<InsulatorTwoPoint>(*this, row, col, targetRow, targetCol, speed, waitTime));
 }
 
 void Game::CreateLoneChargeStatic(int row, int col, int color, float fieldStrength) {
-  m_listLoneCharges.push_back(std::make_shared<LoneChargeStatic>(*this, row, col, color, fieldStrength));
+  m_pieces.Add(std::make_shared<LoneChargeStatic>(*this, row, col, color, fieldStrength));
 }
 
 void Game::CreateLoneChargeVaryField(int row, int col, int color, float fieldStrengthStart, float fieldStrengthTarget) {
-  m_listLoneCharges.push_back(std::make_shared<LoneChargeVaryField>(*this, row, col, color, fieldStrengthStart, fieldStrengthTarget));
+  m_pieces.Add(std::make_shared<LoneChargeVaryField>(*this, row, col, color, fieldStrengthStart, fieldStrengthTarget));
 }
 
 void Game::CreateButtonCage(int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor) {
-  m_buttonCage = std::make_unique<ButtonCage>(*this, buttonRow, buttonCol, cageRow, cageCol, chargeColor);
+  m_pieces.SetButtonCage(std::make_unique<ButtonCage>(*this, buttonRow, buttonCol, cageRow, cageCol, chargeColor));
 }
 
-void Game::CreateCageOnly(int row, int col, int color) { m_listCageOnly.push_back(std::make_unique<CageOnly>(*this, row, col, color)); }
+void Game::CreateCageOnly(int row, int col, int color) { m_pieces.AddCageOnly(std::make_unique<CageOnly>(*this, row, col, color)); }
 
-void Game::CreateConductorSingle(int row, int col) { m_listConductors.push_back(std::make_shared<ConductorSingle>(*this, row, col)); }
+void Game::CreateConductorSingle(int row, int col) { m_pieces.Add(std::make_shared<ConductorSingle>(*this, row, col)); }
 
 void Game::CreateConductorTranslator(int row, int col, int targetRow, int targetCol, int angle) {
-  m_listConductors.push_back(std::make_shared<ConductorTranslator>(*this, row, col, targetRow, targetCol, angle));
+  m_pieces.Add(std::make_shared<ConductorTranslator>(*this, row, col, targetRow, targetCol, angle));
 }
 
 void Game::CreateConductorBlocker(int row, int col, int angle, int type) {
-  m_listConductors.push_back(std::make_shared<ConductorBlocker>(*this, row, col, angle, type));
+  m_pieces.Add(std::make_shared<ConductorBlocker>(*this, row, col, angle, type));
 }
 
 void Game::CreateConductorBender(int row, int col, int benderRow, int benderCol, int targetRow, int targetCol, int angle) {
-  m_listConductors.push_back(std::make_shared<ConductorBender>(*this, row, col, benderRow, benderCol, targetRow, targetCol, angle));
+  m_pieces.Add(std::make_shared<ConductorBender>(*this, row, col, benderRow, benderCol, targetRow, targetCol, angle));
 }
 
 void Game::CreateConductorFace(float x, float y, float angle) {
-  if (eng::GameObject* face = CreateAt("Prefabs/conductor_face", {x, y, 0}, angle)) m_listCondFace.push_back(face->Self());
+  if (eng::GameObject* face = CreateAt("Prefabs/conductor_face", {x, y, 0}, angle)) m_pieces.AddConductorFace(face->Self());
 }
 
 void Game::CreateSemiconductorSingle(int row, int col) {
-  m_listSemiconductors.push_back(std::make_shared<SemiconductorSingle>(*this, row, col));
+  m_pieces.Add(std::make_shared<SemiconductorSingle>(*this, row, col));
 }
 
 void Game::CreateSemiconductorBlocker(int row, int col) {
-  m_listSemiconductors.push_back(std::make_shared<SemiconductorBlocker>(*this, row, col));
+  m_pieces.Add(std::make_shared<SemiconductorBlocker>(*this, row, col));
 }
 
 void Game::CreateSemiconductorTranslator(int row, int col, int targetRow, int targetCol, int dir) {
-  m_listSemiconductors.push_back(std::make_shared<SemiconductorTranslator>(*this, row, col, targetRow, targetCol, dir));
+  m_pieces.Add(std::make_shared<SemiconductorTranslator>(*this, row, col, targetRow, targetCol, dir));
 }
 
 void Game::CreateSemiconductorBody(float x, float y, float angle, int type) {
@@ -208,25 +205,25 @@ void Game::CreateSemiconductorBody(float x, float y, float angle, int type) {
   SemiconductorBody* script = body->GetComponent<SemiconductorBody>();
   if (!script) script = body->AddComponent<SemiconductorBody>();
   script->m_type = type;
-  m_listSemiBody.push_back(body->Self());
+  m_pieces.AddSemiconductorBody(body->Self());
 }
 
 void Game::CreateCollectableColored(int row, int col, int color, int points) {
   auto collectable = std::make_shared<CollectableColored>(*this, row, col, color, points);
-  if (collectable->IsMemento()) m_memento = collectable;
-  m_listCollectables.push_back(std::move(collectable));
+  const bool memento = collectable->IsMemento();
+  m_pieces.Add(std::move(collectable), memento);
 }
 
 void Game::CreateBlocker2(int row, int col, int row2, int col2) {
   auto blocker = std::make_shared<Blocker2>(*this, row, col, row2, col2);
   if (blocker->m_GO) m_grid.AddBackgroundPart(blocker->m_GO);
-  m_listBlockers.push_back(std::move(blocker));
+  m_pieces.Add(std::move(blocker));
 }
 
 void Game::CreateBlocker4(int row, int col) {
   auto blocker = std::make_shared<Blocker4>(*this, row, col);
   if (blocker->m_GO) m_grid.AddBackgroundPart(blocker->m_GO);
-  m_listBlockers.push_back(std::move(blocker));
+  m_pieces.Add(std::move(blocker));
 }
 
 void Game::SetHints(std::vector<int> hints, int gridType) {

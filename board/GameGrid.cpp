@@ -138,15 +138,15 @@ void Game::CheckTileColors() {
     parent->SetActive(false);
     return;
   }
-  if (!m_redChargeScript || !m_blueChargeScript || !m_bulbScript || !m_bulbNodeGO) return;
-  const Charge& red = *m_redChargeScript;
-  const Charge& blue = *m_blueChargeScript;
+  if (!m_pieces.RedCharge() || !m_pieces.BlueCharge() || !m_pieces.TheBulb() || !m_pieces.BulbNodeObject()) return;
+  const Charge& red = *m_pieces.RedCharge();
+  const Charge& blue = *m_pieces.BlueCharge();
   if (red.m_row == blue.m_row && red.m_col == blue.m_col) return;
   auto hide = [parent] { parent->SetActive(false); };
-  bool rowAligned = red.m_row == blue.m_row && red.m_row == m_bulbScript->m_row;
-  bool colAligned = red.m_col == blue.m_col && red.m_col == m_bulbScript->m_col;
+  bool rowAligned = red.m_row == blue.m_row && red.m_row == m_pieces.TheBulb()->m_row;
+  bool colAligned = red.m_col == blue.m_col && red.m_col == m_pieces.TheBulb()->m_col;
   if (!rowAligned && !colAligned) return hide();
-  eng::Vec3 bulbNode = m_bulbNodeGO->Position();
+  eng::Vec3 bulbNode = m_pieces.BulbNodeObject()->Position();
   auto distance = [&bulbNode](const Charge& c) {
     eng::Vec3 p = c.gameObject().Position();
     return std::hypot(p.x - bulbNode.x, p.y - bulbNode.y);

@@ -24,17 +24,17 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 }  // namespace
 
 eng::GameObject* Game::ElementAnchoredTo(const eng::GameObject* element) const {
-  if (m_redChargeScript && m_redChargeScript->m_anchorGO.get() == element) return &m_redChargeScript->gameObject();
-  for (const auto& node : m_listNode)
+  if (m_pieces.RedCharge() && m_pieces.RedCharge()->m_anchorGO.get() == element) return &m_pieces.RedCharge()->gameObject();
+  for (const auto& node : m_pieces.Nodes())
     if (node && node->m_anchorGO.get() == element) return &node->gameObject();
   return nullptr;
 }
 
 void Game::SetStringColors() {
-  if (!m_redChargeScript || !m_blueChargeScript) return;
+  if (!m_pieces.RedCharge() || !m_pieces.BlueCharge()) return;
   bool beforeBulb = true;
-  eng::GameObject* element = m_redChargeScript->m_anchorGO.get();
-  for (size_t guard = 0; element && element != &m_blueChargeScript->gameObject() && guard <= m_listNode.size(); ++guard) {
+  eng::GameObject* element = m_pieces.RedCharge()->m_anchorGO.get();
+  for (size_t guard = 0; element && element != &m_pieces.BlueCharge()->gameObject() && guard <= m_pieces.Nodes().size(); ++guard) {
     Node* node = element->GetComponent<Node>();
     if (!node) break;
     if (node->m_bulbNode) beforeBulb = false;
@@ -46,7 +46,7 @@ void Game::SetStringColors() {
 void Game::CheckDisconnectToNode(Charge& charge, int targetRow, int targetCol) {
   const bool red = charge.m_color == 1;
   Node* found = nullptr;
-  for (const auto& ref : m_listNode) {
+  for (const auto& ref : m_pieces.Nodes()) {
     Node* node = ref.get();
     if (!node || node->m_bulbNode || node->m_row != charge.m_row || node->m_col != charge.m_col) continue;
     // The charge's own end of the chain: the red charge stands on its anchor, or the node's anchor is the blue charge.
@@ -93,7 +93,7 @@ void Game::UnhookNode(Node& node) {
 
 void Game::CheckReconnectToNode(Charge& charge, int targetRow, int targetCol) {
   Node* found = nullptr;
-  for (const auto& ref : m_listNode)
+  for (const auto& ref : m_pieces.Nodes())
     if (ref && ref->m_row == targetRow && ref->m_col == targetCol && !ref->m_anchorGO) {
       found = ref.get();
       break;
@@ -105,7 +105,7 @@ void Game::CheckReconnectToNode(Charge& charge, int targetRow, int targetCol) {
     SetRedDisconnectCell(*found);
   } else {
     eng::GameObject* previous = ElementAnchoredTo(&charge.gameObject());
-    if (!previous && m_redChargeScript) previous = &m_redChargeScript->gameObject();
+    if (!previous && m_pieces.RedCharge()) previous = &m_pieces.RedCharge()->gameObject();
     if (!previous) return;
     if (auto* c = previous->GetComponent<Charge>()) c->SetAnchor(&found->gameObject());
     Node* previousNode = previous->GetComponent<Node>();
@@ -176,13 +176,13 @@ void Game::SetRedDisconnectCell(Node& node) {
   node.SetLine(true);
   eng::GameObject* next = node.m_anchorGO.get();
   if (!next) return;
-  RecomputeDisconnectCells(*this, node, next->GetComponent<Node>(), m_redChargeScript.get(), node.m_redRow, node.m_redCol,
+  RecomputeDisconnectCells(*this, node, next->GetComponent<Node>(), m_pieces.RedCharge(), node.m_redRow, node.m_redCol,
                            node.m_redRow_2, node.m_redCol_2);
 }
 
 void Game::SetBlueDisconnectCell(Node& node, Node* previous) {
   node.SetLine(false);
-  RecomputeDisconnectCells(*this, node, previous, m_blueChargeScript.get(), node.m_blueRow, node.m_blueCol, node.m_blueRow_2,
+  RecomputeDisconnectCells(*this, node, previous, m_pieces.BlueCharge(), node.m_blueRow, node.m_blueCol, node.m_blueRow_2,
                            node.m_blueCol_2);
 }
 
@@ -197,22 +197,22 @@ void Game::ActivateFilament() {
 
 eng::Routine Game::CheckLengthForFlicker() {
   while (m_play.State() != GameState::PLAYING) co_await eng::NextFrame();
-  if (m_bulbGO)
-    if (eng::GameObject* filament = m_bulbGO->FindDescendant("filament")) {
+  if (m_pieces.BulbObject())
+    if (eng::GameObject* filament = m_pieces.BulbObject()->FindDescendant("filament")) {
       m_filamentGO = filament->Self();
       m_filamentRenderer = filament->GetComponent<eng::SpriteRenderer>();
     }
   co_await eng::WaitSeconds(2.0f);
   for (;;) {
-    if (m_play.IsOver() || !m_redChargeScript || !m_blueChargeScript)
+    if (m_play.IsOver() || !m_pieces.RedCharge() || !m_pieces.BlueCharge())
       co_return;
     float length = 0;
     int nodes = 0;
-    eng::GameObject* from = &m_redChargeScript->gameObject();
-    eng::GameObject* element = m_redChargeScript->m_anchorGO.get();
-    for (size_t guard = 0; element && guard <= m_listNode.size() + 1; ++guard) {
+    eng::GameObject* from = &m_pieces.RedCharge()->gameObject();
+    eng::GameObject* element = m_pieces.RedCharge()->m_anchorGO.get();
+    for (size_t guard = 0; element && guard <= m_pieces.Nodes().size() + 1; ++guard) {
       length += Distance(*from, *element);
-      if (element == &m_blueChargeScript->gameObject()) break;
+      if (element == &m_pieces.BlueCharge()->gameObject()) break;
       Node* node = element->GetComponent<Node>();
       if (!node) break;
       ++nodes;
@@ -242,8 +242,8 @@ eng::Routine Game::CheckLengthForFlicker() {
 }
 
 eng::Routine Game::FilamentAnimate(float maxAlpha) {
-  if (m_redChargeScript) m_redChargeScript->TriggerExcited();
-  if (m_blueChargeScript) m_blueChargeScript->TriggerExcited();
+  if (m_pieces.RedCharge()) m_pieces.RedCharge()->TriggerExcited();
+  if (m_pieces.BlueCharge()) m_pieces.BlueCharge()->TriggerExcited();
   if (!m_filamentGO || !m_filamentRenderer) co_return;
   m_filamentGO->SetActive(true);
   m_filamentRenderer->color = {1, 1, 1, 1};

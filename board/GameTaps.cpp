@@ -39,8 +39,8 @@ void Game::CheckTap() {
 }
 
 bool Game::AnyChargeBlending() const {
-  return (m_redChargeScript && m_redChargeScript->IsAnimationTransition()) ||
-         (m_blueChargeScript && m_blueChargeScript->IsAnimationTransition());
+  return (m_pieces.RedCharge() && m_pieces.RedCharge()->IsAnimationTransition()) ||
+         (m_pieces.BlueCharge() && m_pieces.BlueCharge()->IsAnimationTransition());
 }
 
 void Game::PlayKeptTap() {
@@ -60,7 +60,7 @@ void Game::TapAction(eng::GameObject* object) {
   if (name.find("memento") != std::string::npos) {
     // The memento card that popped up when it was picked up: a tap closes it.
     if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayBtnClick();
-    if (m_memento) m_memento->RemoveMemento();
+    if (m_pieces.Memento()) m_pieces.Memento()->RemoveMemento();
     return;
   }
   if (name.find("tut_btn_ok") != std::string::npos) {
@@ -81,25 +81,6 @@ eng::Vec2 Game::GetAdjacentCellFromPush(int chargeColor, int row, int col) const
   return {col + push.x, row + push.y};
 }
 
-bool Game::IsChargeBlocked(int targetRow, int targetCol) const {
-  for (const auto& blocker : m_listBlockers)
-    if (blocker->IsBlockingCharge(targetRow, targetCol)) return true;
-  return false;
-}
-
-bool Game::IsLoneChargePresent(const Charge& charge, int row, int col) const {
-  for (const auto& lone : m_listLoneCharges)
-    if (lone->IsSameColour(charge.m_color) && lone->m_row == row && lone->m_col == col) return true;
-  return false;
-}
-
-bool Game::IsChargeCageMoveAllowed(const Charge& charge, int row, int col) const {
-  if (!m_buttonCage || m_buttonCage->m_cageUnlocked) return true;
-  bool cageCell = m_buttonCage->m_cageRow == row && m_buttonCage->m_cageCol == col;
-  for (const auto& cage : m_listCageOnly) cageCell = cageCell || (cage->m_row == row && cage->m_col == col);
-  return charge.m_color == m_buttonCage->m_chargeColor ? cageCell : !cageCell;
-}
-
 void Game::RecordOncePerTap() {
   if (m_gameJustRecorded || IsAnyChargeSemiConducting()) return;
   if (m_gameRecorder) m_gameRecorder->RecordGame();
@@ -116,8 +97,8 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
   if (battery->m_batteryCharging) return;
   if (m_play.HintsMode() && !AcceptHintTap(batteryGO)) return;  // only the battery the hints expect
   if (m_testPlay && m_testPlay->RecordingHints())
-    for (size_t i = 0; i < m_listBattery.size(); ++i)
-      if (m_listBattery[i].get() == battery) m_testPlay->RecordHintTap(static_cast<int>(i));
+    for (size_t i = 0; i < m_pieces.Batteries().size(); ++i)
+      if (m_pieces.Batteries()[i].get() == battery) m_testPlay->RecordHintTap(static_cast<int>(i));
   if (battery->m_volts == 0) return;  // an empty battery does nothing
 
   battery->FlashBatteryMain();
@@ -127,7 +108,7 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
   m_gameJustRecorded = false;
 
   const eng::Vec3 batteryPos = batteryGO->Position();
-  for (auto& chargeRef : m_listCharge) {
+  for (auto& chargeRef : m_pieces.ChargeObjects()) {
     Charge* charge = chargeRef ? chargeRef->GetComponent<Charge>() : nullptr;
     if (!charge) continue;
     const int row = charge->m_row, col = charge->m_col;
@@ -164,7 +145,7 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
 
 void Game::TryAnimateCloseConductors(const Charge& charge) {
   eng::Vec3 p = charge.gameObject().Position();
-  for (auto& conductor : m_listConductors) {
+  for (auto& conductor : m_pieces.Conductors()) {
     if (!conductor->m_GO) continue;
     eng::Vec3 q = conductor->m_GO->Position();
     if (std::hypot(p.x - q.x, p.y - q.y) < 1.0f) conductor->TryAnimPass();
@@ -173,12 +154,12 @@ void Game::TryAnimateCloseConductors(const Charge& charge) {
 
 void Game::CheckButtonCagePress(Charge& charge, int row, int col) {
   (void)charge;
-  if (!m_buttonCage || m_buttonCage->m_cageUnlocked) return;
-  if (row != m_buttonCage->m_buttonRow || col != m_buttonCage->m_buttonCol) return;
-  m_buttonCage->UnlockCage();
+  if (!m_pieces.TheButtonCage() || m_pieces.TheButtonCage()->m_cageUnlocked) return;
+  if (row != m_pieces.TheButtonCage()->m_buttonRow || col != m_pieces.TheButtonCage()->m_buttonCol) return;
+  m_pieces.TheButtonCage()->UnlockCage();
   Invoke("InvokeChargeSpinCageOpen", 0.3f, [this] {
-    if (m_redChargeScript) m_redChargeScript->TriggerSpin();
-    if (m_blueChargeScript) m_blueChargeScript->TriggerSpin();
+    if (m_pieces.RedCharge()) m_pieces.RedCharge()->TriggerSpin();
+    if (m_pieces.BlueCharge()) m_pieces.BlueCharge()->TriggerSpin();
     if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayChargeVoice(random().Range(0, 100) < 51 ? 2 : 1);
   });
 }

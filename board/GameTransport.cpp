@@ -44,12 +44,12 @@ const char* SideAfterSteps(int axis, int d) {
 }  // namespace
 
 bool Game::IsAnyChargeSemiConducting() const {
-  return (m_redChargeScript && m_redChargeScript->m_bInSemiconduction) ||
-         (m_blueChargeScript && m_blueChargeScript->m_bInSemiconduction);
+  return (m_pieces.RedCharge() && m_pieces.RedCharge()->m_bInSemiconduction) ||
+         (m_pieces.BlueCharge() && m_pieces.BlueCharge()->m_bInSemiconduction);
 }
 
 bool Game::IsConductorRideOffBoard(const Charge& charge, int targetRow, int targetCol) const {
-  ConductorBase* conductor = FirstOnCell(m_listConductors, targetRow, targetCol);
+  ConductorBase* conductor = FirstOnCell(m_pieces.Conductors(), targetRow, targetCol);
   if (!conductor || conductor->Kind() != ConductorType::SINGLE) return false;
   // No lane reaches a charge beyond the edge again, so the ride ends before it starts.
   const eng::Vec2 far = GetAdjacentCellFromPush(charge.m_color, targetRow, targetCol);  // x = column
@@ -57,7 +57,7 @@ bool Game::IsConductorRideOffBoard(const Charge& charge, int targetRow, int targ
 }
 
 bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
-  ConductorBase* conductor = FirstOnCell(m_listConductors, targetRow, targetCol);
+  ConductorBase* conductor = FirstOnCell(m_pieces.Conductors(), targetRow, targetCol);
   if (!conductor) return false;
   // Where a ride starts: the conductor's picture, or its cell when it has none.
   const eng::Vec3 start = conductor->m_GO ? conductor->m_GO->Position() : GetPosFromRowCol(targetRow, targetCol);
@@ -99,7 +99,7 @@ bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
 }
 
 bool Game::CheckMoveToSemiconductor(Charge& charge, int targetRow, int targetCol, int dir) {
-  SemiconductorBase* semiconductor = FirstOnCell(m_listSemiconductors, targetRow, targetCol);
+  SemiconductorBase* semiconductor = FirstOnCell(m_pieces.Semiconductors(), targetRow, targetCol);
   if (!semiconductor) return false;
   switch (semiconductor->Kind()) {
     case SemiconductorType::BLOCKER: break;  // the push is spent; the charge neither moves nor bumps
@@ -177,7 +177,7 @@ void Game::WobbleClosestSemiBody(const Charge& charge) {
   const eng::Vec3 p = charge.gameObject().Position();
   SemiconductorBody* closest = nullptr;
   float best = 10000;
-  for (auto& body : m_listSemiBody) {
+  for (auto& body : m_pieces.SemiconductorBodies()) {
     if (!body) continue;
     eng::Vec3 q = body->Position();
     float d = std::hypot(p.x - q.x, p.y - q.y);

@@ -59,8 +59,8 @@ void Node::SetLineSpeed(float speed, bool fast) { SetLinesSpeed(m_nodeLineScript
 
 void Node::Update() {
   // Only the last node's segment, the one to the blue charge, can stretch.
-  if (m_gameScript && m_gameScript->m_blueChargeScript && m_anchorGO &&
-      m_anchorGO.get() == &m_gameScript->m_blueChargeScript->gameObject())
+  if (m_gameScript && m_gameScript->Pieces().BlueCharge() && m_anchorGO &&
+      m_anchorGO.get() == &m_gameScript->Pieces().BlueCharge()->gameObject())
     CheckStretch();
 }
 

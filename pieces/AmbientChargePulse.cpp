@@ -20,7 +20,7 @@ void Pulsar2::Start() {
     return;
   }
   m_renderer = gameObject().GetComponent<eng::SpriteRenderer>();
-  if (m_gameScript) m_listNodes = &m_gameScript->m_listNode;
+  if (m_gameScript) m_listNodes = &m_gameScript->Pieces().Nodes();
   Show(false);
   Invoke("InvokePulse", 3.0f, [this] { RepeatPulse(); });
 }
@@ -73,10 +73,10 @@ eng::GameObject* Pulsar2::GetNextGO(const eng::GameObject* currentGO) {
 eng::Routine Pulsar2::MovePulse() {
   if (m_pulseMoving || !m_gameScript) co_return;
   const size_t chargeIndex = m_color == 1 ? 0 : 1;
-  if (chargeIndex >= m_gameScript->m_listCharge.size()) co_return;
+  if (chargeIndex >= m_gameScript->Pieces().ChargeObjects().size()) co_return;
   Show(true);
-  eng::Ref<eng::GameObject> current = m_gameScript->m_listCharge[chargeIndex];
-  const eng::Ref<eng::GameObject> end = m_gameScript->m_bulbNodeGO;
+  eng::Ref<eng::GameObject> current = m_gameScript->Pieces().ChargeObjects()[chargeIndex];
+  const eng::Ref<eng::GameObject> end = m_gameScript->Pieces().BulbNodeObject();
   eng::GameObject* nextGO = GetNextGO(current.get());
   if (!IsAlive()) co_return;
   eng::Ref<eng::GameObject> next = nextGO ? nextGO->Self() : eng::Ref<eng::GameObject>();

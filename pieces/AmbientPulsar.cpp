@@ -10,7 +10,7 @@ namespace lk {
 
 void Pulsar::Start() {
   m_renderer = gameObject().GetComponent<eng::SpriteRenderer>();
-  if (m_gameScript) m_listNodes = &m_gameScript->m_listNode;
+  if (m_gameScript) m_listNodes = &m_gameScript->Pieces().Nodes();
   Show(false);
   InvokeNextPulse(0);
 }

@@ -18,7 +18,7 @@ eng::Routine BatteryBlinker::BlinkBatteryRandomly() {
     if (!m_gameScript) co_return;
     Game::GameState state = m_gameScript->Play().State();
     if (state == Game::GameState::LOST || state == Game::GameState::WON) co_return;
-    auto& batteries = m_gameScript->m_listBattery;
+    auto& batteries = m_gameScript->Pieces().Batteries();
     if (!batteries.empty()) {
       int index = random().Range(0, static_cast<int>(batteries.size()));
       if (Battery* battery = batteries[index].get()) battery->TryBlink();

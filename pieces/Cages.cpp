@@ -57,7 +57,7 @@ void ButtonCage::UnlockCage() {
     if (auto* sprite = m_buttonGO->GetComponent<eng::SpriteRenderer>()) sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
   if (auto* sounds = AudioManagerIngame::Instance(m_gameScript->engine())) sounds->PlayCageOpen();
   if (!m_gameScript) return;
-  for (auto& cage : m_gameScript->m_listCageOnly) {
+  for (auto& cage : m_gameScript->Pieces().CagesOnly()) {
     if (!cage->m_GO) continue;
     eng::Scene& scene = cage->m_GO->GetScene();
     if (eng::GameObject* fx = m_gameScript->resources().Instantiate(scene, "CageGridFx", cage->m_GO->Position()))

@@ -80,7 +80,7 @@ bool CollectableColored::CheckColorAndCollisionWithCharges() {
   if (!m_GO || !m_gameScript) return false;
   const bool colouredStar = m_color == 1 || m_color == 2;
   Charge* lastCounting = nullptr;
-  for (const auto& chargeRef : m_gameScript->m_listCharge) {
+  for (const auto& chargeRef : m_gameScript->Pieces().ChargeObjects()) {
     Charge* charge = chargeRef ? chargeRef->GetComponent<Charge>() : nullptr;
     if (!charge || PlanarDistance(*m_GO, charge->gameObject()) >= COLLECTABLE_COLLISION_DIST) continue;
     if (colouredStar) {
@@ -149,7 +149,7 @@ void CollectableColored::RemoveCollectable() {
 
 void CollectableColored::DestroyCollectable() {
   DestroyObject();
-  if (m_gameScript) RemoveFrom(m_gameScript->m_listCollectables);
+  if (m_gameScript) m_gameScript->RemovePiece(*this);
 }
 
 void CollectableColored::RemoveMemento() {

@@ -11,7 +11,7 @@ void ConductorCreator::Start() {
     scene().Destroy(&gameObject());
     return;
   }
-  m_listConductors = &m_gameScript->m_listConductors;
+  m_listConductors = &m_gameScript->Pieces().Conductors();
   StartRoutine("CreateConductorsWithDelay", StaggerIntros(*this, *m_listConductors, FIRST_INTRO_DELAY));
 }
 

@@ -49,7 +49,7 @@ void ConductorBase::TriggerIntroAnim() {
 
 void ConductorBase::DestroyConductor() {
   DestroyObject();
-  if (m_gameScript) RemoveFrom(m_gameScript->m_listConductors);
+  if (m_gameScript) m_gameScript->RemovePiece(*this);
 }
 
 ConductorSingle::ConductorSingle(Game& game, int row, int col) : ConductorBase(game, ConductorType::SINGLE, row, col, TemplateOf(ConductorType::SINGLE)) {}

@@ -23,30 +23,30 @@ void ResetCharge(Charge& charge) {
 
 void GameRecorder::RecordGame() {
   Game* game = m_gameScript.get();
-  if (!game || !game->m_redChargeScript || !game->m_blueChargeScript) return;
-  const Charge& red = *game->m_redChargeScript;
-  const eng::GameObject* blue = &game->m_blueChargeScript->gameObject();
+  if (!game || !game->Pieces().RedCharge() || !game->Pieces().BlueCharge()) return;
+  const Charge& red = *game->Pieces().RedCharge();
+  const eng::GameObject* blue = &game->Pieces().BlueCharge()->gameObject();
   m_redRow = red.m_row;
   m_redCol = red.m_col;
   m_listNodeGO.clear();
   eng::GameObject* element = red.m_anchorGO.get();
   // Each node appears once on the string; the bound only guards against a broken chain.
-  for (size_t guard = 0; element && guard <= game->m_listNode.size(); ++guard) {
+  for (size_t guard = 0; element && guard <= game->Pieces().Nodes().size(); ++guard) {
     const Node* node = element->GetComponent<Node>();
     if (!node) break;
     m_listNodeGO.push_back(element->Self());
     if (node->m_anchorGO.get() == blue) break;
     element = node->m_anchorGO.get();
   }
-  m_blueRow = game->m_blueChargeScript->m_row;
-  m_blueCol = game->m_blueChargeScript->m_col;
+  m_blueRow = game->Pieces().BlueCharge()->m_row;
+  m_blueCol = game->Pieces().BlueCharge()->m_col;
 }
 
 void GameRecorder::RestoreRecordedGame() {
   Game* game = m_gameScript.get();
-  if (!game || !game->m_redChargeScript || !game->m_blueChargeScript) return;
-  Charge& red = *game->m_redChargeScript;
-  Charge& blue = *game->m_blueChargeScript;
+  if (!game || !game->Pieces().RedCharge() || !game->Pieces().BlueCharge()) return;
+  Charge& red = *game->Pieces().RedCharge();
+  Charge& blue = *game->Pieces().BlueCharge();
   red.SetRowColParams({m_redRow, m_redCol, false});
   ResetCharge(red);
   blue.SetRowColParams({m_blueRow, m_blueCol, false});

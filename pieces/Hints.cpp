@@ -52,9 +52,9 @@ eng::Vec3 Hints::GetNextPos() {
   if (m_currentTapsRemaining == 0) SetNextBatteryParameters();
   --m_currentTapsRemaining;
   if (!m_gameScript || m_currentBatteryIndex < 0 ||
-      m_currentBatteryIndex >= static_cast<int>(m_gameScript->m_listBattery.size()))
+      m_currentBatteryIndex >= static_cast<int>(m_gameScript->Pieces().Batteries().size()))
     return m_charHintGO ? m_charHintGO->Position() : m_charHintCreatePos;
-  Battery* battery = m_gameScript->m_listBattery[m_currentBatteryIndex].get();
+  Battery* battery = m_gameScript->Pieces().Batteries()[m_currentBatteryIndex].get();
   return battery ? battery->gameObject().Position() : m_charHintGO ? m_charHintGO->Position() : m_charHintCreatePos;
 }
 
@@ -71,8 +71,8 @@ void Hints::SetNextBatteryParameters() {
   m_currentTapsTotal = m_currentTapsRemaining = m_listHints[m_listPosition + 1];
   m_currentBatteryGO.reset();
   if (m_gameScript && m_currentBatteryIndex >= 0 &&
-      m_currentBatteryIndex < static_cast<int>(m_gameScript->m_listBattery.size()))
-    if (Battery* battery = m_gameScript->m_listBattery[m_currentBatteryIndex].get())
+      m_currentBatteryIndex < static_cast<int>(m_gameScript->Pieces().Batteries().size()))
+    if (Battery* battery = m_gameScript->Pieces().Batteries()[m_currentBatteryIndex].get())
       m_currentBatteryGO = battery->gameObject().Self();
   m_listPosition += 2;
 }

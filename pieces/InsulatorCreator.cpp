@@ -8,11 +8,11 @@
 namespace lk {
 
 void InsulatorCreator::Start() {
-  if (!m_gameScript || m_gameScript->m_listInsulators.empty()) {
+  if (!m_gameScript || m_gameScript->Pieces().Insulators().empty()) {
     scene().Destroy(&gameObject());
     return;
   }
-  m_listInsulators = &m_gameScript->m_listInsulators;
+  m_listInsulators = &m_gameScript->Pieces().Insulators();
   StartRoutine("CreateInsulatorsWithDelay", CreateInsulatorsWithDelay());
 }
 

@@ -20,7 +20,7 @@ namespace {
 /// The charge components of the controller's list, red first.
 std::vector<Charge*> ChargesOf(const Game& game) {
   std::vector<Charge*> charges;
-  for (const auto& object : game.m_listCharge)
+  for (const auto& object : game.Pieces().ChargeObjects())
     if (object)
       if (Charge* charge = object->GetComponent<Charge>()) charges.push_back(charge);
   return charges;
@@ -121,7 +121,7 @@ void InsulatorBase::ShowExpression(const InsulatorExpression& expression, bool s
 
 void InsulatorBase::DestroyInsulator() {
   DestroyObject();
-  if (m_gameScript) RemoveFrom(m_gameScript->m_listInsulators);
+  if (m_gameScript) m_gameScript->RemovePiece(*this);
 }
 
 InsulatorStatic::InsulatorStatic(Game& game, int row, int col)

@@ -62,7 +62,7 @@ void LoneChargeBase::CheckCollisionWithCharges() {
   // In hint mode the lone charges leave the charges alone; once the level is over they stop.
   if (game.Play().HintsMode() || game.Play().State() != Game::GameState::PLAYING) return;
   const eng::Vec3 here = m_GO->Position();
-  for (const auto& object : game.m_listCharge) {
+  for (const auto& object : game.Pieces().ChargeObjects()) {
     Charge* charge = object ? object->GetComponent<Charge>() : nullptr;
     if (!charge) continue;
     float d = eng::Distance(here, charge->gameObject().Position());
@@ -120,7 +120,7 @@ void LoneChargeBase::DestroyLoneCharge() {
     if (m_fieldGO) m_fieldGO->GetScene().Destroy(m_fieldGO.get());
     DestroyObject();
   }
-  if (m_gameScript) RemoveFrom(m_gameScript->m_listLoneCharges);
+  if (m_gameScript) m_gameScript->RemovePiece(*this);
 }
 
 LoneChargeStatic::LoneChargeStatic(Game& game, int row, int col, int color, float fieldStrength)

@@ -11,7 +11,7 @@ void SemiconductorCreator::Start() {
     scene().Destroy(&gameObject());
     return;
   }
-  m_listSemiconductors = &m_gameScript->m_listSemiconductors;
+  m_listSemiconductors = &m_gameScript->Pieces().Semiconductors();
   StartRoutine("CreateSemiconductorsWithDelay", StaggerIntros(*this, *m_listSemiconductors, FIRST_INTRO_DELAY));
 }
 

@@ -23,7 +23,7 @@ void SemiconductorBase::TriggerIntroAnim() {
 
 void SemiconductorBase::DestroySemiconductor() {
   DestroyObject();
-  if (m_gameScript) RemoveFrom(m_gameScript->m_listSemiconductors);
+  if (m_gameScript) m_gameScript->RemovePiece(*this);
 }
 
 SemiconductorSingle::SemiconductorSingle(Game& game, int row, int col)

@@ -9,7 +9,7 @@ namespace lk {
 
 void StarAnimator::Start() {
   if (!m_gameScript) return;
-  m_listCollectables = &m_gameScript->m_listCollectables;
+  m_listCollectables = &m_gameScript->Pieces().Collectables();
   StartRoutine("AnimateStarRandomly", AnimateStarRandomly());
 }
 

@@ -26,7 +26,7 @@ TEST(Battery, DeadFromTheStartIsGreyAndRechargesToSixOneIconAtATime) {
   setup.assetsDir = lk::test::BoardFixtures();
   GameHarness h(LevelWithVolts("-1,-1,-1,-1,0,2,-1,6"), setup);
   Game& g = h.game();
-  Battery& dead = *g.m_listBattery[4];
+  Battery& dead = *g.Pieces().Batteries()[4];
   EXPECT_EQ(dead.gameObject().GetComponent<eng::SpriteRenderer>(), nullptr);  // the fixture has no overlay
   h.RunFor(3);
   EXPECT_EQ(dead.m_volts, 0);
@@ -41,24 +41,24 @@ TEST(Battery, DeadFromTheStartIsGreyAndRechargesToSixOneIconAtATime) {
   EXPECT_EQ(dead.m_volts, 6);
   EXPECT_EQ(LitIcons(dead), 6);
 
-  Battery& two = *g.m_listBattery[5];
+  Battery& two = *g.Pieces().Batteries()[5];
   EXPECT_EQ(LitIcons(two), 2);
   ASSERT_TRUE(two.TryChargingBattery());
   h.RunFor(0.5f);
   EXPECT_EQ(two.m_volts, 6);
   EXPECT_EQ(LitIcons(two), 6);
 
-  EXPECT_FALSE(g.m_listBattery[7]->TryChargingBattery());  // full
-  EXPECT_FALSE(g.m_listBattery[0]->TryChargingBattery());  // endless
+  EXPECT_FALSE(g.Pieces().Batteries()[7]->TryChargingBattery());  // full
+  EXPECT_FALSE(g.Pieces().Batteries()[0]->TryChargingBattery());  // endless
 }
 
 TEST(Battery, StartingDeadTurnsTheBatteryGrey) {
   GameHarness h(LevelWithVolts("-1,-1,-1,-1,0,-1,-1,-1"));
-  Battery& dead = *h.game().m_listBattery[4];
+  Battery& dead = *h.game().Pieces().Batteries()[4];
   auto* sprite = dead.gameObject().AddComponent<eng::SpriteRenderer>();
   dead.SetParams({90, 1, 6, 1, 3, 1, 0});
   EXPECT_EQ(sprite->material.color, (eng::Color{0.5f, 0.5f, 0.5f, 1}));
-  Battery& alive = *h.game().m_listBattery[5];
+  Battery& alive = *h.game().Pieces().Batteries()[5];
   auto* other = alive.gameObject().AddComponent<eng::SpriteRenderer>();
   alive.SetParams({90, 1, 6, 4, 6, 1, 3});
   EXPECT_EQ(other->material.color, eng::Color::White());

@@ -58,18 +58,18 @@ TEST(BoardGeometry, UnknownGridTypeBuildsTheTallBoardWithItsHighlightCells) {
   EXPECT_FLOAT_EQ(cell.x, expected.x);
   EXPECT_FLOAT_EQ(cell.y, expected.y);
   EXPECT_FALSE(g.Grid().CellsParent()->ActiveSelf());
-  EXPECT_EQ(g.m_listBattery.size(), 10u);
+  EXPECT_EQ(g.Pieces().Batteries().size(), 10u);
 }
 
 TEST(BoardGeometry, NodesAndChargesEndOnTheirCellsInShiftedLocations) {
   GameHarness h(SmallLevel(), lk::test::Playing(2));
   Game& g = h.game();
-  ASSERT_EQ(g.m_listNode.size(), 1u);
-  eng::Vec3 node = g.m_listNode[0]->gameObject().Position();
+  ASSERT_EQ(g.Pieces().Nodes().size(), 1u);
+  eng::Vec3 node = g.Pieces().Nodes()[0]->gameObject().Position();
   EXPECT_FLOAT_EQ(node.y, g.GetPosFromRowCol(3, 3).y);
-  EXPECT_TRUE(g.m_listNode[0]->m_bulbNode);
-  EXPECT_FLOAT_EQ(g.m_redChargeScript->gameObject().Position().y, g.GetPosFromRowCol(2, 3).y);
-  EXPECT_FLOAT_EQ(g.m_bulbGO->Position().y, g.GetPosFromRowCol(3, 3).y + 0.35f);
+  EXPECT_TRUE(g.Pieces().Nodes()[0]->m_bulbNode);
+  EXPECT_FLOAT_EQ(g.Pieces().RedCharge()->gameObject().Position().y, g.GetPosFromRowCol(2, 3).y);
+  EXPECT_FLOAT_EQ(g.Pieces().BulbObject()->Position().y, g.GetPosFromRowCol(3, 3).y + 0.35f);
 }
 
 struct SlotCase {
@@ -83,7 +83,7 @@ class BatterySlots : public ::testing::TestWithParam<SlotCase> {};
 TEST_P(BatterySlots, StandOnTheirEdgeWithTheirLane) {
   const SlotCase& s = GetParam();
   GameHarness h(s.gridType == 1 ? SmallLevel() : TallLevel());
-  Battery* b = h.game().m_listBattery.at(s.slot).get();
+  Battery* b = h.game().Pieces().Batteries().at(s.slot).get();
   eng::Vec3 p = b->gameObject().Position();
   EXPECT_FLOAT_EQ(p.x, s.x);
   EXPECT_FLOAT_EQ(p.y, s.y);
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(BoardGeometry, SmallBoardBatteriesMoveDownOutsideTheFirstLocation) {
   GameHarness h(SmallLevel(), lk::test::Playing(4));
-  EXPECT_FLOAT_EQ(h.game().m_listBattery[0]->gameObject().Position().y, 6);
+  EXPECT_FLOAT_EQ(h.game().Pieces().Batteries()[0]->gameObject().Position().y, 6);
 }
 
 struct ScaleCase {

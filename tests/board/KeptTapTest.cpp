@@ -37,7 +37,7 @@ TEST_P(KeptTap, IsPlayedOnlyWhenTheBlendWasTheOneReason) {
   setup.assetsDir = LK_ASSETS_DIR;  // the characters' own animators
   GameHarness h(kLevel, setup);
   Game& g = h.game();
-  Charge& red = *g.m_redChargeScript;
+  Charge& red = *g.Pieces().RedCharge();
   if (c.refusal == Refusal::HintMode) g.OnHintsBtnClick();
   h.RunFor(2.5f);  // play has begun and the appearing animations are over
   ASSERT_EQ(g.Play().State(), Game::GameState::PLAYING);
@@ -55,7 +55,7 @@ TEST_P(KeptTap, IsPlayedOnlyWhenTheBlendWasTheOneReason) {
   if (c.refusal == Refusal::Paused) MenuIngame::Instance(*h.engine())->m_gamePaused = true;
   const int acceptedBefore = g.Play().TapsAccepted();
   const double tapTime = h.engine()->GetClock().Time();
-  h.runner().TapAtWorld(g.m_listBattery[4]->gameObject().Position());
+  h.runner().TapAtWorld(g.Pieces().Batteries()[4]->gameObject().Position());
   // Frame by frame: the finger goes down and up, then the board plays or drops the tap.
   double playedAfter = -1;
   for (int frame = 0; frame < 40; ++frame) {

@@ -67,7 +67,7 @@ TEST(LevelFile, TheGameLogsTheSkippedLineOnceAndStillPlaysTheLevel) {
   eng::LogCapture log;
   lk::test::GameHarness h(SmallLevel("CAGE_ONYL,3,4,1,\r\n"));
   EXPECT_EQ(h.game().LoadError(), "");
-  EXPECT_EQ(h.game().m_listBattery.size(), 8u);
+  EXPECT_EQ(h.game().Pieces().Batteries().size(), 8u);
   int warnings = 0;
   for (const std::string& line : log.Lines())
     if (line.find(":8: unknown keyword 'CAGE_ONYL', line skipped") != std::string::npos) ++warnings;

@@ -24,7 +24,7 @@ void StandOn(Charge* c, int row, int col) {
   c->m_col = col;
 }
 
-float BulbAlpha(Game& g) { return g.m_bulbScript->Sprite() ? g.m_bulbScript->Sprite()->color.a : -1.0f; }
+float BulbAlpha(Game& g) { return g.Pieces().TheBulb()->Sprite() ? g.Pieces().TheBulb()->Sprite()->color.a : -1.0f; }
 
 TEST(Lifecycle, PlayStartsAfterOnePointEightSeconds) {
   GameHarness h(SmallLevel());
@@ -53,7 +53,7 @@ TEST(Lifecycle, ALevelLostBeforePlayStartsStaysLost) {
 TEST(Lifecycle, BrokenLevelBuildsNothingAndSaysWhy) {
   GameHarness h("GRID_TYPE,1,\nCHARGE,1,2,\n");
   EXPECT_NE(h.game().LoadError().find("CHARGE needs 3 values"), std::string::npos);
-  EXPECT_TRUE(h.game().m_listCharge.empty());
+  EXPECT_TRUE(h.game().Pieces().ChargeObjects().empty());
   h.RunFor(3);
   EXPECT_EQ(h.game().Play().State(), State::INITIALIZING);
 }
@@ -62,37 +62,37 @@ TEST(Lifecycle, WinNeedsBothChargesOnTheBulbWithOnlyTheBulbNodeOnTheString) {
   GameHarness h(SmallLevel("NODE,1,1,1,2,2,1,\n"));  // a second node still on the string
   Game& g = h.game();
   h.RunFor(2);
-  g.m_bulbScript->gameObject().AddComponent<eng::SpriteRenderer>();
-  StandOn(g.m_redChargeScript.get(), 3, 3);
+  g.Pieces().TheBulb()->gameObject().AddComponent<eng::SpriteRenderer>();
+  StandOn(g.Pieces().RedCharge(), 3, 3);
   g.CheckGameWon();
   EXPECT_FLOAT_EQ(BulbAlpha(g), 0.5f);
-  StandOn(g.m_blueChargeScript.get(), 3, 3);
+  StandOn(g.Pieces().BlueCharge(), 3, 3);
   g.CheckGameWon();
   EXPECT_EQ(g.Play().State(), State::PLAYING);
   EXPECT_FLOAT_EQ(BulbAlpha(g), 0.5f);
-  StandOn(g.m_redChargeScript.get(), 2, 3);
-  StandOn(g.m_blueChargeScript.get(), 4, 3);
+  StandOn(g.Pieces().RedCharge(), 2, 3);
+  StandOn(g.Pieces().BlueCharge(), 4, 3);
   g.CheckGameWon();
   EXPECT_FLOAT_EQ(BulbAlpha(g), 1.0f);
 
   // Unhook the second node: red -> bulb node -> blue.
-  g.m_listNode[1]->SetAnchor(nullptr);
-  g.m_listNode[0]->SetAnchor(&g.m_blueChargeScript->gameObject());
-  StandOn(g.m_redChargeScript.get(), 3, 3);
-  StandOn(g.m_blueChargeScript.get(), 3, 3);
+  g.Pieces().Nodes()[1]->SetAnchor(nullptr);
+  g.Pieces().Nodes()[0]->SetAnchor(&g.Pieces().BlueCharge()->gameObject());
+  StandOn(g.Pieces().RedCharge(), 3, 3);
+  StandOn(g.Pieces().BlueCharge(), 3, 3);
   g.CheckGameWon();
   EXPECT_EQ(g.Play().State(), State::WON);
   EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_scoreboard, "won");
   h.RunFor(0.5f);
-  for (auto& b : g.m_listBattery) EXPECT_FALSE(b);
+  for (auto& b : g.Pieces().Batteries()) EXPECT_FALSE(b);
 }
 
 TEST(Lifecycle, MovingChargeNeverWins) {
   GameHarness h(SmallLevel());
   Game& g = h.game();
-  StandOn(g.m_redChargeScript.get(), 3, 3);
-  StandOn(g.m_blueChargeScript.get(), 3, 3);
-  g.m_blueChargeScript->m_moving = true;
+  StandOn(g.Pieces().RedCharge(), 3, 3);
+  StandOn(g.Pieces().BlueCharge(), 3, 3);
+  g.Pieces().BlueCharge()->m_moving = true;
   g.CheckGameWon();
   EXPECT_NE(g.Play().State(), State::WON);
 }
@@ -129,11 +129,11 @@ TEST(Lifecycle, BatteriesAppearInShuffledOrderATenthApart) {
   GameHarness h(SmallLevel());
   h.RunFor(0.05f);
   int fading = 0;
-  for (auto& b : h.game().m_listBattery) fading += b->IsRoutineRunning("FadeInCutoutBattery");
+  for (auto& b : h.game().Pieces().Batteries()) fading += b->IsRoutineRunning("FadeInCutoutBattery");
   EXPECT_EQ(fading, 1);
   h.RunFor(0.8f);
   fading = 0;
-  for (auto& b : h.game().m_listBattery) fading += b->IsRoutineRunning("FadeInCutoutBattery");
+  for (auto& b : h.game().Pieces().Batteries()) fading += b->IsRoutineRunning("FadeInCutoutBattery");
   EXPECT_EQ(fading, 8);
 }
 

@@ -43,11 +43,11 @@ TEST_P(Push, MovesEachChargeByItsOwnRule) {
   h.TapBattery(c.slot);
   h.Settle();
   Game& g = h.game();
-  EXPECT_EQ(g.m_redChargeScript->m_row, c.redRow) << c.what;
-  EXPECT_EQ(g.m_redChargeScript->m_col, c.redCol) << c.what;
-  EXPECT_EQ(g.m_blueChargeScript->m_row, c.blueRow) << c.what;
-  EXPECT_EQ(g.m_blueChargeScript->m_col, c.blueCol) << c.what;
-  eng::Vec3 p = g.m_redChargeScript->gameObject().Position(), cell = g.GetPosFromRowCol(c.redRow, c.redCol);
+  EXPECT_EQ(g.Pieces().RedCharge()->m_row, c.redRow) << c.what;
+  EXPECT_EQ(g.Pieces().RedCharge()->m_col, c.redCol) << c.what;
+  EXPECT_EQ(g.Pieces().BlueCharge()->m_row, c.blueRow) << c.what;
+  EXPECT_EQ(g.Pieces().BlueCharge()->m_col, c.blueCol) << c.what;
+  eng::Vec3 p = g.Pieces().RedCharge()->gameObject().Position(), cell = g.GetPosFromRowCol(c.redRow, c.redCol);
   EXPECT_FLOAT_EQ(p.x, cell.x);
   EXPECT_FLOAT_EQ(p.y, cell.y);
 }
@@ -80,8 +80,8 @@ TEST(Push, BlockerAndSameColouredLoneChargeBumpInPlace) {
   // A lone charge without a field: only its cell matters here.
   h.TapBattery(4);  // red pushed right into the blocker, blue pulled left onto the blue lone charge
   h.Settle();
-  EXPECT_EQ(h.game().m_redChargeScript->m_col, 2);
-  EXPECT_EQ(h.game().m_blueChargeScript->m_col, 2);
+  EXPECT_EQ(h.game().Pieces().RedCharge()->m_col, 2);
+  EXPECT_EQ(h.game().Pieces().BlueCharge()->m_col, 2);
 }
 
 TEST(Push, EmptyBatteryDoesNothingAndVoltsRunDown) {
@@ -90,11 +90,11 @@ TEST(Push, EmptyBatteryDoesNothingAndVoltsRunDown) {
   h.RunFor(3);  // every battery has appeared and filled its volts
   h.TapBattery(4);
   h.Settle();
-  EXPECT_EQ(g.m_redChargeScript->m_col, 2);
+  EXPECT_EQ(g.Pieces().RedCharge()->m_col, 2);
   EXPECT_FALSE(g.Play().TapTaken());
 
   // Slot 5 (rows 4-6) has two volts: the icons show two, each tap hides the highest one.
-  Battery& two = *g.m_listBattery[5];
+  Battery& two = *g.Pieces().Batteries()[5];
   ASSERT_EQ(two.m_listVolts.size(), 6u);
   auto lit = [&two] {
     int n = 0;
@@ -114,7 +114,7 @@ TEST(Push, EmptyBatteryDoesNothingAndVoltsRunDown) {
 TEST(Move, TakesThreeTenthsAndRocksOnlyAlongRows) {
   GameHarness h(Level("3,2", "6,1", kRedTop), WithFixtures());
   Game& g = h.game();
-  Charge& red = *g.m_redChargeScript;
+  Charge& red = *g.Pieces().RedCharge();
   h.TapBattery(4);  // red battery at the left: red goes right
   EXPECT_TRUE(red.m_moving);
   h.RunFor(0.15f);
@@ -138,7 +138,7 @@ TEST(Move, RunningMoveStopsWhereItIsWhenTheLevelIsLost) {
   h.RunFor(0.1f);
   g.GameLost(-1, Game::ScoreBoard_Enemy::TIMER);
   h.RunFor(0.5f);
-  EXPECT_EQ(g.m_redChargeScript->m_col, 2);
+  EXPECT_EQ(g.Pieces().RedCharge()->m_col, 2);
 }
 
 TEST(Charger, RechargesOnlyABatteryThatAcceptsAndCostsOneCharger) {
@@ -147,7 +147,7 @@ TEST(Charger, RechargesOnlyABatteryThatAcceptsAndCostsOneCharger) {
   GameProgress::Instance(*h.engine())->SetBatteryCharger(3);
   h.RunFor(2);
   auto drag = [&h, &g](int slot) {
-    eng::Vec3 target = g.m_listBattery[slot]->gameObject().Position();
+    eng::Vec3 target = g.Pieces().Batteries()[slot]->gameObject().Position();
     eng::Vec2 to = h.engine()->MainCamera()->WorldToScreen(target);
     h.runner().Drag({100, 1800}, {to.x, 1920 - to.y}, 10);
     h.Step();
@@ -162,7 +162,7 @@ TEST(Charger, RechargesOnlyABatteryThatAcceptsAndCostsOneCharger) {
   drag(4);  // dead: recharged
   EXPECT_EQ(GameProgress::Instance(*h.engine())->GetBatteryCharger(), 2);
   h.RunFor(0.5f);
-  EXPECT_EQ(g.m_listBattery[4]->m_volts, 6);
+  EXPECT_EQ(g.Pieces().Batteries()[4]->m_volts, 6);
   drag(4);  // now full
   EXPECT_EQ(GameProgress::Instance(*h.engine())->GetBatteryCharger(), 2);
 }

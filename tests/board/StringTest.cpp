@@ -30,8 +30,8 @@ std::string Level(const std::string& charges, const std::string& nodes, const st
 
 std::vector<std::pair<int, int>> Chain(Game& g) {
   std::vector<std::pair<int, int>> chain;
-  eng::GameObject* e = g.m_redChargeScript->m_anchorGO.get();
-  while (e && e != &g.m_blueChargeScript->gameObject()) {
+  eng::GameObject* e = g.Pieces().RedCharge()->m_anchorGO.get();
+  while (e && e != &g.Pieces().BlueCharge()->gameObject()) {
     Node* n = e->GetComponent<Node>();
     if (!n) break;
     chain.emplace_back(n->m_row, n->m_col);
@@ -48,9 +48,9 @@ TEST(String, RedChargeUnhooksItsNodeByStepppingToTheDisconnectCell) {
   h.TapBattery(4);
   h.Settle();
   EXPECT_EQ(Chain(g), (std::vector<std::pair<int, int>>{{4, 4}}));
-  EXPECT_FALSE(g.m_listNode[0]->m_anchorGO);
-  EXPECT_FALSE(g.m_listNode[0]->m_redLine_GO->ActiveSelf());
-  EXPECT_FALSE(g.m_listNode[0]->m_blueLine_GO->ActiveSelf());
+  EXPECT_FALSE(g.Pieces().Nodes()[0]->m_anchorGO);
+  EXPECT_FALSE(g.Pieces().Nodes()[0]->m_redLine_GO->ActiveSelf());
+  EXPECT_FALSE(g.Pieces().Nodes()[0]->m_blueLine_GO->ActiveSelf());
 }
 
 TEST(String, WrongStepOrTheBulbNodeNeverUnhooks) {
@@ -64,7 +64,7 @@ TEST(String, WrongStepOrTheBulbNodeNeverUnhooks) {
   GameHarness onBulb(Level("CHARGE,1,4,4,\nCHARGE,2,6,1,\n", "NODE,4,4,4,5,4,5,\n"), WithFixtures());
   onBulb.TapBattery(7);  // blue battery at the right of rows 4-6 pulls red to (4,5)
   onBulb.Settle();
-  EXPECT_EQ(onBulb.game().m_redChargeScript->m_col, 5);
+  EXPECT_EQ(onBulb.game().Pieces().RedCharge()->m_col, 5);
   EXPECT_EQ(Chain(onBulb.game()).size(), 1u);
 }
 
@@ -75,12 +75,12 @@ TEST(String, BlueChargeUnhooksTheLastNodeAndPicksItUpAgain) {
   Game& g = h.game();
   h.TapBattery(4);  // the red battery at the left pulls blue to (2,4)
   h.Settle();
-  EXPECT_EQ(g.m_blueChargeScript->m_col, 4);
+  EXPECT_EQ(g.Pieces().BlueCharge()->m_col, 4);
   EXPECT_EQ(Chain(g), (std::vector<std::pair<int, int>>{{4, 4}}));
   h.TapBattery(6);  // the red battery at the right pulls blue back onto (2,5): picked up at the blue end
   h.Settle();
   EXPECT_EQ(Chain(g), (std::vector<std::pair<int, int>>{{4, 4}, {2, 5}}));
-  Node& picked = *g.m_listNode[1];
+  Node& picked = *g.Pieces().Nodes()[1];
   EXPECT_TRUE(picked.m_blueLine_GO->ActiveSelf());
   EXPECT_FALSE(picked.m_redLine_GO->ActiveSelf());
   // Towards the previous node (4,4): diagonal, first (2,4), second (3,5).
@@ -98,9 +98,9 @@ TEST(String, RedChargePicksUpAnUnhookedNodeAndGetsTheRedDrawing) {
   ASSERT_EQ(Chain(g).size(), 1u);
   h.TapBattery(6);  // the red battery at the right pushes red back onto (2,2): picks the node up
   h.Settle();
-  EXPECT_EQ(g.m_redChargeScript->m_col, 2);
+  EXPECT_EQ(g.Pieces().RedCharge()->m_col, 2);
   EXPECT_EQ(Chain(g), (std::vector<std::pair<int, int>>{{2, 2}, {4, 4}}));
-  Node& picked = *g.m_listNode[0];
+  Node& picked = *g.Pieces().Nodes()[0];
   EXPECT_TRUE(picked.m_redLine_GO->ActiveSelf());
   EXPECT_FALSE(picked.m_blueLine_GO->ActiveSelf());
   // Towards the next node (4,4): diagonal, first (2,3), second (3,2).
@@ -114,12 +114,12 @@ TEST(String, NodePickedUpNextToAChargeTakesTheCellBehindTheCharge) {
   // the red charge came from.
   GameHarness h(Level("CHARGE,1,2,3,\nCHARGE,2,3,4,\n", "NODE,2,2,2,1,2,1,\n", kRedBothSides), WithFixtures());
   Game& g = h.game();
-  g.m_listNode[0]->SetAnchor(nullptr);  // as if stepped off earlier: red runs straight to blue
-  g.m_redChargeScript->SetAnchor(&g.m_blueChargeScript->gameObject());
+  g.Pieces().Nodes()[0]->SetAnchor(nullptr);  // as if stepped off earlier: red runs straight to blue
+  g.Pieces().RedCharge()->SetAnchor(&g.Pieces().BlueCharge()->gameObject());
   h.TapBattery(6);  // the red battery at the right pushes red left onto (2,2)
   h.Settle();
-  Node& node = *g.m_listNode[0];
-  ASSERT_EQ(node.m_anchorGO.get(), &g.m_blueChargeScript->gameObject());
+  Node& node = *g.Pieces().Nodes()[0];
+  ASSERT_EQ(node.m_anchorGO.get(), &g.Pieces().BlueCharge()->gameObject());
   EXPECT_EQ(std::make_pair(node.m_redRow, node.m_redCol), std::make_pair(2, 3));
 }
 
@@ -128,11 +128,11 @@ TEST(String, StretchVibratesThenBreaksAndLosesTheLevel) {
   GameHarness h(Level("CHARGE,1,1,1,\nCHARGE,2,4,5,\n", "NODE,4,4,4,3,4,5,\n"), WithFixtures());
   Game& g = h.game();
   h.RunFor(2);
-  EXPECT_TRUE(g.m_redChargeScript->m_vibrating);
+  EXPECT_TRUE(g.Pieces().RedCharge()->m_vibrating);
   h.TapBattery(4);  // the red battery at the left pushes red to (1,2): 7.2 units, calm again
   h.Settle();
-  EXPECT_FALSE(g.m_redChargeScript->m_vibrating);
-  g.m_redChargeScript->gameObject().SetPosition({-7, 7, 0});  // 11.3 units from the bulb node
+  EXPECT_FALSE(g.Pieces().RedCharge()->m_vibrating);
+  g.Pieces().RedCharge()->gameObject().SetPosition({-7, 7, 0});  // 11.3 units from the bulb node
   h.Step(4);
   EXPECT_EQ(g.Play().State(), Game::GameState::LOST);
   EXPECT_EQ(g.m_scoreboardEnemy, Game::ScoreBoard_Enemy::STRING);

@@ -61,7 +61,7 @@ TEST_P(StarPickUp, OnlyAChargeThatMayTakeTheStarTakesIt) {
   Game& g = h.game();
   EXPECT_EQ(g.m_starsCollected, c.stars) << c.what;
   EXPECT_EQ(g.m_points, 5 * c.stars) << c.what;
-  EXPECT_EQ(g.m_listCollectables.size(), c.stars ? 0u : 1u) << c.what;
+  EXPECT_EQ(g.Pieces().Collectables().size(), c.stars ? 0u : 1u) << c.what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,15 +87,15 @@ TEST(StarPickUp, ARedStarPassedOverByTheBlueChargeWaitsForTheRedOne) {
   h.TapBattery(4);  // and on, off it
   SettleAndCheck(h);
   EXPECT_EQ(g.m_starsCollected, 0);
-  ASSERT_EQ(g.m_listCollectables.size(), 1u);
+  ASSERT_EQ(g.Pieces().Collectables().size(), 1u);
   h.TapBattery(0);  // the top blue battery pulls red up the column: (3,2), then the star's (2,2)
   SettleAndCheck(h);
   EXPECT_EQ(g.m_starsCollected, 0);
   h.TapBattery(0);
   SettleAndCheck(h);
-  EXPECT_EQ(g.m_redChargeScript->m_row, 2);
+  EXPECT_EQ(g.Pieces().RedCharge()->m_row, 2);
   EXPECT_EQ(g.m_starsCollected, 1);
-  EXPECT_TRUE(g.m_listCollectables.empty());
+  EXPECT_TRUE(g.Pieces().Collectables().empty());
 }
 
 TEST(StarPickUp, AGeneralStarReachedByBothAtOnceCountsOnceAndTheBlueChargeSpins) {
@@ -106,8 +106,8 @@ TEST(StarPickUp, AGeneralStarReachedByBothAtOnceCountsOnceAndTheBlueChargeSpins)
   ASSERT_EQ(g.m_starsCollected, 1);
   bool blueSpun = false, redSpun = false;
   for (int i = 0; i < 30; ++i, h.Step()) {
-    blueSpun = blueSpun || g.m_blueChargeScript->m_anim->TargetStateName() == "anim_charge_spin";
-    redSpun = redSpun || g.m_redChargeScript->m_anim->TargetStateName() == "anim_charge_spin";
+    blueSpun = blueSpun || g.Pieces().BlueCharge()->m_anim->TargetStateName() == "anim_charge_spin";
+    redSpun = redSpun || g.Pieces().RedCharge()->m_anim->TargetStateName() == "anim_charge_spin";
   }
   EXPECT_TRUE(blueSpun);
   EXPECT_FALSE(redSpun);
@@ -118,8 +118,8 @@ TEST(StarPickUp, AGeneralStarReachedByBothAtOnceCountsOnceAndTheBlueChargeSpins)
 TEST(StarPickUp, ThePickedStarLeavesItsSparkleBehind) {
   GameHarness h(Level("2,1", "3,6", kRedLeft, Collectable(2, 2, 1)), WithArt());
   Game& g = h.game();
-  eng::Ref<eng::GameObject> sparkle = g.m_listCollectables.at(0)->m_starPick_FX;
-  eng::Vec3 starAt = g.m_listCollectables.at(0)->m_GO->Position();
+  eng::Ref<eng::GameObject> sparkle = g.Pieces().Collectables().at(0)->m_starPick_FX;
+  eng::Vec3 starAt = g.Pieces().Collectables().at(0)->m_GO->Position();
   ASSERT_TRUE(sparkle);
   EXPECT_FALSE(sparkle->ActiveSelf());
   h.TapBattery(4);
@@ -140,18 +140,18 @@ TEST(CollectableCadence, NeighboursAlternateBetweenEveryFourthAndEveryThirdFrame
   // A red star under the red charge, a general star under the blue one, a third one nobody reaches.
   GameHarness h(Level("2,2", "4,4", kRedLeft, Collectable(2, 2, 1) + Collectable(4, 4, 3) + Collectable(6, 6, 3)));
   Game& g = h.game();
-  ASSERT_EQ(g.m_listCollectables.size(), 3u);
-  EXPECT_EQ(g.m_listCollectables[0]->m_frequency, first);
-  EXPECT_EQ(g.m_listCollectables[1]->m_frequency, second);
-  EXPECT_EQ(g.m_listCollectables[2]->m_frequency, first);
-  const CollectableColored* redStar = g.m_listCollectables[0].get();
-  const CollectableColored* generalStar = g.m_listCollectables[1].get();
+  ASSERT_EQ(g.Pieces().Collectables().size(), 3u);
+  EXPECT_EQ(g.Pieces().Collectables()[0]->m_frequency, first);
+  EXPECT_EQ(g.Pieces().Collectables()[1]->m_frequency, second);
+  EXPECT_EQ(g.Pieces().Collectables()[2]->m_frequency, first);
+  const CollectableColored* redStar = g.Pieces().Collectables()[0].get();
+  const CollectableColored* generalStar = g.Pieces().Collectables()[1].get();
 
   while (g.Play().State() != Game::GameState::PLAYING) h.Step();
   const int64_t firstPlayFrame = g.clock().FrameCount() + 1;
   int64_t redPicked = -1, generalPicked = -1;
   auto inList = [&](const CollectableColored* c) {
-    for (auto& p : g.m_listCollectables)
+    for (auto& p : g.Pieces().Collectables())
       if (p.get() == c) return true;
     return false;
   };
@@ -173,7 +173,7 @@ TEST(CollectableCadence, NeighboursAlternateBetweenEveryFourthAndEveryThirdFrame
   h.Step(2);
   Game* next = h.engine().scene().FindComponent<Game>("Game");
   ASSERT_NE(next, nullptr);
-  EXPECT_EQ(next->m_listCollectables.at(0)->m_frequency, second);
+  EXPECT_EQ(next->Pieces().Collectables().at(0)->m_frequency, second);
 }
 
 TEST(Memento, APickedMementoIsKeptForGoodAndLeftOutOfEveryReplayOfTheLevel) {
@@ -181,9 +181,9 @@ TEST(Memento, APickedMementoIsKeptForGoodAndLeftOutOfEveryReplayOfTheLevel) {
   GameHarness h(Level("2,1", "3,6", kRedLeft, Collectable(6, 6, 3) + Collectable(2, 2, 8)), lk::test::Playing(1, 7, 1));
   Game& g = h.game();
   eng::Ref<Game> firstPlay = g.RefTo<Game>();
-  ASSERT_NE(g.m_memento, nullptr);
-  EXPECT_EQ(g.m_memento->m_ID, 2);
-  EXPECT_EQ(g.m_memento->MementoNumber(), 3);
+  ASSERT_NE(g.Pieces().Memento(), nullptr);
+  EXPECT_EQ(g.Pieces().Memento()->m_ID, 2);
+  EXPECT_EQ(g.Pieces().Memento()->MementoNumber(), 3);
   h.TapBattery(4);
   SettleAndCheck(h);
 
@@ -194,10 +194,10 @@ TEST(Memento, APickedMementoIsKeptForGoodAndLeftOutOfEveryReplayOfTheLevel) {
   EXPECT_TRUE(Shared(*h.engine()).m_achievementDone);
   EXPECT_EQ(g.m_starsCollected, 0);
   // The card stays on the board, in the list, until it is tapped.
-  ASSERT_NE(g.m_memento, nullptr);
-  EXPECT_TRUE(g.m_memento->m_pickedAlready);
-  EXPECT_TRUE(g.m_memento->m_GO);
-  EXPECT_EQ(g.m_listCollectables.size(), 2u);
+  ASSERT_NE(g.Pieces().Memento(), nullptr);
+  EXPECT_TRUE(g.Pieces().Memento()->m_pickedAlready);
+  EXPECT_TRUE(g.Pieces().Memento()->m_GO);
+  EXPECT_EQ(g.Pieces().Collectables().size(), 2u);
 
   // The same level again, under another objective: the memento is gone, the star is back.
   Shared(*h.engine()).m_currentObjective = 2;
@@ -206,17 +206,17 @@ TEST(Memento, APickedMementoIsKeptForGoodAndLeftOutOfEveryReplayOfTheLevel) {
   Game* replay = h.engine().scene().FindComponent<Game>("Game");
   ASSERT_NE(replay, nullptr);
   ASSERT_FALSE(firstPlay);  // a new board
-  EXPECT_EQ(replay->m_memento, nullptr);
-  ASSERT_EQ(replay->m_listCollectables.size(), 1u);
-  EXPECT_EQ(replay->m_listCollectables[0]->m_color, 3);
+  EXPECT_EQ(replay->Pieces().Memento(), nullptr);
+  ASSERT_EQ(replay->Pieces().Collectables().size(), 1u);
+  EXPECT_EQ(replay->Pieces().Collectables()[0]->m_color, 3);
 }
 
 TEST(Memento, ItsCardPopsUpOnPickUpAndATapClosesIt) {
   GameHarness h(Level("2,1", "3,6", kRedLeft, Collectable(2, 2, 6)), WithArt(7));
   Game& g = h.game();
-  ASSERT_NE(g.m_memento, nullptr);
-  eng::Ref<eng::GameObject> memento = g.m_memento->m_GO;
-  eng::Animator* anim = g.m_memento->m_anim.get();
+  ASSERT_NE(g.Pieces().Memento(), nullptr);
+  eng::Ref<eng::GameObject> memento = g.Pieces().Memento()->m_GO;
+  eng::Animator* anim = g.Pieces().Memento()->m_anim.get();
   ASSERT_TRUE(memento);
   ASSERT_NE(anim, nullptr);
   h.RunFor(2);
@@ -253,7 +253,7 @@ TEST(CoinsAndVolts, ArePickedUpByEitherChargeAndRecordedPerLevelAndObjective) {
   g.CreateCollectableColored(2, 2, 4, 1);  // under the red charge: number 1
   g.CreateCollectableColored(4, 4, 5, 1);  // under the blue charge: number 2
   h.RunFor(2.2f);
-  EXPECT_TRUE(g.m_listCollectables.empty());
+  EXPECT_TRUE(g.Pieces().Collectables().empty());
   EXPECT_EQ(prefs.GetInt("coin_invisible12_31"), 1);
   EXPECT_EQ(prefs.GetInt("collectable_volts12_32"), 1);
   EXPECT_EQ(progress.GetSpinsLeft(), spins + 1);
@@ -273,9 +273,9 @@ TEST(CoinsAndVolts, OnlyThoseCollectedUnderTheCurrentObjectiveAreTakenOutAtStart
   progress.SetInvisibleCoinCollected(12, 1, 3);  // another objective's coin
   progress.SetVoltCollected(12, 3, 4);
   g.RemoveAlreadyCollectedCollectable();
-  ASSERT_EQ(g.m_listCollectables.size(), 2u);
-  EXPECT_EQ(g.m_listCollectables[0]->m_ID, 1);  // the star stays
-  EXPECT_EQ(g.m_listCollectables[1]->m_ID, 3);
+  ASSERT_EQ(g.Pieces().Collectables().size(), 2u);
+  EXPECT_EQ(g.Pieces().Collectables()[0]->m_ID, 1);  // the star stays
+  EXPECT_EQ(g.Pieces().Collectables()[1]->m_ID, 3);
 }
 
 TEST(CollectablesAfterAWin, AreClearedExceptInvisibleCoins) {
@@ -285,15 +285,15 @@ TEST(CollectablesAfterAWin, AreClearedExceptInvisibleCoins) {
                 Collectable(6, 6, 8));
   Game& g = h.game();
   g.CreateCollectableColored(6, 3, 4, 1);
-  eng::Ref<eng::GameObject> star = g.m_listCollectables[0]->m_GO;
+  eng::Ref<eng::GameObject> star = g.Pieces().Collectables()[0]->m_GO;
   h.TapBattery(4);
   h.Settle();
   ASSERT_EQ(g.Play().State(), Game::GameState::WON);
   h.RunFor(0.5f);
   EXPECT_FALSE(star);
-  ASSERT_EQ(g.m_listCollectables.size(), 1u);
-  EXPECT_EQ(g.m_listCollectables[0]->m_color, 4);
-  EXPECT_EQ(g.m_memento, nullptr);
+  ASSERT_EQ(g.Pieces().Collectables().size(), 1u);
+  EXPECT_EQ(g.Pieces().Collectables()[0]->m_color, 4);
+  EXPECT_EQ(g.Pieces().Memento(), nullptr);
 }
 
 }  // namespace

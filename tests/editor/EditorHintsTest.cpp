@@ -60,11 +60,11 @@ class TestPlay {
     ASSERT_EQ(game().Play().State(), Game::GameState::PLAYING);
   }
   bool Moving() {
-    return game().Play().Moving() || game().m_redChargeScript->m_moving || game().m_blueChargeScript->m_moving;
+    return game().Play().Moving() || game().Pieces().RedCharge()->m_moving || game().Pieces().BlueCharge()->m_moving;
   }
   void TapBattery(int slot) {
-    for (int i = 0; i < 600 && (Moving() || game().m_listBattery.at(slot)->m_batteryCharging); ++i) m_f.Step();
-    ASSERT_TRUE(m_f.runner().TapAtWorld(game().m_listBattery.at(slot)->gameObject().Position()));
+    for (int i = 0; i < 600 && (Moving() || game().Pieces().Batteries().at(slot)->m_batteryCharging); ++i) m_f.Step();
+    ASSERT_TRUE(m_f.runner().TapAtWorld(game().Pieces().Batteries().at(slot)->gameObject().Position()));
     while (m_f.runner().GesturesPending()) m_f.Step();
     for (int i = 0; i < 600 && Moving(); ++i) m_f.Step();
   }
@@ -122,7 +122,7 @@ TEST(EditorHints, SimulatePlaysTheSavedHintsByItself) {
   ASSERT_EQ(f.engine().GetScene().Name(), "game");
   TestPlay play(f);
   play.WaitForPlay();
-  Charge& red = *play.game().m_redChargeScript;
+  Charge& red = *play.game().Pieces().RedCharge();
   auto nextColumn = [&] {
     const int col = red.m_col;
     for (int i = 0; i < 60 * 5 && red.m_col == col; ++i) f.Step();
@@ -156,7 +156,7 @@ TEST(EditorHints, PlayRunsTheBoardAsItStandsSavedOrNot) {
   ASSERT_EQ(f.engine().GetScene().Name(), "game");
   TestPlay play(f);
   play.WaitForPlay();
-  EXPECT_EQ(play.game().m_listBlockers.size(), 1u) << "the edit after the save is played";
+  EXPECT_EQ(play.game().Pieces().Blockers().size(), 1u) << "the edit after the save is played";
   f.ClickUi(kBackToEditor[0], kBackToEditor[1]);
   EXPECT_EQ(f.ReadLevel("lvl"), saved) << "a test play saves nothing";
   EXPECT_EQ(e.m_strLevelFile, "lvl");

@@ -65,11 +65,11 @@ void TapBoardBattery(int heldFrames) {
   setup.assetsDir = BoardFixtures();
   GameHarness h(SmallLevel(), setup);
   h.RunFor(2);  // play has begun
-  ASSERT_TRUE(h.runner().TapAtWorld(h.game().m_listBattery[4]->gameObject().Position(), 0, heldFrames));
+  ASSERT_TRUE(h.runner().TapAtWorld(h.game().Pieces().Batteries()[4]->gameObject().Position(), 0, heldFrames));
   Finish(h.runner());
   h.Settle();
   EXPECT_EQ(h.game().Play().TapsAccepted(), 1);
-  EXPECT_EQ(h.game().m_redChargeScript->m_col, 4) << "slot 4 pushes red one cell right";
+  EXPECT_EQ(h.game().Pieces().RedCharge()->m_col, 4) << "slot 4 pushes red one cell right";
 }
 
 std::string ReaderName(Reader reader) {

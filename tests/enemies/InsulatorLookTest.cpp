@@ -34,8 +34,8 @@ TEST(InsulatorEntrance, PopsInOneByOneFromOneSecondInTheLevelFilesOrder) {
                            "INSULATOR_STATIC,1,6,\nINSULATOR_TWO_POINT,2,4,2,5,0.5,1,\nINSULATOR_STATIC,1,2,\n"),
                 WithGameArt());
   Game& g = h.game();
-  ASSERT_EQ(g.m_listInsulators.size(), 3u);
-  for (auto& insulator : g.m_listInsulators) {
+  ASSERT_EQ(g.Pieces().Insulators().size(), 3u);
+  for (auto& insulator : g.Pieces().Insulators()) {
     ASSERT_TRUE(insulator->m_anim);
     EXPECT_EQ(AnimatorOf(*insulator).CurrentStateName(), "hidden");
   }
@@ -45,7 +45,7 @@ TEST(InsulatorEntrance, PopsInOneByOneFromOneSecondInTheLevelFilesOrder) {
   for (int frame = 0; frame < 150; ++frame) {
     h.Step();
     for (size_t i = 0; i < 3; ++i)
-      if (entered[i] < 0 && AnimatorOf(*g.m_listInsulators[i]).TargetStateName() == "intro") entered[i] = Now(h) - start;
+      if (entered[i] < 0 && AnimatorOf(*g.Pieces().Insulators()[i]).TargetStateName() == "intro") entered[i] = Now(h) - start;
   }
   EXPECT_NEAR(entered[0], InsulatorCreator::FIRST_DELAY, 2 * kFrame);
   for (size_t i = 1; i < 3; ++i) {
@@ -54,7 +54,7 @@ TEST(InsulatorEntrance, PopsInOneByOneFromOneSecondInTheLevelFilesOrder) {
     EXPECT_LE(gap, 0.36 + 2 * kFrame) << "insulator " << i;
   }
   EXPECT_EQ(h.engine().scene().Find("InsulatorCreator"), nullptr);  // gone once all are in
-  for (auto& insulator : g.m_listInsulators) EXPECT_EQ(AnimatorOf(*insulator).CurrentStateName(), "idle");
+  for (auto& insulator : g.Pieces().Insulators()) EXPECT_EQ(AnimatorOf(*insulator).CurrentStateName(), "idle");
 }
 
 TEST(InsulatorMoods, AngryWhenNearSurprisedWhenLeftAndLaughingOverACatch) {
@@ -62,7 +62,7 @@ TEST(InsulatorMoods, AngryWhenNearSurprisedWhenLeftAndLaughingOverACatch) {
   // (right, rows 1-3) red repels it back.
   LevelSetup setup = WithGameArt();
   GameHarness h(EnemyLevel("2,3", "6,1", "2,2,2,2,1,2,1,2", "INSULATOR_STATIC,2,2,\n"), setup);
-  InsulatorBase& insulator = *h.game().m_listInsulators.at(0);
+  InsulatorBase& insulator = *h.game().Pieces().Insulators().at(0);
   RunUntilPlaying(h);
   h.RunFor(0.3f);
   EXPECT_EQ(AnimatorOf(insulator).TargetStateName(), "angry");
@@ -148,7 +148,7 @@ TEST(InsulatorGrowl, TheGrowlBubbleGoesAfterTwoSeconds) {
   LevelSetup setup;
   setup.assetsDir = assets.dir.path;
   GameHarness h(EnemyLevel("2,3", "6,6", "2,2,2,2,2,2,2,2", "INSULATOR_STATIC,2,2,\n"), setup);
-  InsulatorBase& insulator = *h.game().m_listInsulators.at(0);
+  InsulatorBase& insulator = *h.game().Pieces().Insulators().at(0);
   RunUntilPlaying(h);
   eng::GameObject* growl = nullptr;
   for (int i = 0; i < 60 * 4 && !growl; ++i) {

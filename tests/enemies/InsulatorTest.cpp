@@ -16,7 +16,7 @@ float DistanceTo(const InsulatorBase& insulator, const Charge& charge) {
   return eng::Distance(insulator.m_GO->Position(), charge.gameObject().Position());
 }
 
-InsulatorBase& FirstInsulator(GameHarness& h) { return *h.game().m_listInsulators.at(0); }
+InsulatorBase& FirstInsulator(GameHarness& h) { return *h.game().Pieces().Insulators().at(0); }
 
 /// Runs frames until the level is lost (at most a second).
 void RunUntilLost(GameHarness& h) {

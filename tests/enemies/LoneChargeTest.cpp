@@ -34,7 +34,7 @@ TEST_P(LoneChargePull, PullsAnOppositeChargeOntoItselfAndKillsIt) {
   const PullCase& c = GetParam();
   GameHarness h(EnemyLevel(c.red, c.blue, c.colors, "LONE_CHARGE_STATIC," + c.lone + ",1,\n"), WithBatteries());
   Game& g = h.game();
-  LoneChargeBase& lone = *g.m_listLoneCharges.at(0);
+  LoneChargeBase& lone = *g.Pieces().LoneCharges().at(0);
   Charge& victim = c.victim == 1 ? Red(h) : Blue(h);
   h.TapBattery(c.slot);
   // The field takes the charge over during the battery's move, as soon as it is inside.
@@ -161,7 +161,7 @@ TEST(LoneChargeVaryingField, SwingsAtATenthOfACellPerSecondAndPushesOnceItReache
   // Start 1, target 2: the field reaches 2 s + 0.75, so the red charge two cells away (4.0) is
   // inside once the strength passes 1.625, 6.25 s into the play.
   GameHarness h(EnemyLevel("2,4", "6,6", "2,2,2,2,2,2,2,2", "LONE_CHARGE_VARY_FIELD,2,2,1,1,2,\n"), WithBatteries());
-  LoneChargeBase& lone = *h.game().m_listLoneCharges.at(0);
+  LoneChargeBase& lone = *h.game().Pieces().LoneCharges().at(0);
   const double start = RunUntilPlaying(h);
   auto runTo = [&](double at) { h.RunFor(static_cast<float>(start + at - Now(h))); };
   runTo(6.0);
@@ -186,9 +186,9 @@ TEST(LoneChargeRing, StartsItsRingsAtTheFieldsSize) {
                            "LONE_CHARGE_STATIC,1,1,2,1.5,\nLONE_CHARGE_VARY_FIELD,2,5,1,1,2,\n"),
                 WithGameArt());
   Game& g = h.game();
-  ASSERT_EQ(g.m_listLoneCharges.size(), 2u);
+  ASSERT_EQ(g.Pieces().LoneCharges().size(), 2u);
   auto ringSize = [&](size_t i) {
-    eng::ParticleSystem* ring = g.m_listLoneCharges[i]->m_particleSystem.get();
+    eng::ParticleSystem* ring = g.Pieces().LoneCharges()[i]->m_particleSystem.get();
     return ring ? ring->config.size.x : -1.0f;
   };
   EXPECT_FLOAT_EQ(ringSize(0), 1.5f * 4.4f);
@@ -197,13 +197,13 @@ TEST(LoneChargeRing, StartsItsRingsAtTheFieldsSize) {
   h.RunFor(static_cast<float>(start + 5 - Now(h)));
   EXPECT_FLOAT_EQ(ringSize(0), 1.5f * 4.4f);
   EXPECT_NEAR(ringSize(1), 1.5f * 4.4f, 0.05f);
-  EXPECT_FLOAT_EQ(ringSize(1), g.m_listLoneCharges[1]->m_fieldStrength * 4.4f);
+  EXPECT_FLOAT_EQ(ringSize(1), g.Pieces().LoneCharges()[1]->m_fieldStrength * 4.4f);
   // The ring stands on the lone charge's cell, and goes with it after a win.
-  eng::GameObject* field = g.m_listLoneCharges[1]->m_fieldGO.get();
+  eng::GameObject* field = g.Pieces().LoneCharges()[1]->m_fieldGO.get();
   ASSERT_NE(field, nullptr);
   EXPECT_EQ(field->Position(), g.GetPosFromRowCol(2, 5));
   g.DestroyLoneCharges();
-  EXPECT_TRUE(g.m_listLoneCharges.empty());
+  EXPECT_TRUE(g.Pieces().LoneCharges().empty());
   EXPECT_FALSE(field->IsAlive());
 }
 

@@ -35,17 +35,17 @@ LevelSetup Fixtures(int level = 1) {
 
 Hints& HintPlayer(GameHarness& h) { return *h.engine().scene().FindComponent<Hints>("Hints"); }
 
-eng::GameObject& BatteryObject(Game& g, int slot) { return g.m_listBattery.at(slot)->gameObject(); }
+eng::GameObject& BatteryObject(Game& g, int slot) { return g.Pieces().Batteries().at(slot)->gameObject(); }
 
 float DistanceToBattery(Game& g, const Hints& hints, int slot) {
   return eng::Distance(hints.m_charHintGO->Position().xy(), BatteryObject(g, slot).Position().xy());
 }
 
 void ExpectCells(Game& g, int redRow, int redCol, int blueRow, int blueCol, const char* when) {
-  EXPECT_EQ(g.m_redChargeScript->m_row, redRow) << when;
-  EXPECT_EQ(g.m_redChargeScript->m_col, redCol) << when;
-  EXPECT_EQ(g.m_blueChargeScript->m_row, blueRow) << when;
-  EXPECT_EQ(g.m_blueChargeScript->m_col, blueCol) << when;
+  EXPECT_EQ(g.Pieces().RedCharge()->m_row, redRow) << when;
+  EXPECT_EQ(g.Pieces().RedCharge()->m_col, redCol) << when;
+  EXPECT_EQ(g.Pieces().BlueCharge()->m_row, blueRow) << when;
+  EXPECT_EQ(g.Pieces().BlueCharge()->m_col, blueCol) << when;
 }
 
 /// A tap, then the move and the character's flight (0.5 s pause and 0.35 s) come to rest.
@@ -70,14 +70,14 @@ TEST(HintMode, TheCharacterLeadsTapByTapAndEveryOtherBatteryIsRefused) {
 
   TapAndRest(h, 5);  // not the expected battery: nothing at all happens
   ExpectCells(g, 2, 2, 5, 5, "after a refused tap");
-  EXPECT_EQ(g.m_listBattery[5]->m_volts, 3);
+  EXPECT_EQ(g.Pieces().Batteries()[5]->m_volts, 3);
   EXPECT_FALSE(g.Play().TapTaken());
 
   TapAndRest(h, 2);
   ExpectCells(g, 3, 2, 5, 5, "first tap of the pair");
   EXPECT_LT(DistanceToBattery(g, hints, 2), 1e-3f);  // back over the same battery
   TapAndRest(h, 5);
-  EXPECT_EQ(g.m_listBattery[5]->m_volts, 3);
+  EXPECT_EQ(g.Pieces().Batteries()[5]->m_volts, 3);
   TapAndRest(h, 2);
   ExpectCells(g, 4, 2, 5, 5, "second tap of the pair");
   EXPECT_LT(DistanceToBattery(g, hints, 2), 1e-3f);
@@ -91,11 +91,11 @@ TEST(HintMode, TheCharacterLeadsTapByTapAndEveryOtherBatteryIsRefused) {
   EXPECT_TRUE(hints.m_charHintGO->ActiveSelf());
   TapAndRest(h, 5);
   ExpectCells(g, 5, 1, 5, 6, "the last hinted tap");
-  EXPECT_EQ(g.m_listBattery[5]->m_volts, 2);
+  EXPECT_EQ(g.Pieces().Batteries()[5]->m_volts, 2);
   EXPECT_FALSE(hints.m_charHintGO->ActiveSelf());  // the solution is played out
 
   TapAndRest(h, 5);  // the last battery still takes taps, the others do not
-  EXPECT_EQ(g.m_listBattery[5]->m_volts, 1);
+  EXPECT_EQ(g.Pieces().Batteries()[5]->m_volts, 1);
   TapAndRest(h, 2);
   ExpectCells(g, 5, 1, 5, 6, "a tap on another battery after the end");
 }
@@ -129,7 +129,7 @@ TEST(HintButton, AfterATapItStartsTheLevelOverInHintMode) {
   eng::Ref<Game> firstPlay = first.RefTo<Game>();
   h.TapBattery(0);  // the top blue battery pulls red up to (1,2)
   h.Settle();
-  ASSERT_EQ(first.m_redChargeScript->m_row, 1);
+  ASSERT_EQ(first.Pieces().RedCharge()->m_row, 1);
   first.OnHintsBtnClick();
   EXPECT_TRUE(Shared(*h.engine()).m_startWithHints);
   EXPECT_FALSE(first.Play().HintsMode());
@@ -139,7 +139,7 @@ TEST(HintButton, AfterATapItStartsTheLevelOverInHintMode) {
   ASSERT_FALSE(firstPlay);  // a new board
   EXPECT_TRUE(again->Play().HintsMode());
   EXPECT_FALSE(Shared(*h.engine()).m_startWithHints);
-  EXPECT_EQ(again->m_redChargeScript->m_row, 2);
+  EXPECT_EQ(again->Pieces().RedCharge()->m_row, 2);
   EXPECT_EQ(HintPlayer(h).m_currentBatteryGO.get(), &BatteryObject(*again, 2));
   EXPECT_FALSE(MenuIngame::Instance(*h.engine())->m_hints_GO->GetComponent<eng::UiButton>()->interactable);
 }

@@ -73,13 +73,13 @@ TEST(ChargePulse, RunsFromEachChargeAlongTheStringAndHidesOnAZeroLengthSegment) 
   // Blue walks back from the blue charge to the bulb's node, shown.
   EXPECT_TRUE(blue->m_renderer->Enabled());
   eng::Vec2 bluePulse = blue->gameObject().Position().xy();
-  EXPECT_LT(DistanceToSegment(bluePulse, g.m_blueChargeScript->gameObject().Position().xy(),
-                              g.m_bulbNodeGO->Position().xy()),
+  EXPECT_LT(DistanceToSegment(bluePulse, g.Pieces().BlueCharge()->gameObject().Position().xy(),
+                              g.Pieces().BulbNodeObject()->Position().xy()),
             0.08f);
   h.RunFor(0.8f);  // the red pulse is on its second segment: from its node to the bulb's node
   EXPECT_TRUE(red->m_renderer->Enabled());
-  EXPECT_LT(DistanceToSegment(red->gameObject().Position().xy(), g.m_listNode[0]->gameObject().Position().xy(),
-                              g.m_bulbNodeGO->Position().xy()),
+  EXPECT_LT(DistanceToSegment(red->gameObject().Position().xy(), g.Pieces().Nodes()[0]->gameObject().Position().xy(),
+                              g.Pieces().BulbNodeObject()->Position().xy()),
             0.08f);
   h.RunFor(0.8f);  // both have reached the bulb
   EXPECT_FALSE(red->m_pulseMoving);
@@ -111,7 +111,7 @@ class RandomPulsePace : public ::testing::TestWithParam<PaceCase> {};
 TEST_P(RandomPulsePace, FollowsTheNumberOfNodes) {
   const PaceCase& c = GetParam();
   GameHarness h(SnakeLevel(c.nodes), WithArt(6));
-  ASSERT_EQ(h.game().m_listNode.size(), static_cast<size_t>(c.nodes));
+  ASSERT_EQ(h.game().Pieces().Nodes().size(), static_cast<size_t>(c.nodes));
   h.Step();
   Pulsar* pulsar = h.engine().scene().FindComponent<Pulsar>("pulse");
   ASSERT_NE(pulsar, nullptr);
@@ -128,11 +128,11 @@ TEST_P(RandomPulsePace, FollowsTheNumberOfNodes) {
   h.Step(6);
   eng::Vec2 p = pulsar->gameObject().Position().xy();
   float nearest = 1e9f;
-  for (size_t i = 0; i + 1 < h.game().m_listNode.size(); ++i)
-    nearest = std::min(nearest, DistanceToSegment(p, h.game().m_listNode[i]->gameObject().Position().xy(),
-                                                  h.game().m_listNode[i + 1]->gameObject().Position().xy()));
-  nearest = std::min(nearest, DistanceToSegment(p, h.game().m_listNode.back()->gameObject().Position().xy(),
-                                                h.game().m_blueChargeScript->gameObject().Position().xy()));
+  for (size_t i = 0; i + 1 < h.game().Pieces().Nodes().size(); ++i)
+    nearest = std::min(nearest, DistanceToSegment(p, h.game().Pieces().Nodes()[i]->gameObject().Position().xy(),
+                                                  h.game().Pieces().Nodes()[i + 1]->gameObject().Position().xy()));
+  nearest = std::min(nearest, DistanceToSegment(p, h.game().Pieces().Nodes().back()->gameObject().Position().xy(),
+                                                h.game().Pieces().BlueCharge()->gameObject().Position().xy()));
   EXPECT_LT(nearest, 0.15f);
 }
 

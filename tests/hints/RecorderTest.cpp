@@ -20,14 +20,14 @@ using Cells = std::vector<std::pair<int, int>>;
 /// The nodes of the string from the red charge on; the last one must point at the blue charge.
 Cells Chain(Game& g) {
   Cells cells;
-  eng::GameObject* element = g.m_redChargeScript->m_anchorGO.get();
-  for (size_t guard = 0; element && guard <= g.m_listNode.size(); ++guard) {
+  eng::GameObject* element = g.Pieces().RedCharge()->m_anchorGO.get();
+  for (size_t guard = 0; element && guard <= g.Pieces().Nodes().size(); ++guard) {
     Node* node = element->GetComponent<Node>();
     if (!node) break;
     cells.emplace_back(node->m_row, node->m_col);
     element = node->m_anchorGO.get();
   }
-  EXPECT_EQ(element, &g.m_blueChargeScript->gameObject()) << "the string ends at the blue charge";
+  EXPECT_EQ(element, &g.Pieces().BlueCharge()->gameObject()) << "the string ends at the blue charge";
   return cells;
 }
 
@@ -66,11 +66,11 @@ TEST_P(Restore, PutsBackTheBoardOfBeforeTheLastTap) {
   }
   ASSERT_EQ(Chain(g), c.chainAfterTaps) << c.what;
   g.m_gameRecorder->RestoreRecordedGame();
-  EXPECT_EQ(g.m_redChargeScript->m_row, c.red[0]) << c.what;
-  EXPECT_EQ(g.m_redChargeScript->m_col, c.red[1]) << c.what;
-  EXPECT_EQ(g.m_blueChargeScript->m_row, c.blue[0]) << c.what;
-  EXPECT_EQ(g.m_blueChargeScript->m_col, c.blue[1]) << c.what;
-  eng::Vec3 p = g.m_redChargeScript->gameObject().Position(), cell = g.GetPosFromRowCol(c.red[0], c.red[1]);
+  EXPECT_EQ(g.Pieces().RedCharge()->m_row, c.red[0]) << c.what;
+  EXPECT_EQ(g.Pieces().RedCharge()->m_col, c.red[1]) << c.what;
+  EXPECT_EQ(g.Pieces().BlueCharge()->m_row, c.blue[0]) << c.what;
+  EXPECT_EQ(g.Pieces().BlueCharge()->m_col, c.blue[1]) << c.what;
+  eng::Vec3 p = g.Pieces().RedCharge()->gameObject().Position(), cell = g.GetPosFromRowCol(c.red[0], c.red[1]);
   EXPECT_FLOAT_EQ(p.x, cell.x) << c.what << ": put back at once";
   EXPECT_FLOAT_EQ(p.y, cell.y) << c.what;
   EXPECT_EQ(Chain(g), c.restoredChain) << c.what;
@@ -103,13 +103,13 @@ TEST(Recorder, TakesItsFirstSnapshotAtTheLevelStart) {
   EXPECT_EQ(recorder.m_blueRow, 4);
   EXPECT_EQ(recorder.m_blueCol, 4);
   ASSERT_EQ(recorder.m_listNodeGO.size(), 2u);
-  EXPECT_EQ(recorder.m_listNodeGO[1].get(), &h.game().m_listNode[1]->gameObject());
+  EXPECT_EQ(recorder.m_listNodeGO[1].get(), &h.game().Pieces().Nodes()[1]->gameObject());
 }
 
 TEST(Recorder, ARestoreEndsEveryRideAndPassageOfTheCharges) {
   GameHarness h(kRedEndLevel);
   Game& g = h.game();
-  Charge& red = *g.m_redChargeScript;
+  Charge& red = *g.Pieces().RedCharge();
   red.m_inConduction = true;
   red.m_bInSemiconduction = true;
   red.m_chargeInPushPull = true;

@@ -83,7 +83,7 @@ TEST_P(PartialDraw, GivesThePictureDrawnWhole) {
   const long long screen = 360LL * 640;
   for (int frame = 1; frame <= 480; ++frame) {
     if (c.tapEvery > 0 && frame % c.tapEvery == 0) {
-      auto& batteries = h.game().m_listBattery;
+      auto& batteries = h.game().Pieces().Batteries();
       for (size_t tries = 0; tries < batteries.size(); ++tries, ++slot)
         if (Battery* b = batteries[static_cast<size_t>(slot) % batteries.size()].get()) {
           partial.TapAtWorld(b->gameObject().Position());

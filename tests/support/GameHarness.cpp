@@ -38,21 +38,21 @@ void GameHarness::RunFor(float seconds) {
 }
 
 void GameHarness::Settle() {
-  for (int i = 0; i < 600 && (m_game->Play().Moving() || m_game->m_redChargeScript->m_moving ||
-                              m_game->m_blueChargeScript->m_moving);
+  for (int i = 0; i < 600 && (m_game->Play().Moving() || m_game->Pieces().RedCharge()->m_moving ||
+                              m_game->Pieces().BlueCharge()->m_moving);
        ++i)
     Step();
 }
 
 void GameHarness::TapBattery(int slot) {
   for (int i = 0; i < 600; ++i) {
-    Battery* b = m_game->m_listBattery.at(slot).get();
-    bool moving = m_game->Play().Moving() || m_game->m_redChargeScript->m_moving || m_game->m_blueChargeScript->m_moving ||
-                  m_game->m_redChargeScript->IsAnimationTransition() || m_game->m_blueChargeScript->IsAnimationTransition();
+    Battery* b = m_game->Pieces().Batteries().at(slot).get();
+    bool moving = m_game->Play().Moving() || m_game->Pieces().RedCharge()->m_moving || m_game->Pieces().BlueCharge()->m_moving ||
+                  m_game->Pieces().RedCharge()->IsAnimationTransition() || m_game->Pieces().BlueCharge()->IsAnimationTransition();
     if (m_game->Play().State() == Game::GameState::PLAYING && !moving && b && !b->m_batteryCharging) break;
     Step();
   }
-  m_runner->TapAtWorld(m_game->m_listBattery.at(slot)->gameObject().Position());
+  m_runner->TapAtWorld(m_game->Pieces().Batteries().at(slot)->gameObject().Position());
   while (m_runner->GesturesPending()) Step();
 }
 

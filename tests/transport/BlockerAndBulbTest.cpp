@@ -19,17 +19,17 @@ TEST(Blocker, StandsBetweenItsCellsAndClosesExactlyThem) {
                                  "BLOCKER_2,3,2,4,2,\nBLOCKER_2,1,2,1,3,\nBLOCKER_4,2,5,\n"),
                 test::WithPieceArt());
   Game& g = h.game();
-  ASSERT_EQ(g.m_listBlockers.size(), 3u);
+  ASSERT_EQ(g.Pieces().Blockers().size(), 3u);
   struct Placed {
     float x, y, rotation;
   };
   const Placed expected[] = {{-3, 0, -90}, {-2, 5, 0}, {4, 2, 0}};  // cell centres: x = 2 col - 7, y = 7 - 2 row
   for (size_t i = 0; i < 3; ++i) {
-    ASSERT_TRUE(g.m_listBlockers[i]->m_GO) << i;
-    eng::Vec3 p = g.m_listBlockers[i]->m_GO->Position();
+    ASSERT_TRUE(g.Pieces().Blockers()[i]->m_GO) << i;
+    eng::Vec3 p = g.Pieces().Blockers()[i]->m_GO->Position();
     EXPECT_FLOAT_EQ(p.x, expected[i].x) << i;
     EXPECT_FLOAT_EQ(p.y, expected[i].y) << i;
-    EXPECT_FLOAT_EQ(g.m_listBlockers[i]->m_GO->Rotation(), expected[i].rotation) << i;
+    EXPECT_FLOAT_EQ(g.Pieces().Blockers()[i]->m_GO->Rotation(), expected[i].rotation) << i;
   }
   std::string closed;
   for (int row = 1; row <= 6; ++row)
@@ -40,7 +40,7 @@ TEST(Blocker, StandsBetweenItsCellsAndClosesExactlyThem) {
 
 TEST(Blocker, ThePushBumpsAgainstIt) {
   GameHarness h(test::BoardLevel("3,1", "6,6", test::kRedLeftTop, "BLOCKER_4,2,2,\n"), test::WithPieceArt());
-  Charge& red = *h.game().m_redChargeScript;
+  Charge& red = *h.game().Pieces().RedCharge();
   h.TapBattery(4);
   EXPECT_TRUE(red.m_moving);
   h.Settle();
@@ -51,7 +51,7 @@ TEST(Blocker, LaterLocationsUseTheFirstLocationsWalls) {
   for (int location : {1, 4, 6}) {
     GameHarness h(test::BoardLevel("6,1", "6,6", test::kRedLeftTop, "BLOCKER_2,3,2,3,3,\nBLOCKER_4,1,5,\n"),
                   test::WithPieceArt(location));
-    for (auto& blocker : h.game().m_listBlockers) EXPECT_TRUE(blocker->m_GO) << "location " << location;
+    for (auto& blocker : h.game().Pieces().Blockers()) EXPECT_TRUE(blocker->m_GO) << "location " << location;
   }
 }
 
@@ -59,7 +59,7 @@ TEST(Bulb, StandsAboveItsCellAndGlowsAfterTheWin) {
   // Slot 5 (red, left of rows 4-6) brings the couple together on the bulb at (4,4).
   GameHarness h(test::BoardLevel("4,3", "4,5", "1,1,2,1,1,1,2,2"), test::WithPieceArt());
   Game& g = h.game();
-  Bulb& bulb = *g.m_bulbScript;
+  Bulb& bulb = *g.Pieces().TheBulb();
   eng::Vec3 p = bulb.gameObject().Position(), cell = g.GetPosFromRowCol(4, 4);
   EXPECT_FLOAT_EQ(p.x, cell.x);
   EXPECT_FLOAT_EQ(p.y, cell.y + 0.35f);

@@ -20,8 +20,8 @@ TEST(Cage, KeepsTheCagedChargeInAndTheOtherOutUntilTheButtonOpensIt) {
   GameHarness h(test::BoardLevel("3,2", "3,5", test::kRedLeftTop, "BUTTON_CAGE,2,4,3,2,1,\nCAGE_ONLY,3,3,1,\n"),
                 test::WithPieceArt());
   Game& g = h.game();
-  Charge& red = *g.m_redChargeScript;
-  Charge& blue = *g.m_blueChargeScript;
+  Charge& red = *g.Pieces().RedCharge();
+  Charge& blue = *g.Pieces().BlueCharge();
   const std::pair<int, int> redAt[] = {{3, 3}, {3, 3}}, blueAt[] = {{3, 4}, {3, 4}};
   for (int tap = 0; tap < 2; ++tap) {
     h.TapBattery(4);
@@ -29,16 +29,16 @@ TEST(Cage, KeepsTheCagedChargeInAndTheOtherOutUntilTheButtonOpensIt) {
     EXPECT_EQ(Cell(red), redAt[tap]) << "tap " << tap << ": red moves within the cage cells only";
     EXPECT_EQ(Cell(blue), blueAt[tap]) << "tap " << tap << ": blue may not enter a cage cell";
   }
-  EXPECT_FALSE(g.m_buttonCage->m_cageUnlocked);
+  EXPECT_FALSE(g.Pieces().TheButtonCage()->m_cageUnlocked);
 
   h.TapBattery(1);  // blue onto the button
   h.Settle();
   EXPECT_EQ(Cell(blue), std::make_pair(2, 4));
-  ASSERT_TRUE(g.m_buttonCage->m_cageUnlocked);
-  EXPECT_FALSE(g.m_buttonCage->m_cageGO);
-  EXPECT_FALSE(g.m_listCageOnly[0]->m_GO);
-  ASSERT_TRUE(g.m_buttonCage->m_buttonGO);
-  auto* button = g.m_buttonCage->m_buttonGO->GetComponent<eng::SpriteRenderer>();
+  ASSERT_TRUE(g.Pieces().TheButtonCage()->m_cageUnlocked);
+  EXPECT_FALSE(g.Pieces().TheButtonCage()->m_cageGO);
+  EXPECT_FALSE(g.Pieces().CagesOnly()[0]->m_GO);
+  ASSERT_TRUE(g.Pieces().TheButtonCage()->m_buttonGO);
+  auto* button = g.Pieces().TheButtonCage()->m_buttonGO->GetComponent<eng::SpriteRenderer>();
   ASSERT_NE(button, nullptr);
   EXPECT_FLOAT_EQ(button->material.color.r, 0.5f);
   EXPECT_TRUE(h.engine().scene().Find("CageGridFx")) << "the cage cell's sparkle";
@@ -58,16 +58,16 @@ TEST(Cage, ASecondArrivalOnTheButtonDoesNothing) {
   Game& g = h.game();
   h.TapBattery(4);
   h.Settle();
-  ASSERT_TRUE(g.m_buttonCage->m_cageUnlocked);
+  ASSERT_TRUE(g.Pieces().TheButtonCage()->m_cageUnlocked);
   h.RunFor(0.5f);
   EXPECT_FALSE(g.IsInvoking("InvokeChargeSpinCageOpen"));
   h.TapBattery(6);
   h.Settle();
   h.TapBattery(4);
   h.Settle();
-  EXPECT_EQ(Cell(*g.m_redChargeScript), std::make_pair(3, 3));
+  EXPECT_EQ(Cell(*g.Pieces().RedCharge()), std::make_pair(3, 3));
   EXPECT_FALSE(g.IsInvoking("InvokeChargeSpinCageOpen"));
-  EXPECT_TRUE(g.m_buttonCage->m_cageUnlocked);
+  EXPECT_TRUE(g.Pieces().TheButtonCage()->m_cageUnlocked);
 }
 
 /// Which walls of a cage cell are still standing: a subset of "trbl" (top, right, bottom, left).
@@ -97,9 +97,9 @@ TEST_P(CageWalls, NeighbouringCageCellsShareNoWallInTheBathroom) {
   GameHarness h(test::BoardLevel("6,1", "6,6", test::kRedLeftTop, c.records), test::WithPieceArt(c.location));
   Game& g = h.game();
   std::vector<std::string> walls;
-  if (ButtonCage* cage = g.m_buttonCage.get())
+  if (ButtonCage* cage = g.Pieces().TheButtonCage())
     walls.push_back(Walls(cage->m_topGO, cage->m_rightGO, cage->m_bottomGO, cage->m_leftGO));
-  for (auto& only : g.m_listCageOnly) walls.push_back(Walls(only->m_topGO, only->m_rightGO, only->m_bottomGO, only->m_leftGO));
+  for (auto& only : g.Pieces().CagesOnly()) walls.push_back(Walls(only->m_topGO, only->m_rightGO, only->m_bottomGO, only->m_leftGO));
   EXPECT_EQ(walls, c.walls) << c.what;
 }
 

@@ -31,7 +31,7 @@ TEST_P(Ride, CarriesTheChargeWhereTheConductorLeadsWithOrWithoutArt) {
   const RideCase& c = GetParam();
   for (const test::LevelSetup& setup : {test::WithPieceArt(), test::Playing(1)}) {
     GameHarness h(test::BoardLevel(c.red, "6,6", test::kRedLeftTop, c.records), setup);
-    Charge& red = *h.game().m_redChargeScript;
+    Charge& red = *h.game().Pieces().RedCharge();
     h.TapBattery(c.slot);
     h.Settle();
     EXPECT_EQ(Cell(red), c.lands) << c.what;
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Conductor, SingleTakesOneOrdinaryMoveAndAFillerBumpsInPlace) {
   GameHarness h(test::BoardLevel("3,2", "6,6", test::kRedLeftTop, "CONDUCTOR_SINGLE,3,3,\n"), test::WithPieceArt());
-  Charge& red = *h.game().m_redChargeScript;
+  Charge& red = *h.game().Pieces().RedCharge();
   h.TapBattery(4);
   EXPECT_TRUE(red.m_inConduction);
   h.RunFor(0.25f);
@@ -74,7 +74,7 @@ TEST(Conductor, SingleTakesOneOrdinaryMoveAndAFillerBumpsInPlace) {
   EXPECT_FALSE(red.m_moving);
 
   GameHarness bump(test::BoardLevel("3,2", "6,6", test::kRedLeftTop, "CONDUCTOR_BLOCKER,3,3,0,1,\n"), test::WithPieceArt());
-  Charge& bumped = *bump.game().m_redChargeScript;
+  Charge& bumped = *bump.game().Pieces().RedCharge();
   eng::Vec3 before = bumped.gameObject().Position();
   bump.TapBattery(4);
   EXPECT_TRUE(bumped.m_moving);  // the bump's rock
@@ -88,15 +88,15 @@ TEST(Conductor, SingleThatWouldCarryTheChargeOffTheBoardBumpsAndSpendsTheVolt) {
   // has a single conductor at (5,3) with the board beyond it.
   GameHarness h(test::LevelFixture("conductor_edge.txt"), test::WithPieceArt());
   Game& g = h.game();
-  Charge& red = *g.m_redChargeScript;
-  Charge& blue = *g.m_blueChargeScript;
-  Node& end = *g.m_listNode[0];
+  Charge& red = *g.Pieces().RedCharge();
+  Charge& blue = *g.Pieces().BlueCharge();
+  Node& end = *g.Pieces().Nodes()[0];
   h.TapBattery(4);  // blue, left of rows 1-3: pulls red onto the conductor towards column 0
   EXPECT_TRUE(red.m_moving);  // the bump's rock, no ride
   EXPECT_FALSE(red.m_inConduction);
   h.Settle();
   EXPECT_EQ(Cell(red), std::make_pair(3, 2));
-  EXPECT_EQ(g.m_listBattery[4]->m_volts, 1);
+  EXPECT_EQ(g.Pieces().Batteries()[4]->m_volts, 1);
   EXPECT_EQ(red.m_anchorGO.get(), &end.gameObject());  // the step that would unhook it never began
   EXPECT_EQ(g.Play().State(), Game::GameState::PLAYING);
 
@@ -115,8 +115,8 @@ TEST(Conductor, BenderSetsTheChargeOnItsCornerAndUnhooksTheNodeThere) {
                     "CONDUCTOR_BLOCKER,2,4,90,1,\n",
                 test::WithPieceArt());
   Game& g = h.game();
-  Charge& red = *g.m_redChargeScript;
-  Node& corner = *g.m_listNode[0];
+  Charge& red = *g.Pieces().RedCharge();
+  Node& corner = *g.Pieces().Nodes()[0];
   ASSERT_EQ(corner.m_row, 1);
   ASSERT_EQ(red.m_anchorGO.get(), &corner.gameObject());
   h.TapBattery(4);
@@ -128,7 +128,7 @@ TEST(Conductor, BenderSetsTheChargeOnItsCornerAndUnhooksTheNodeThere) {
   EXPECT_TRUE(sawCorner);
   EXPECT_EQ(Cell(red), std::make_pair(3, 4));
   EXPECT_FALSE(corner.m_anchorGO);  // off the string
-  EXPECT_EQ(red.m_anchorGO.get(), &g.m_listNode[1]->gameObject());  // the bulb node
+  EXPECT_EQ(red.m_anchorGO.get(), &g.Pieces().Nodes()[1]->gameObject());  // the bulb node
 }
 
 /// Last pass time of the conductor, and whether its animator is flashing.
@@ -145,7 +145,7 @@ PassSeen Pass(GameHarness& h, ConductorBase& conductor) {
 TEST(Conductor, PassFlashesAtMostEveryTwoSecondsAndNotInTheFirstTwo) {
   // Red crosses the single conductor at (3,3) to the right (slot 4), blue upwards (slot 0).
   GameHarness early(test::BoardLevel("3,2", "4,3", test::kRedLeftTop, "CONDUCTOR_SINGLE,3,3,\n"), test::WithPieceArt());
-  ConductorBase& first = *early.game().m_listConductors[0];
+  ConductorBase& first = *early.game().Pieces().Conductors()[0];
   const float built = first.m_lastPassTimestamp;
   early.TapBattery(4);
   ASSERT_LT(early.game().Time(), 2.0);
@@ -154,7 +154,7 @@ TEST(Conductor, PassFlashesAtMostEveryTwoSecondsAndNotInTheFirstTwo) {
   EXPECT_FALSE(seen.flashing);
 
   GameHarness h(test::BoardLevel("3,2", "4,3", test::kRedLeftTop, "CONDUCTOR_SINGLE,3,3,\n"), test::WithPieceArt());
-  ConductorBase& conductor = *h.game().m_listConductors[0];
+  ConductorBase& conductor = *h.game().Pieces().Conductors()[0];
   h.RunFor(2.2f);
   h.TapBattery(4);
   seen = Pass(h, conductor);
@@ -164,9 +164,9 @@ TEST(Conductor, PassFlashesAtMostEveryTwoSecondsAndNotInTheFirstTwo) {
   h.Settle();
   h.RunFor(1.5f - static_cast<float>(h.game().Time() - flashed));
   h.TapBattery(0);
-  EXPECT_EQ(Cell(*h.game().m_blueChargeScript), std::make_pair(4, 3));
+  EXPECT_EQ(Cell(*h.game().Pieces().BlueCharge()), std::make_pair(4, 3));
   h.Settle();
-  EXPECT_EQ(Cell(*h.game().m_blueChargeScript), std::make_pair(2, 3));
+  EXPECT_EQ(Cell(*h.game().Pieces().BlueCharge()), std::make_pair(2, 3));
   EXPECT_EQ(conductor.m_lastPassTimestamp, flashed);  // the second charge came too soon
 }
 
@@ -177,7 +177,7 @@ TEST(Conductor, TurnsByItsAngleExceptTheJointAndTheSingle) {
                                  "CONDUCTOR_SINGLE,5,5,\n"),
                 test::WithPieceArt());
   const float expected[] = {90, 0, 180, 270, 0};
-  auto& list = h.game().m_listConductors;
+  auto& list = h.game().Pieces().Conductors();
   ASSERT_EQ(list.size(), 5u);
   for (size_t i = 0; i < list.size(); ++i) {
     ASSERT_TRUE(list[i]->m_GO) << i;
@@ -196,12 +196,12 @@ TEST(Conductor, WinTakesEveryConductorOutOfTheList) {
                 test::WithPieceArt());
   Game& g = h.game();
   std::vector<eng::Ref<eng::GameObject>> pictures;
-  for (auto& c : g.m_listConductors) pictures.push_back(c->m_GO);
+  for (auto& c : g.Pieces().Conductors()) pictures.push_back(c->m_GO);
   h.TapBattery(5);
   h.Settle();
   ASSERT_EQ(g.Play().State(), Game::GameState::WON);
   h.RunFor(0.5f);
-  EXPECT_TRUE(g.m_listConductors.empty());
+  EXPECT_TRUE(g.Pieces().Conductors().empty());
   for (auto& picture : pictures) EXPECT_FALSE(picture);
 }
 

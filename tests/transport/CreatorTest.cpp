@@ -24,13 +24,13 @@ struct Family {
 
 std::vector<eng::Animator*> ConductorAnimators(Game& g) {
   std::vector<eng::Animator*> out;
-  for (auto& c : g.m_listConductors) out.push_back(c->m_anim.get());
+  for (auto& c : g.Pieces().Conductors()) out.push_back(c->m_anim.get());
   return out;
 }
 
 std::vector<eng::Animator*> SemiconductorAnimators(Game& g) {
   std::vector<eng::Animator*> out;
-  for (auto& s : g.m_listSemiconductors) out.push_back(s->m_anim.get());
+  for (auto& s : g.Pieces().Semiconductors()) out.push_back(s->m_anim.get());
   return out;
 }
 

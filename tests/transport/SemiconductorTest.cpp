@@ -40,8 +40,8 @@ class Passage : public ::testing::TestWithParam<PassageCase> {};
 
 TEST(Semiconductor, WithoutArtThePassageIsTheSame) {
   GameHarness h(SemiLevel("5,2", "SEMICONDUCTOR_SINGLE,5,3,\n"), test::Playing(1));
-  Charge& red = *h.game().m_redChargeScript;
-  ASSERT_FALSE(h.game().m_listSemiconductors[0]->m_anim);
+  Charge& red = *h.game().Pieces().RedCharge();
+  ASSERT_FALSE(h.game().Pieces().Semiconductors()[0]->m_anim);
   for (int push = 0; push < 4; ++push) {
     h.TapBattery(kRight);
     h.Settle();
@@ -54,8 +54,8 @@ TEST_P(Passage, FourHalfStepsShowTheSideAndLetTheChargeOutBeyond) {
   const PassageCase& c = GetParam();
   GameHarness h(SemiLevel(c.red, "SEMICONDUCTOR_SINGLE," + c.semi + ",\n"), test::WithPieceArt());
   Game& g = h.game();
-  Charge& red = *g.m_redChargeScript;
-  SemiconductorBase& semi = *g.m_listSemiconductors[0];
+  Charge& red = *g.Pieces().RedCharge();
+  SemiconductorBase& semi = *g.Pieces().Semiconductors()[0];
   ASSERT_TRUE(semi.m_anim);
   const auto entry = Cell(red);
   for (size_t i = 0; i < c.sides.size(); ++i) {
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Semiconductor, PushingBackBringsTheChargeOutWhereItWentIn) {
   GameHarness h(SemiLevel("5,2", "SEMICONDUCTOR_SINGLE,5,3,\n"), test::WithPieceArt());
   Game& g = h.game();
-  Charge& red = *g.m_redChargeScript;
+  Charge& red = *g.Pieces().RedCharge();
   h.TapBattery(kRight);
   h.Settle();
   EXPECT_TRUE(red.m_bInSemiconduction);
@@ -111,7 +111,7 @@ TEST(Semiconductor, PushingBackBringsTheChargeOutWhereItWentIn) {
   EXPECT_EQ(Cell(red), std::make_pair(5, 2));
   EXPECT_FLOAT_EQ(red.gameObject().Position().x, g.GetPosFromRowCol(5, 2).x);
   h.Step();
-  EXPECT_EQ(g.m_listSemiconductors[0]->m_anim->TargetStateName(), "idle");
+  EXPECT_EQ(g.Pieces().Semiconductors()[0]->m_anim->TargetStateName(), "idle");
 
   h.TapBattery(kLeft);  // out again, the charge moves as usual
   h.Settle();
@@ -131,10 +131,10 @@ TEST_P(Swallow, SpendsTheVoltButNeitherMovesNorBumps) {
   // The right battery of rows 4-6 has three volts.
   GameHarness h(SemiLevel("5,2", GetParam().records, "-1,-1,-1,-1,-1,-1,-1,3"), test::WithPieceArt());
   Game& g = h.game();
-  Charge& red = *g.m_redChargeScript;
+  Charge& red = *g.Pieces().RedCharge();
   const eng::Vec3 before = red.gameObject().Position();
   h.TapBattery(kRight);
-  EXPECT_EQ(g.m_listBattery[kRight]->m_volts, 2) << GetParam().what;
+  EXPECT_EQ(g.Pieces().Batteries()[kRight]->m_volts, 2) << GetParam().what;
   EXPECT_FALSE(red.m_moving) << GetParam().what << ": no bump";
   h.RunFor(0.4f);
   EXPECT_FLOAT_EQ(red.gameObject().Position().x, before.x) << GetParam().what;
@@ -152,7 +152,7 @@ TEST(Semiconductor, TranslatorTakesHalfCellStepsAllTheWayToItsTarget) {
   GameHarness h(SemiLevel("5,1", "SEMICONDUCTOR_TRANSLATOR,5,2,5,5,1,\nSEMICONDUCTOR_BLOCKER,5,3,\nSEMICONDUCTOR_BLOCKER,5,4,\n"),
                 test::WithPieceArt());
   Game& g = h.game();
-  Charge& red = *g.m_redChargeScript;
+  Charge& red = *g.Pieces().RedCharge();
   for (int push = 1; push <= 8; ++push) {
     h.TapBattery(kRight);
     h.Settle();
@@ -173,31 +173,31 @@ TEST(Semiconductor, ComingOutOnTheButtonOpensTheCage) {
     h.TapBattery(kRight);
     h.Settle();
   }
-  EXPECT_FALSE(g.m_buttonCage->m_cageUnlocked);
+  EXPECT_FALSE(g.Pieces().TheButtonCage()->m_cageUnlocked);
   h.TapBattery(kRight);
   h.Settle();
-  EXPECT_EQ(Cell(*g.m_redChargeScript), std::make_pair(5, 4));
-  EXPECT_TRUE(g.m_buttonCage->m_cageUnlocked);
+  EXPECT_EQ(Cell(*g.Pieces().RedCharge()), std::make_pair(5, 4));
+  EXPECT_TRUE(g.Pieces().TheButtonCage()->m_cageUnlocked);
 }
 
 TEST(Semiconductor, BodiesKeepTheirTypeAndTheNearestOneWobbles) {
   GameHarness h(SemiLevel("5,1", "SEMICONDUCTOR_BODY,-4,-3,0,0,\nSEMICONDUCTOR_BODY,2,5,90,1,\nSEMICONDUCTOR_BODY,0,1,0,2,\n"),
                 test::WithPieceArt());
   Game& g = h.game();
-  ASSERT_EQ(g.m_listSemiBody.size(), 3u);
+  ASSERT_EQ(g.Pieces().SemiconductorBodies().size(), 3u);
   for (int type = 0; type < 3; ++type) {
-    auto* body = g.m_listSemiBody[type]->GetComponent<SemiconductorBody>();
+    auto* body = g.Pieces().SemiconductorBodies()[type]->GetComponent<SemiconductorBody>();
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->m_type, type);
   }
-  EXPECT_FLOAT_EQ(g.m_listSemiBody[1]->Rotation(), 90);
-  g.WobbleClosestSemiBody(*g.m_redChargeScript);  // red at (5,1) = (-5,-3): the first body
+  EXPECT_FLOAT_EQ(g.Pieces().SemiconductorBodies()[1]->Rotation(), 90);
+  g.WobbleClosestSemiBody(*g.Pieces().RedCharge());  // red at (5,1) = (-5,-3): the first body
   h.RunFor(0.2f);
-  EXPECT_NE(g.m_listSemiBody[0]->LocalScale().x, 1.0f);
-  EXPECT_FLOAT_EQ(g.m_listSemiBody[2]->LocalScale().x, 1.0f);
+  EXPECT_NE(g.Pieces().SemiconductorBodies()[0]->LocalScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(g.Pieces().SemiconductorBodies()[2]->LocalScale().x, 1.0f);
   h.RunFor(1.5f);
-  EXPECT_FLOAT_EQ(g.m_listSemiBody[0]->LocalScale().x, 1.0f);
-  EXPECT_FLOAT_EQ(g.m_listSemiBody[0]->LocalScale().y, 1.0f);
+  EXPECT_FLOAT_EQ(g.Pieces().SemiconductorBodies()[0]->LocalScale().x, 1.0f);
+  EXPECT_FLOAT_EQ(g.Pieces().SemiconductorBodies()[0]->LocalScale().y, 1.0f);
 }
 
 }  // namespace
