@@ -18,7 +18,7 @@
 #include "scenes/GameScene.h"
 #include "screens/ChargeMenu.h"
 #include "screens/Menu.h"
-#include "screens/PanelAnimator.h"
+#include "screens/PageMotion.h"
 #include "screens/UiBuild.h"
 #include "screens/PopupWindow.h"
 #include "screens/PortraitCanvas.h"
@@ -74,7 +74,7 @@ void BuildMainPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Local
   menu.m_bulbGUIFX_GO = bulb->Self();
 
   eng::GameObject* bottom = Element(scene, canvas, "main_bottom", {{0.5f, 0}, {0, 0}, {1080, 700}, {0.5f, 0}});
-  AddPanelAnimator(*bottom, {0, -760});
+  AddPageMotion(*bottom, PageMotion::Panel({0, -760}));
   menu.m_animBottomPan = bottom->Self();
   menu.m_btnPlayMain_GO = IconButton(scene, bottom, "btn_play", {{0.5f, 0}, {0, 420}, {460, 220}}, "",
                                      [&menu] { menu.OnStartClick(); }, {"Sprites/Menu/button_play"})->Self();
@@ -96,7 +96,7 @@ void BuildMainPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Local
 
 void BuildTotals(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, LocalisationManager& texts) {
   eng::GameObject* totals = Element(scene, canvas, "totals", {{0.5f, 1}, {0, -20}, {1040, 170}, {0.5f, 1}});
-  AddPanelAnimator(*totals, {0, 320});
+  AddPageMotion(*totals, PageMotion::Panel({0, 320}));
   menu.m_animAchPan = totals->Self();
   menu.m_achievements_GO = totals->Self();
   Picture(scene, totals, "plate", Fill(), "Sprites/Menu/totals_plate")->gameObject().GetComponent<eng::UiImage>()->preserveAspect = false;
@@ -128,7 +128,7 @@ void BuildPopup(eng::Scene& scene, Menu& menu) {
   popup->m_popup_GO = root->Self();
   Picture(scene, root, "dim", Fill(), "", {0.06f, 0.03f, 0.12f, 0.6f}, true);
   eng::GameObject* card = Element(scene, root, "card", {{0.5f, 0.5f}, {0, 60}, {940, 760}});
-  AddPanelAnimator(*card, {0, -1500});
+  AddPageMotion(*card, PageMotion::Panel({0, -1500}));
   popup->m_animPopup = card->Self();
   Picture(scene, card, "plate", Fill(), "Sprites/Menu/panel_popup");
   auto* figure = Picture(scene, card, "figure", {{0.5f, 1}, {0, -10}, {300, 190}}, "Sprites/Menu/couple");
@@ -150,7 +150,7 @@ void BuildCurtain(eng::Scene& scene, Menu& menu, LocalisationManager& texts) {
   canvas->sortOrder = 40;
   holder->AddComponent<PortraitCanvas>();
   eng::GameObject* curtain = Element(scene, holder, "curtain", Fill());
-  AddPanelAnimator(*curtain, {0, 2700});
+  AddPageMotion(*curtain, PageMotion::Panel({0, 2700}));
   menu.m_animCurtain = curtain->Self();
   Picture(scene, curtain, "cloth", Fill(), "Sprites/Menu/curtain", eng::Color::White(), true)->preserveAspect = false;
   auto* loading = Picture(scene, curtain, "loading", {{0.5f, 0.5f}, {0, 120}, {640, 220}}, "");

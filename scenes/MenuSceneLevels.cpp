@@ -12,7 +12,7 @@
 #include "progress/UnlockManager.h"
 #include "scenes/MenuScene.h"
 #include "screens/Menu.h"
-#include "screens/PanelAnimator.h"
+#include "screens/PageMotion.h"
 #include "screens/UiBuild.h"
 #include "text_audio/LocalisationManager.h"
 
@@ -88,7 +88,7 @@ eng::GameObject* BuildTileLayer(eng::Scene& scene, eng::GameObject* page, int lo
 
 void BuildLocationPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, UnlockManager& unlocks) {
   eng::GameObject* page = Element(scene, canvas, "locations", Fill());
-  AddPanelAnimator(*page, {0, -2600});
+  AddPageMotion(*page, PageMotion::Panel({0, -2600}));
   menu.m_animLocSelect = page->Self();
   eng::GameObject* strip = Element(scene, page, "location_strip", {{0.5f, 0.5f}, {0, 60}, {1080, 1160}});
   auto* list = strip->AddComponent<eng::ScrollList>();
@@ -143,7 +143,7 @@ void BuildLocationPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, U
 
 void BuildLevelPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, UnlockManager& unlocks) {
   eng::GameObject* page = Element(scene, canvas, "levels", Fill());
-  AddPanelAnimator(*page, {0, -2600});
+  AddPageMotion(*page, PageMotion::Panel({0, -2600}));
   menu.m_levelSelection = page->Self();
   unlocks.m_levelSelection = page->Self();
   Picture(scene, page, "background", Fill(), "Sprites/Menu/levels_background")->preserveAspect = false;
@@ -200,7 +200,7 @@ void BuildLevelPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Unlo
 
 void BuildLocationButtons(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   eng::GameObject* bottom = Element(scene, canvas, "location_bottom", {{0.5f, 0}, {0, 0}, {1080, 260}, {0.5f, 0}});
-  AddPanelAnimator(*bottom, {0, -400});
+  AddPageMotion(*bottom, PageMotion::Panel({0, -400}));
   menu.m_animLocBottomPan = bottom->Self();
   IconButton(scene, bottom, "btn_back", {{0.5f, 0}, {-190, 120}, {160, 160}}, "Sprites/Menu/icon_back", [&menu] { menu.OnBackClick(); });
   IconButton(scene, bottom, "btn_memento", {{0.5f, 0}, {0, 120}, {160, 160}}, "Sprites/Menu/icon_memento", [&menu] { menu.OnLaterClick(); });
@@ -209,7 +209,7 @@ void BuildLocationButtons(eng::Scene& scene, eng::GameObject* canvas, Menu& menu
 
 void BuildObjectivePage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   eng::GameObject* page = Element(scene, canvas, "objectives", Fill());
-  AddPanelAnimator(*page, {0, -2600});
+  AddPageMotion(*page, PageMotion::Panel({0, -2600}));
   menu.m_animObjectives = page->Self();
   menu.m_objectiveSelection = page->Self();
   Picture(scene, page, "dim", Fill(), "", {0.06f, 0.03f, 0.12f, 0.55f}, true);

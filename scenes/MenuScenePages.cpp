@@ -9,7 +9,7 @@
 #include "scenes/MenuScene.h"
 #include "rewards/InApp.h"
 #include "screens/Menu.h"
-#include "screens/PanelAnimator.h"
+#include "screens/PageMotion.h"
 #include "screens/UiBuild.h"
 #include "text_audio/LocalisationManager.h"
 
@@ -60,7 +60,7 @@ void YesNo(eng::Scene& scene, eng::GameObject* page, Menu& menu, void (Menu::*ye
 void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   LocalisationManager* texts = LocalisationManager::Instance(scene);
   eng::GameObject* page = Element(scene, canvas, "settings", {{0.5f, 0.5f}, {0, -40}, {980, 1500}});
-  AddPanelAnimator(*page, {0, -2600});
+  AddPageMotion(*page, PageMotion::Panel({0, -2600}));
   menu.m_animSettings = page->Self();
   Picture(scene, page, "plate", Fill(), "Sprites/Menu/panel_settings", eng::Color::White(), true);
 
@@ -130,7 +130,7 @@ void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
 
   eng::GameObject* back = IconButton(scene, canvas, "btn_back_settings", {{0, 1}, {130, -130}, {170, 170}}, "Sprites/Menu/icon_back",
                                      [&menu] { menu.OnBackSettingsClick(); });
-  AddPanelAnimator(*back, {-400, 0});
+  AddPageMotion(*back, PageMotion::Panel({-400, 0}));
   menu.m_animBackSettings = back->Self();
   auto* ring = Picture(scene, back, "mask_back", Fill({70, 70}), "Sprites/Menu/highlight");
   ring->gameObject().SetActive(false);
@@ -139,7 +139,7 @@ void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
 
 void BuildLaterPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   eng::GameObject* page = Element(scene, canvas, "later", Fill());
-  AddPanelAnimator(*page, {0, -2600});
+  AddPageMotion(*page, PageMotion::Panel({0, -2600}));
   menu.m_laterPage = page->Self();
   Picture(scene, page, "dim", Fill(), "", {0.06f, 0.03f, 0.12f, 0.55f}, true);
   eng::GameObject* card = Element(scene, page, "card", {{0.5f, 0.5f}, {0, 0}, {940, 760}});

@@ -14,7 +14,7 @@
 #include "progress/GameProgress.h"
 #include "progress/UnlockManager.h"
 #include "screens/ChargeMenu.h"
-#include "screens/PanelAnimator.h"
+#include "screens/PageMotion.h"
 #include "screens/PopupWindow.h"
 #include "screens/Tips.h"
 #include "text_audio/AudioManagerMenu.h"
@@ -151,7 +151,7 @@ void Menu::MoveCharactersToStore() {
 
 void Menu::ShowMenu() {
   m_pageType = PAGE_TYPE::MAIN;
-  TriggerPanel(m_animBottomPan.get(), "in");
+  TriggerMotion(m_animBottomPan.get(), "in");
   SetShown(m_btnPlayMain_GO, false);
   SetShown(m_btnPlayMain_GO, true);
   MoveCharactersToMain();
@@ -178,10 +178,10 @@ void Menu::OnStartClick() {
 
 void Menu::InvokeOnStartClick() {
   m_pageType = PAGE_TYPE::LOCATION_SELECTION;
-  TriggerPanel(m_animBottomPan.get(), "out");
-  TriggerPanel(m_animAchPan.get(), "in");
-  TriggerPanel(m_animLocBottomPan.get(), "in");
-  TriggerPanel(m_animLocSelect.get(), "in");
+  TriggerMotion(m_animBottomPan.get(), "out");
+  TriggerMotion(m_animAchPan.get(), "in");
+  TriggerMotion(m_animLocBottomPan.get(), "in");
+  TriggerMotion(m_animLocSelect.get(), "in");
   SetShown(m_bulbGUIFX_GO, false);
 }
 
@@ -198,10 +198,10 @@ void Menu::SetLocUIFX_OFF() {
 
 void Menu::ShowLocationSelection() {
   SetShown(m_bulbGUIFX_GO, false);
-  TriggerPanel(m_animAchPan.get(), "in");
+  TriggerMotion(m_animAchPan.get(), "in");
   m_pageType = PAGE_TYPE::LOCATION_SELECTION;
-  TriggerPanel(m_animLocSelect.get(), "in");
-  TriggerPanel(m_animLocBottomPan.get(), "in");
+  TriggerMotion(m_animLocSelect.get(), "in");
+  TriggerMotion(m_animLocBottomPan.get(), "in");
   MoveCharactersToLocation();
   SetLocContentPos(m_gameProgressScript ? m_gameProgressScript->GetLocationsUnlocked() : 1);
 }
@@ -255,8 +255,8 @@ void Menu::OnLocationClick(int location) {
   m_pageType = PAGE_TYPE::LEVEL_SELECTION;
   m_locationSelected = location;
   ActivateLevelsForLocation(location);
-  TriggerPanel(m_levelSelection.get(), "fade_in");
-  TriggerPanel(m_animLocSelect.get(), "out");
+  TriggerMotion(m_levelSelection.get(), "fade_in");
+  TriggerMotion(m_animLocSelect.get(), "out");
   SetLevelMarkerAndContentPosition();
 }
 
@@ -273,9 +273,9 @@ void Menu::OnBackClick() {
 void Menu::OnBackLocationClick() {
   m_pageType = PAGE_TYPE::MAIN;
   ShowMenu();
-  TriggerPanel(m_animAchPan.get(), "out");
-  TriggerPanel(m_animLocBottomPan.get(), "out");
-  TriggerPanel(m_animLocSelect.get(), "out");
+  TriggerMotion(m_animAchPan.get(), "out");
+  TriggerMotion(m_animLocBottomPan.get(), "out");
+  TriggerMotion(m_animLocSelect.get(), "out");
   SetLocUIFX_OFF();
   SetShown(m_bulbGUIFX_GO, true);
 }
@@ -284,8 +284,8 @@ void Menu::OnBackLevelSelectionClick() {
   m_pageType = PAGE_TYPE::LOCATION_SELECTION;
   CancelInvoke("DisableBG");
   SetShown(m_BG_GO, true);
-  TriggerPanel(m_levelSelection.get(), "fade_out");
-  TriggerPanel(m_animLocSelect.get(), "in");
+  TriggerMotion(m_levelSelection.get(), "fade_out");
+  TriggerMotion(m_animLocSelect.get(), "in");
   SetLocContentPos(m_locationSelected);
   InvokeLocUIFX_ON(0.2f);
   MoveCharactersToLocation();

@@ -52,17 +52,6 @@ eng::GameObject* Panel(eng::Scene& scene, eng::GameObject* parent, const std::st
   return panel;
 }
 
-/// Gives the object its way in and out (screens/PageMotion.h).
-PageMotion* Motion(eng::GameObject* object, PageMotion::Kind kind, eng::Vec2 away = {0, 0}, float inTime = 0.3f,
-                   float inDelay = 0) {
-  auto* motion = object->AddComponent<PageMotion>();
-  motion->m_kind = kind;
-  motion->m_awayOffset = away;
-  motion->m_inTime = inTime;
-  motion->m_inDelay = inDelay;
-  return motion;
-}
-
 eng::Ref<eng::UiText> TextRef(eng::UiText* text) { return text ? text->RefTo<eng::UiText>() : eng::Ref<eng::UiText>(); }
 
 }  // namespace
@@ -80,7 +69,7 @@ void MenuIngame::BuildCanvas() {
   // Stars of this level, top centre. The HUD comes in from the screen's edges once the curtain
   // has opened, and leaves the same way.
   eng::GameObject* stars = ui::Element(s, root, "stars", {{0.5f, 1}, {0, -96}, {420, 140}});
-  Motion(stars, PageMotion::Kind::Slide, {0, 300}, 0.4f, 0.35f);
+  AddPageMotion(*stars, {.kind = PageMotion::Kind::Slide, .away = {0, 300}, .inTime = 0.4f, .inDelay = 0.35f, .startsOff = true});
   m_starsHud_GO = stars->Self();
   eng::GameObject* backing = ui::Element(s, stars, "backing", ui::Fill());
   ui::Picture(*backing, "Sprites/UI/bar_back")->preserveAspect = false;
@@ -101,20 +90,20 @@ void MenuIngame::BuildCanvas() {
   eng::GameObject* timerText = ui::Element(s, timer, "Text", {{0.5f, 0.5f}, {0, 2}, {110, 80}});
   m_timerText = TextRef(ui::Label(*timerText, "", 46, kCream));
   timer->SetActive(false);
-  Motion(timer, PageMotion::Kind::Slide, {0, 420}, 0.4f, 0.45f);
+  AddPageMotion(*timer, {.kind = PageMotion::Kind::Slide, .away = {0, 420}, .inTime = 0.4f, .inDelay = 0.45f});
   m_timerGO = timer->Self();
 
   eng::GameObject* hints = RoundButton(s, root, "hints", {0, 1}, {104, -104}, 156, "Sprites/Bulb/bulb", [this] { OnHintsPressed(); });
-  Motion(hints, PageMotion::Kind::Slide, {-300, 0}, 0.4f, 0.45f);
+  AddPageMotion(*hints, {.kind = PageMotion::Kind::Slide, .away = {-300, 0}, .inTime = 0.4f, .inDelay = 0.45f, .startsOff = true});
   m_hints_GO = hints->Self();
   m_hintsText = TextRef(CountBadge(s, hints, 64));
   eng::GameObject* pause = RoundButton(s, root, "pause", {1, 1}, {-104, -104}, 156, "Sprites/UI/icon_pause",
                                        [this] { OnPauseClick(); });
-  Motion(pause, PageMotion::Kind::Slide, {300, 0}, 0.4f, 0.5f);
+  AddPageMotion(*pause, {.kind = PageMotion::Kind::Slide, .away = {300, 0}, .inTime = 0.4f, .inDelay = 0.5f, .startsOff = true});
   m_btnPause_GO = pause->Self();
   // The charger: a finger that goes down on it drags a charger to a battery.
   eng::GameObject* charger = RoundButton(s, root, "charger", {0, 0}, {130, 134}, 156, "Sprites/Charger/plug", [] {});
-  Motion(charger, PageMotion::Kind::Slide, {0, -330}, 0.4f, 0.55f);
+  AddPageMotion(*charger, {.kind = PageMotion::Kind::Slide, .away = {0, -330}, .inTime = 0.4f, .inDelay = 0.55f, .startsOff = true});
   m_charger_GO = charger->Self();
   m_chargerText = TextRef(CountBadge(s, charger, 64));
 
@@ -122,12 +111,12 @@ void MenuIngame::BuildCanvas() {
   eng::GameObject* dim = ui::Element(s, root, "dim", ui::Fill());
   ui::Picture(*dim, "", {0.05f, 0.03f, 0.12f, 0.62f}, true);
   dim->SetActive(false);
-  Motion(dim, PageMotion::Kind::Fade, {0, 0}, 0.25f);
+  AddPageMotion(*dim, {.kind = PageMotion::Kind::Fade, .inTime = 0.25f});
   m_animBlackscreen = dim->Self();
 
   // The pause page.
   eng::GameObject* page = Panel(s, root, "pausePage", {760, 900});
-  Motion(page, PageMotion::Kind::Pop);
+  AddPageMotion(*page, {});
   m_pause = page->Self();
   eng::GameObject* title = ui::Element(s, page, "title", {{0.5f, 1}, {0, -120}, {300, 150}});
   ui::Picture(*title, "Sprites/UI/icon_pause");
@@ -166,14 +155,14 @@ void MenuIngame::BuildCanvas() {
   m_gameTitle_GO = logo->Self();
   curtain->SetActive(false);
   // It drops from the top to close and rises to open, without a bounce that would open a gap.
-  Motion(curtain, PageMotion::Kind::Slide, {0, 1920}, 0.5f)->m_bounce = false;
+  AddPageMotion(*curtain, {.kind = PageMotion::Kind::Slide, .away = {0, 1920}, .inTime = 0.5f, .bounce = false});
   m_curtain = curtain->Self();
 }
 
 void MenuIngame::BuildScoreboard(eng::GameObject* root) {
   eng::Scene& s = scene();
   eng::GameObject* board = Panel(s, root, "scoreboard", {980, 1500});
-  Motion(board, PageMotion::Kind::Pop, {0, 0}, 0.4f);
+  AddPageMotion(*board, {.inTime = 0.4f});
   m_gameEnd = board->Self();
   eng::GameObject* level = ui::Element(s, board, "level", {{0.5f, 1}, {0, -110}, {700, 100}});
   m_txtLevelNum = TextRef(ui::Label(*level, "", 70, kGold));
@@ -186,7 +175,7 @@ void MenuIngame::BuildScoreboard(eng::GameObject* root) {
 
   // The totals: stars, coins and trophies of the whole game.
   eng::GameObject* totals = ui::Element(s, board, "totals", {{0.5f, 1}, {0, -250}, {860, 130}});
-  Motion(totals, PageMotion::Kind::Pop, {0, 0}, 0.35f, 0.2f);
+  AddPageMotion(*totals, {.inTime = 0.35f, .inDelay = 0.2f, .startsOff = true});
   m_achievements_GO = totals->Self();
   const char* icons[] = {"Sprites/UI/star_gold", "Sprites/UI/coins", "Sprites/UI/trophy"};
   const char* names[] = {"stars", "coins", "trophies"};
@@ -308,7 +297,7 @@ void MenuIngame::BuildOffers(eng::GameObject* root) {
   };
   for (Offer& offer : offers) {
     eng::GameObject* panel = Panel(s, root, offer.name, {780, 1040});
-    Motion(panel, PageMotion::Kind::Pop);
+    AddPageMotion(*panel, {});
     eng::GameObject* title = ui::Element(s, panel, "title", {{0.5f, 1}, {0, -150}, {620, 170}});
     ui::Label(*title, "", 58, kGold);
     eng::GameObject* message = ui::Element(s, panel, "message", {{0.5f, 0.5f}, {0, 60}, {660, 300}});
@@ -327,7 +316,7 @@ void MenuIngame::BuildOffers(eng::GameObject* root) {
 void MenuIngame::BuildRatingPrompt(eng::GameObject* root) {
   eng::Scene& s = scene();
   eng::GameObject* panel = Panel(s, root, "rate", {780, 1040});
-  Motion(panel, PageMotion::Kind::Pop);
+  AddPageMotion(*panel, {});
   eng::GameObject* header = ui::Element(s, panel, "header", {{0.5f, 1}, {0, -160}, {640, 170}});
   m_txtRateHeader = TextRef(ui::Label(*header, "", 60, kGold));
   eng::GameObject* text = ui::Element(s, panel, "text", {{0.5f, 0.5f}, {0, 80}, {640, 280}});

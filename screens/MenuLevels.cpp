@@ -15,7 +15,7 @@
 #include "progress/LevelSets.h"
 #include "progress/UnlockManager.h"
 #include "screens/Menu.h"
-#include "screens/PanelAnimator.h"
+#include "screens/PageMotion.h"
 #include "screens/PopupWindow.h"
 #include "screens/Tips.h"
 #include "text_audio/AudioManagerMenu.h"
@@ -67,12 +67,12 @@ void Menu::UpdateTileLayers() {
 
 void Menu::ShowLevelSelection() {
   Invoke("DisableBG", 0.8f, [this] { SetShown(m_BG_GO, false); });
-  TriggerPanel(m_animAchPan.get(), "in");
+  TriggerMotion(m_animAchPan.get(), "in");
   m_pageType = PAGE_TYPE::LEVEL_SELECTION;
   m_locationSelected = std::clamp(Shared(engine()).m_currentLocation, 1, LOCATIONS);
   ActivateLevelsForLocation(m_locationSelected);
-  TriggerPanel(m_levelSelection.get(), "fade_in");
-  TriggerPanel(m_animLocBottomPan.get(), "in");
+  TriggerMotion(m_levelSelection.get(), "fade_in");
+  TriggerMotion(m_animLocBottomPan.get(), "in");
   MoveCharactersToLocation();
   SetLevelMarkerAndContentPosition();
   SetShown(m_bulbGUIFX_GO, false);
@@ -115,7 +115,7 @@ void Menu::ShowObjectiveSelection(int level) {
   SetShown(m_btnTimer, levelProgress > 2);
   SetCurrentObjectiveProgress(level);
   ShowObjectivePanel(1);
-  TriggerPanel(m_animObjectives.get(), "fade_in");
+  TriggerMotion(m_animObjectives.get(), "fade_in");
   SetShown(m_starObjectives_fx, true);
   EnableRaycasterAfter(0.5f);
   m_pageType = PAGE_TYPE::OBJECTIVE_SELECTION;
@@ -150,7 +150,7 @@ void Menu::OnObjectiveTimerClick() {
 
 void Menu::OnObjectivesCancelled() {
   Invoke("OnObjectivesCancelled", INVOKE_BUTTON_DELAY, [this] {
-    TriggerPanel(m_animObjectives.get(), "fade_out");
+    TriggerMotion(m_animObjectives.get(), "fade_out");
     SetShown(m_starObjectives_fx, false);
     m_pageType = PAGE_TYPE::LEVEL_SELECTION;
   });
@@ -206,7 +206,7 @@ void Menu::PlayTutorialLevel(int tile) {
 
 void Menu::StartLevelLoading() {
   if (AudioManagerMenu* sounds = Sounds()) sounds->PlayCurtainSlide();
-  TriggerPanel(m_animCurtain.get(), "in");
+  TriggerMotion(m_animCurtain.get(), "in");
   if (m_tipsTxt && m_tipsScript) m_tipsTxt->text = m_tipsScript->GetTip(0);
   SetShown(m_loadingTips, true);
   if (m_rayCaster) EnableRaycasterAfter(10.0f);  // nothing more to tap: the game is on its way

@@ -10,7 +10,7 @@
 #include "progress/UnlockManager.h"
 #include "screens/ChargeMenu.h"
 #include "screens/Menu.h"
-#include "screens/PanelAnimator.h"
+#include "screens/PageMotion.h"
 #include "text_audio/AudioManagerMenu.h"
 #include "text_audio/LocalisationManager.h"
 
@@ -37,9 +37,9 @@ void Menu::OnSettingsClick() {
 void Menu::InvokeOnSettingsClick() {
   SetShown(m_resetSuccess_GO, false);
   m_pageType = PAGE_TYPE::SETTINGS;
-  if (!m_firstRunToSettingsPage) TriggerPanel(m_animBottomPan.get(), "out");
-  TriggerPanel(m_animSettings.get(), "in");
-  TriggerPanel(m_animBackSettings.get(), "in");
+  if (!m_firstRunToSettingsPage) TriggerMotion(m_animBottomPan.get(), "out");
+  TriggerMotion(m_animSettings.get(), "in");
+  TriggerMotion(m_animBackSettings.get(), "in");
   SetShown(m_bulbGUIFX_GO, false);
 }
 
@@ -89,8 +89,8 @@ void Menu::InvokeHideSettings() {
   SetShown(m_maskLanguageSelectGO, false);
   SetShown(m_maskBackButtonGO, false);
   SetShown(m_settingsButtonsRaycastBlockerGO, false);
-  TriggerPanel(m_animSettings.get(), "out");
-  TriggerPanel(m_animBackSettings.get(), "out");
+  TriggerMotion(m_animSettings.get(), "out");
+  TriggerMotion(m_animBackSettings.get(), "out");
   ShowMenu();
   MoveCharactersToMain();
   SetShown(m_bulbGUIFX_GO, true);
@@ -122,12 +122,12 @@ void Menu::OnBackSettingsClick() {
 
 void Menu::OpenSubPage(const std::string& name, PAGE_TYPE page, const std::string& title) {
   ShowTitle(title);
-  TriggerPanel(m_animSettings.get(), name + "_show");
+  TriggerMotion(m_animSettings.get(), name + "_show");
   m_pageType = page;
 }
 
 void Menu::CloseSubPage(const std::string& name) {
-  TriggerPanel(m_animSettings.get(), name + "_hide");
+  TriggerMotion(m_animSettings.get(), name + "_hide");
   m_pageType = PAGE_TYPE::SETTINGS;
   if (const LocalisationManager* texts = Texts()) ShowTitle(texts->m_strSettings);
 }
@@ -201,8 +201,8 @@ void Menu::OnRestoreClickYes() {
 
 void Menu::ShowLaterPage(PAGE_TYPE page) {
   m_pageType = page;
-  TriggerPanel(m_animBottomPan.get(), "out");
-  TriggerPanel(m_laterPage.get(), "in");
+  TriggerMotion(m_animBottomPan.get(), "out");
+  TriggerMotion(m_laterPage.get(), "in");
   SetShown(m_bulbGUIFX_GO, false);
   SetShown(m_animBlackscreen, true);
 }
@@ -224,8 +224,8 @@ void Menu::OnMonetClick() {
 }
 
 void Menu::InvokeHideStore() {
-  TriggerPanel(m_laterPage.get(), "out");
-  TriggerPanel(m_animBackSettings.get(), "out");
+  TriggerMotion(m_laterPage.get(), "out");
+  TriggerMotion(m_animBackSettings.get(), "out");
   SetShown(m_bulbGUIFX_GO, true);
   SetShown(m_animBlackscreen, false);
   ShowMenu();
@@ -235,14 +235,14 @@ void Menu::InvokeHideMonet() { InvokeHideStore(); }
 
 void Menu::OnClickAchievPlusCoins() {
   if (AudioManagerMenu* sounds = Sounds()) sounds->PlayBtnClick();
-  TriggerPanel(m_animAchPan.get(), "out");
-  TriggerPanel(m_animLocBottomPan.get(), "out");
+  TriggerMotion(m_animAchPan.get(), "out");
+  TriggerMotion(m_animLocBottomPan.get(), "out");
   if (m_pageType == PAGE_TYPE::LOCATION_SELECTION) {
     SetLocUIFX_OFF();
-    TriggerPanel(m_animLocSelect.get(), "out");
+    TriggerMotion(m_animLocSelect.get(), "out");
   } else if (m_pageType == PAGE_TYPE::LEVEL_SELECTION) {
     SetShown(m_BG_GO, true);
-    TriggerPanel(m_levelSelection.get(), "fade_out");
+    TriggerMotion(m_levelSelection.get(), "fade_out");
     SetLocContentPos(m_locationSelected);
   }
   ShowLaterPage(PAGE_TYPE::STORE);
@@ -254,7 +254,7 @@ void Menu::OnLaterClick() {
   ClickCommonAction(nullptr);
   Invoke("InvokeOnLaterClick", INVOKE_BUTTON_DELAY, [this] {
     m_laterPageOpen = true;
-    TriggerPanel(m_laterPage.get(), "in");
+    TriggerMotion(m_laterPage.get(), "in");
   });
 }
 
@@ -269,7 +269,7 @@ void Menu::OnLaterBackClick() {
 
 void Menu::HideLaterPage() {
   m_laterPageOpen = false;
-  TriggerPanel(m_laterPage.get(), "out");
+  TriggerMotion(m_laterPage.get(), "out");
 }
 
 // ---- Sound switches ----

@@ -7,7 +7,7 @@
 #include "engine/ui/UiText.h"
 #include "progress/GameProgress.h"
 #include "screens/Menu.h"
-#include "screens/PanelAnimator.h"
+#include "screens/PageMotion.h"
 #include "text_audio/AudioManagerMenu.h"
 #include "text_audio/LocalisationManager.h"
 
@@ -54,7 +54,7 @@ eng::Routine PopupWindow::ShowRoutine(int ID) {
   if (AudioManagerMenu* sounds = AudioManagerMenu::Instance) sounds->PlayPopupWindow();
   m_ID = ID;
   SetShown(m_popup_GO, true);
-  TriggerPanel(m_animPopup.get(), "in");
+  TriggerMotion(m_animPopup.get(), "in");
   m_isVisible = true;
   co_await eng::WaitSeconds(SHOW_DELAY);
   SetShown(m_yes_GO, true);
@@ -106,7 +106,7 @@ eng::Routine PopupWindow::HideRoutine() {
   SetShown(m_no_GO, false);
   SetShown(m_tutor_GO, false);
   SetShown(m_addCoins_GO, false);
-  TriggerPanel(m_animPopup.get(), "hide");
+  TriggerMotion(m_animPopup.get(), "hide");
   co_await eng::WaitSeconds(HIDE_TIME);
   SetShown(m_popup_GO, false);
 }
