@@ -45,7 +45,7 @@ bool InApp::IsOwned(int productNum) const {
 }
 
 void InApp::OnClickProduct(int productNum) {
-  if (AudioManagerMenu* sounds = AudioManagerMenu::Instance) sounds->PlayBtnClick();
+  if (AudioManagerMenu* sounds = AudioManagerMenu::Instance(engine())) sounds->PlayBtnClick();
   m_productNumToPurchase = productNum;
   m_skuToPurchase = GetProductID(productNum);
   if (m_skuToPurchase.empty()) return;

@@ -87,7 +87,7 @@ void ChargeMenu::SetAnim(const char* strAnim) {
 void ChargeMenu::OnClickCharge(int chargeColor) {
   if (IsTapPlaying()) return;
   SetAnim(random().Range(0, 100) > 50 ? "tap_2" : "tap_1");
-  if (AudioManagerMenu* sounds = AudioManagerMenu::Instance) sounds->PlayChargeVoice(chargeColor);
+  if (AudioManagerMenu* sounds = AudioManagerMenu::Instance(engine())) sounds->PlayChargeVoice(chargeColor);
 }
 
 }  // namespace lk

@@ -37,7 +37,7 @@ eng::Routine Wobble(const eng::Component& owner, eng::Ref<eng::GameObject> butto
 
 }  // namespace
 
-AudioManagerMenu* Menu::Sounds() const { return AudioManagerMenu::Instance; }
+AudioManagerMenu* Menu::Sounds() const { return AudioManagerMenu::Instance(engine()); }
 LocalisationManager* Menu::Texts() const { return LocalisationManager::Instance(scene()); }
 
 void Menu::SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {

@@ -13,15 +13,11 @@
 
 namespace lk {
 
-PopupWindow* PopupWindow::Instance = nullptr;
+PopupWindow* PopupWindow::Instance(const eng::Engine& engine) { return engine.Registered<PopupWindow>(); }
 
 void PopupWindow::Awake() {
-  Instance = this;
+  engine().Register(*this);
   if (eng::GameObject* holder = scene().FindAnywhere("GameProgress")) m_gameProgressScript = holder->GetRef<GameProgress>();
-}
-
-void PopupWindow::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 void PopupWindow::CheckPopupAtStart() {
@@ -51,7 +47,7 @@ void PopupWindow::SetShown(const eng::Ref<eng::GameObject>& object, bool shown) 
 void PopupWindow::ShowPopup(int ID) { StartRoutine("ShowPopup", ShowRoutine(ID)); }
 
 eng::Routine PopupWindow::ShowRoutine(int ID) {
-  if (AudioManagerMenu* sounds = AudioManagerMenu::Instance) sounds->PlayPopupWindow();
+  if (AudioManagerMenu* sounds = AudioManagerMenu::Instance(engine())) sounds->PlayPopupWindow();
   m_ID = ID;
   SetShown(m_popup_GO, true);
   TriggerMotion(m_animPopup.get(), "in");
@@ -155,7 +151,7 @@ void PopupWindow::QuitGame() {
 }
 
 void PopupWindow::OnClickNo() {
-  if (AudioManagerMenu* sounds = AudioManagerMenu::Instance) sounds->PlayBtnClick();
+  if (AudioManagerMenu* sounds = AudioManagerMenu::Instance(engine())) sounds->PlayBtnClick();
   HidePopup();
 }
 

@@ -10,8 +10,9 @@
 #include "engine/core/Routine.h"
 
 namespace eng {
+class Engine;
 class UiText;
-}
+}  // namespace eng
 
 namespace lk {
 
@@ -37,12 +38,13 @@ class PopupWindow : public eng::Component {
   /// The panel of the popup ("hide" closes it).
   eng::Ref<eng::GameObject> m_animPopup;
   Menu* m_menuScript = nullptr;
-  static PopupWindow* Instance;
   bool m_isVisible = false;
+
+  /// The popup of the engine's menu scene, or null (no menu scene runs, or it is gone).
+  static PopupWindow* Instance(const eng::Engine& engine);
 
   void Awake() override;
   void Start() override { CheckPopupAtStart(); }
-  void OnDestroy() override;
 
   /// The announcement of the last level's events, the first that applies.
   void CheckPopupAtStart();

@@ -3,6 +3,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "text_audio/SoundSources.h"
@@ -15,17 +16,15 @@ constexpr const char* kMusicClip = "Sounds/music_menu";
 constexpr std::size_t kPlayedClipsKept = 256;
 }  // namespace
 
-AudioManagerMenu* AudioManagerMenu::Instance = nullptr;
+AudioManagerMenu* AudioManagerMenu::Instance(const eng::Engine& engine) {
+  return engine.Registered<AudioManagerMenu>();
+}
 
 void AudioManagerMenu::Awake() {
-  Instance = this;
+  engine().Register(*this);
   m_audioSource = MakeSoundSource(*this, "AudioSource", "", false);
   m_audioSourceSpinWheel = MakeSoundSource(*this, "AudioSourceSpinWheel", m_spinWheel, false);
   m_musicSource = MakeSoundSource(*this, "MusicSource", kMusicClip, true);
-}
-
-void AudioManagerMenu::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
 }
 
 void AudioManagerMenu::PlayOneShot(const std::string& clip) {

@@ -46,11 +46,10 @@ class AudioManagerMenu : public eng::Component {
   std::string m_spinWheelEntry = "Sounds/spin_wheel_entry";
   std::string m_spinWheelNoReward = "Sounds/spin_wheel_no_reward";
 
-  /// The manager of the running menu scene (the one created last), or null.
-  static AudioManagerMenu* Instance;
+  /// The manager of the engine's menu scene, or null (no menu scene runs, or it is gone).
+  static AudioManagerMenu* Instance(const eng::Engine& engine);
 
   void Awake() override;
-  void OnDestroy() override;
 
   void PlayBtnClick() { PlayOneShot(m_btnClick); }
   void PlaySpinBtnClick() { PlayOneShot(m_btnSpinClick); }

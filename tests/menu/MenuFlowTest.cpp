@@ -391,13 +391,40 @@ TEST(MenuFlow, TipsFollowTheirRotation) {
 TEST(MenuFlow, TheMenuMusicPlaysAndFadesWhenALevelStarts) {
   MenuHarness h;
   h.OpenMenu();
-  AudioManagerMenu* sounds = AudioManagerMenu::Instance;
+  AudioManagerMenu* sounds = AudioManagerMenu::Instance(h.engine());
   ASSERT_TRUE(sounds);
   const auto& played = sounds->PlayedClips();
   EXPECT_NE(std::find(played.begin(), played.end(), "Sounds/music_menu"), played.end());
   h.Tap("main_bottom/btn_play");
   h.Wait(1);
   EXPECT_NE(std::find(played.begin(), played.end(), "Sounds/btn_click"), played.end());
+}
+
+TEST(MenuFlow, TwoMenusSideBySideEachHaveTheirOwnSoundsAndPopup) {
+  MenuHarness first, second;
+  first.OpenMenu();
+  second.OpenMenu();
+  AudioManagerMenu* firstSounds = AudioManagerMenu::Instance(first.engine());
+  ASSERT_TRUE(firstSounds);
+  EXPECT_NE(firstSounds, AudioManagerMenu::Instance(second.engine()));
+  EXPECT_EQ(PopupWindow::Instance(first.engine()), first.popup());
+  EXPECT_EQ(PopupWindow::Instance(second.engine()), second.popup());
+
+  // A click in the second menu sounds there only.
+  const std::size_t heardFirst = firstSounds->PlayedClips().size();
+  ASSERT_TRUE(second.Tap("main_bottom/btn_play"));
+  second.Wait(1);
+  EXPECT_EQ(firstSounds->PlayedClips().size(), heardFirst);
+
+  // Once the menu scene is gone, its engine has no menu sounds or popup left.
+  ASSERT_TRUE(second.Tap("location_strip/content/location_1"));
+  second.Wait(1);
+  ASSERT_TRUE(second.Tap("content_location_1/a_1"));
+  second.Wait(2.5f);
+  ASSERT_EQ(second.scene().Name(), "game");
+  EXPECT_EQ(AudioManagerMenu::Instance(second.engine()), nullptr);
+  EXPECT_EQ(PopupWindow::Instance(second.engine()), nullptr);
+  EXPECT_TRUE(AudioManagerMenu::Instance(first.engine()));
 }
 
 }  // namespace
