@@ -21,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 constexpr const char* kBoardName = "board";
 /// Most searches spent looking for the largest set of stars one win collects.
 constexpr int kMaxStarSearches = 24;
+/// Most stars whose sets are gone through.
+constexpr int kMaxStarsToCombine = 16;
 
 const CollectableColoredRecord* StarOf(const LevelRecord& record) {
   const auto* c = std::get_if<CollectableColoredRecord>(&record.piece);
@@ -247,6 +249,7 @@ CheckVerdict CheckLevelText(const std::string& text, const CheckLimits& limits) 
     bestStars = 0;
     int tries = 0;
     bool found = false;
+    if (starCount > kMaxStarsToCombine) partial = " (too many stars to try their sets)";
     for (int size = starCount - 1; size >= 1 && !found && partial.empty(); --size)
       for (uint32_t mask : MasksOfSize(starCount, size)) {
         if (++tries > kMaxStarSearches) {
