@@ -70,8 +70,7 @@ void EditorTool::UseVerdictAsHints() {
     HintAddToList(verdict->hints[i], verdict->hints[i + 1]);
     taps += verdict->hints[i + 1];
   }
-  ShowMessage("Hints: the shortest win in play and in hint mode, " + std::to_string(taps) + " taps (saved with the level)",
-              false);
+  ShowMessage("Hints set: the shortest win both ways, " + std::to_string(taps) + " taps", false);
 }
 
 void EditorTool::DrawCheck(eng::DebugUi& ui, bool withButtons) {

@@ -109,6 +109,8 @@ TEST(EditorScreenshot, ACheckShowsItsVerdictAndUseAsHints) {
   f.ClickUi(242, 75);  // Check
   f.SettleCheck();
   ASSERT_NE(f.editor().CurrentVerdict(), nullptr);
+  f.ClickUi(330, 75);  // Use as hints
+  ASSERT_FALSE(f.editor().m_listHints.empty());
   f.Step(3);
   ASSERT_TRUE(show.Save("editor_check_screenshot.png"));
   EXPECT_TRUE(NearButtonColour(show.At(287, 75))) << "Use as hints, beside Check";
