@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "board/Game.h"
+#include "board/LevelWriter.h"
 #include "editor/BoardCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -162,6 +163,11 @@ TEST(EditorCheck, UseAsHintsThenSimulateWins) {
     EXPECT_EQ(e.m_listHints[i].tapCount, verdict.hints[2 * i + 1]);
   }
   EXPECT_NE(e.CurrentVerdict(), nullptr) << "the hints are no change of the board it checked";
+  const std::string withHints = WriteLevelFile(e.DescribeLevel());
+  f.PressWith({Key::Ctrl}, Key::Z);
+  EXPECT_EQ(WriteLevelFile(e.DescribeLevel()).find("HINTS"), std::string::npos) << "taking the hints is undone like any edit";
+  f.PressWith({Key::Ctrl}, Key::Y);
+  ASSERT_EQ(WriteLevelFile(e.DescribeLevel()), withHints) << "and redone";
 
   f.ClickUi(kSimulate[0], kSimulate[1]);
   ASSERT_EQ(f.engine().GetScene().Name(), "game");
