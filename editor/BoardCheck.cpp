@@ -1,3 +1,5 @@
+// The verdict on a board: the searches of one check (the stars first all, then fewer), the plain
+// reasons a board is lost from the start, and the lines that say so.
 #include "editor/BoardCheck.h"
 
 #include <algorithm>

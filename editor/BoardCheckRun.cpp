@@ -1,3 +1,4 @@
+// The check's own thread: started with a copy of the board's text, joined when its verdict is taken.
 #include "editor/BoardCheckRun.h"
 
 namespace lk {

@@ -1,3 +1,4 @@
+// Reading the level folders for the load list, and narrowing it to a typed text.
 #include "editor/LevelList.h"
 
 #include <algorithm>
