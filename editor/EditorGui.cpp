@@ -138,7 +138,10 @@ void EditorTool::ShowPointerTooltip(eng::DebugUi& ui, const eng::Camera& camera)
   const int col = static_cast<int>(std::lround((world.x - TOP_LEFT_X) / CELL_SPACING)) + 1;
   const int row = static_cast<int>(std::lround((TOP_LEFT_Y - world.y) / CELL_SPACING)) + 1;
   if (!IsValidCell(row, col)) return;
-  if (m_dragging) {  // where the piece would land
+  if (m_dragging) {  // where the piece would land, outlined
+    const eng::Vec3 centre = GetPosFromRowCol(row, col);
+    const float half = 0.5f * CELL_SPACING;
+    ui.Outline(UiPoint(ui, camera, centre + eng::Vec3{-half, half, 0}), UiPoint(ui, camera, centre + eng::Vec3{half, -half, 0}), kAmber);
     ui.Tooltip("Drop on row " + std::to_string(row) + ", column " + std::to_string(col));
     return;
   }

@@ -171,6 +171,12 @@ void DebugUi::Tooltip(std::string_view text) {
   ImGui::EndTooltip();
 }
 
+void DebugUi::Outline(Vec2 topLeft, Vec2 bottomRight, Color color) {
+  ImGui::GetForegroundDrawList()->AddRect({topLeft.x * m_scale, topLeft.y * m_scale},
+                                          {bottomRight.x * m_scale, bottomRight.y * m_scale}, ToImColor(color),
+                                          6 * m_scale, 0, 3 * m_scale);
+}
+
 bool DebugUi::WantsPointer() const { return ImGui::GetIO().WantCaptureMouse; }
 
 bool DebugUi::WantsKeyboard() const { return ImGui::GetIO().WantTextInput; }

@@ -55,6 +55,8 @@ class DebugUi {
   void EndPanel();
   /// A small note beside the pointer (for the thing under it).
   void Tooltip(std::string_view text);
+  /// A rounded outline between two corners (reference pixels), drawn over the scene.
+  void Outline(Vec2 topLeft, Vec2 bottomRight, Color color);
 
   /// The pointer is over a control or panel: its press is not meant for the scene below.
   bool WantsPointer() const;

@@ -159,6 +159,14 @@ TEST(EditorScreenshot, ADragInProgress) {
   const eng::Vec2 at = f.engine().MainCamera()->WorldToScreen(held + eng::Vec3{0, -0.4f, 0});
   const eng::Pixel under = f.runner().PixelAt(static_cast<int>(at.x), 2000 - static_cast<int>(at.y));
   EXPECT_GT(under.b, under.r + 60) << "the charge under the finger";
+  // The cell it would drop on is outlined in amber (the middle of its left edge).
+  const eng::Vec2 edge = f.engine().MainCamera()->WorldToScreen(e.GetPosFromRowCol(4, 4) + eng::Vec3{-1, 0, 0});
+  bool amber = false;
+  for (int dx = -4; dx <= 4 && !amber; ++dx) {
+    const eng::Pixel p = f.runner().PixelAt(static_cast<int>(edge.x) + dx, 2000 - static_cast<int>(edge.y));
+    amber = p.r > 200 && p.g > 160 && p.b < 120;
+  }
+  EXPECT_TRUE(amber) << "the drop cell's outline";
   f.FingerUp(held);
   EXPECT_EQ(e.DescribeLevel().charges.at(1), (ChargeRecord{2, 4, 4})) << "dropped on the nearest cell";
 }
