@@ -21,19 +21,6 @@ namespace {
 
 const char* const kFlags[7] = {"english", "german", "french", "spanish", "russian", "japanese", "chinese"};
 
-/// Who made the game and with what. The names are names in every language.
-const char* const kCredits =
-    "<color=#ffd15a>Lumen Knot</color>\n"
-    "Game, levels, art, sounds and music: the Lumen Knot developers\n\n"
-    "<color=#ffd15a>Made with</color>\n"
-    "SDL2, SDL2_image, SDL2_ttf, SDL2_mixer (zlib licence)\n"
-    "SQLite (public domain)\n"
-    "Dear ImGui (MIT licence)\n"
-    "nlohmann/json (MIT licence)\n"
-    "fontconfig (MIT licence)\n\n"
-    "<color=#ffd15a>Font</color>\n"
-    "Noto Sans CJK (SIL Open Font License 1.1)";
-
 /// A sub-page of the settings card (credits, reset, restore): the card's plate over the page, and
 /// the sub-page's own icon large under the title when it has one.
 eng::GameObject* SubPage(eng::Scene& scene, eng::GameObject* card, const char* name, const std::string& icon = "") {
@@ -111,7 +98,8 @@ void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   menu.m_settingsButtonsRaycastBlockerGO->SetActive(false);
 
   eng::GameObject* credits = SubPage(scene, page, "credits");
-  menu.m_txtCredits = Label(scene, credits, "text", Fill({-120, -330}), kCredits, 44, kCream)->gameObject().GetRef<eng::UiText>();
+  menu.m_txtCredits = Label(scene, credits, "text", Fill({-120, -330}), "", 44, kCream)->gameObject().GetRef<eng::UiText>();
+  if (texts) texts->m_txtCredits = menu.m_txtCredits;
   eng::GameObject* reset = SubPage(scene, page, "reset", "Sprites/Menu/icon_reset");
   auto* question = Label(scene, reset, "text", {{0.5f, 0.5f}, {0, -60}, {820, 360}}, "", 58, kCream);
   if (texts) texts->m_txtResetGame = question->gameObject().GetRef<eng::UiText>();

@@ -6,6 +6,7 @@
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "progress/GameProgress.h"
+#include "text_audio/CreditsText.h"
 #include "text_audio/LanguageFolders.h"
 
 namespace lk {
@@ -114,6 +115,7 @@ void LocalisationManager::SetText() {
   Put(m_txtCreditsButton, m_strCredits);
   Put(m_txtResetButton, m_strReset);
   Put(m_txtComingLater, m_strComingLater);
+  Put(m_txtCredits, CreditsText(*this));
 }
 
 void LocalisationManager::SetImages() {
@@ -134,7 +136,7 @@ std::vector<eng::Ref<eng::UiText>*> LocalisationManager::TextWidgets() {
       &m_txtLoc3,           &m_txtLoc4,           &m_txtLoc5,             &m_txtLoc6,           &m_txtLoc7,
       &m_txtRestorePurchase, &m_txtStarterPackBtn, &m_txtStarterPack,     &m_txtBonusSpins,     &m_txtStarterPackBuy,
       &m_txtCustomHairFree, &m_txtCustomEyeFree,  &m_txtCustomNeckFree,   &m_txtCreditsButton,  &m_txtResetButton,
-      &m_txtComingLater,    &m_txtGameLost,       &m_txtRedPositive,
+      &m_txtComingLater,    &m_txtCredits,        &m_txtGameLost,       &m_txtRedPositive,
       &m_txtBlueNegative,   &m_txtMainDesc,       &m_txtTapContinue};
   for (auto* labels : {&m_txtHairLevels, &m_txtEyeLevels, &m_txtNeckLevels})
     for (auto& label : *labels) all.push_back(&label);

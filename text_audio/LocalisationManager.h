@@ -71,7 +71,7 @@ class LocalisationManager : public eng::Component {
   eng::Ref<eng::UiText> m_txtLoc1, m_txtLoc2, m_txtLoc3, m_txtLoc4, m_txtLoc5, m_txtLoc6, m_txtLoc7;
   eng::Ref<eng::UiText> m_txtRestorePurchase, m_txtStarterPackBtn, m_txtStarterPack, m_txtBonusSpins;
   eng::Ref<eng::UiText> m_txtStarterPackBuy, m_txtCustomHairFree, m_txtCustomEyeFree, m_txtCustomNeckFree;
-  eng::Ref<eng::UiText> m_txtCreditsButton, m_txtResetButton, m_txtComingLater;
+  eng::Ref<eng::UiText> m_txtCreditsButton, m_txtResetButton, m_txtComingLater, m_txtCredits;
   // Game scene.
   eng::Ref<eng::UiText> m_txtGameLost, m_txtRedPositive, m_txtBlueNegative, m_txtMainDesc, m_txtTapContinue;
   /// Every text widget field above, set or not.

@@ -34,4 +34,6 @@
   X(m_strAttract) X(m_strTapRedAttractBlue) X(m_strRepel) \
   X(m_strLetsTryLawRepulsion) X(m_strTapRedRepelRed) X(m_strTapBlueRepelBlue) \
   X(m_strNewTut2) X(m_strComingLater) X(m_strUnlockLevelsWith) \
-  X(m_strUnlockLevelsCoins)
+  X(m_strUnlockLevelsCoins) X(m_strCreditsMakers) X(m_strCreditsMadeWith) \
+  X(m_strCreditsFont) X(m_strCreditsZlibLicence) X(m_strCreditsMitLicence) \
+  X(m_strCreditsPublicDomain)

@@ -266,6 +266,36 @@ TEST(MenuFlow, TheSettingsTitleIsDrawnOverItsSubPages) {
   }
 }
 
+TEST(MenuFlow, TheCreditsSpeakTheChosenLanguage) {
+  MenuHarness h;
+  h.OpenMenu();
+  const auto openCredits = [&h] {
+    ASSERT_TRUE(h.Tap("main_bottom/btn_settings"));
+    h.Wait(1);
+    ASSERT_TRUE(h.Tap("btn_credits"));
+    h.Wait(1);
+  };
+  openCredits();
+  const std::string english = h.Text("credits/text");
+  EXPECT_NE(english.find("Made with"), std::string::npos) << english;
+  EXPECT_NE(english.find("Noto Sans CJK"), std::string::npos) << english;
+
+  // German chosen with the arrow and stored on leaving the settings: the credits follow.
+  h.Back();
+  h.Wait(1);
+  ASSERT_TRUE(h.Tap("btn_lang_right"));
+  h.Wait(0.7f);
+  ASSERT_TRUE(h.Tap("btn_back_settings"));
+  h.Wait(1);
+  ASSERT_EQ(h.progress().GetLanguage(), 1);
+  openCredits();
+  const std::string german = h.Text("credits/text");
+  for (const char* word : {"Erstellt mit", "Schrift", "MIT-Lizenz", "gemeinfrei", "die Entwickler von Lumen Knot", "Noto Sans CJK"})
+    EXPECT_NE(german.find(word), std::string::npos) << word << " in " << german;
+  for (const char* word : {"Made with", "licence", "public domain", "developers"})
+    EXPECT_EQ(german.find(word), std::string::npos) << word << " in " << german;
+}
+
 TEST(MenuFlow, AResetKeepsTheSoundSwitches) {
   MenuHarness h;
   h.stored().SetLevelsUnlocked(30);

@@ -27,7 +27,7 @@ TEST(ShippedTexts, EveryKeyHasATextInEveryLanguage) {
   ASSERT_TRUE(t.problems.empty()) << t.problems.front();
   std::vector<std::string> declared;
   for (const auto& key : LocalisationManager::Keys()) declared.push_back(key.name);
-  EXPECT_EQ(declared.size(), 91u);  // the game's 88 and the menu's three (later page, level-set price)
+  EXPECT_EQ(declared.size(), 97u);  // the game's 88, the menu's three (later page, level-set price) and the credits' six
   EXPECT_EQ(t.keys, declared) << "the table lists the keys in their declaration order, no more and no fewer";
   for (const auto& key : declared)
     for (int l = 0; l < kLanguageCount; ++l)
