@@ -52,6 +52,10 @@ void GameHarness::TapBattery(int slot) {
     if (m_game->Play().State() == Game::GameState::PLAYING && !moving && b && !b->m_batteryCharging) break;
     Step();
   }
+  // A finished level shows its scoreboard over the board: a tap there would press its buttons
+  // and leave the scene, which no battery tap means to do.
+  const Game::GameState state = m_game->Play().State();
+  if (state == Game::GameState::WON || state == Game::GameState::LOST) return;
   m_runner->TapAtWorld(m_game->Pieces().Batteries().at(slot)->gameObject().Position());
   while (m_runner->GesturesPending()) Step();
 }

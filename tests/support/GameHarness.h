@@ -40,7 +40,8 @@ class GameHarness {
   eng::HeadlessRunner& runner() { return *m_runner; }
   void Step(int frames = 1) { m_runner->Step(frames); }
   void RunFor(float seconds);
-  /// Waits until the board takes taps, then taps the battery in this slot with a real finger.
+  /// Waits until the board takes taps, then taps the battery in this slot with a real finger;
+  /// once the level is won or lost it taps nothing (the scoreboard lies over the board).
   void TapBattery(int slot);
   /// Runs frames until no charge moves any more.
   void Settle();
