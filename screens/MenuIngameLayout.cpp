@@ -161,7 +161,9 @@ void MenuIngame::BuildCanvas() {
 
 void MenuIngame::BuildScoreboard(eng::GameObject* root) {
   eng::Scene& s = scene();
-  eng::GameObject* board = Panel(s, root, "scoreboard", {980, 1500});
+  // Laid out from its top down, tall enough for the reward panel or the lost picture and the
+  // buttons under it, so no empty band opens between them.
+  eng::GameObject* board = Panel(s, root, "scoreboard", {980, 1320});
   AddPageMotion(*board, {.inTime = 0.4f});
   m_gameEnd = board->Self();
   eng::GameObject* level = ui::Element(s, board, "level", {{0.5f, 1}, {0, -110}, {700, 100}});
@@ -218,7 +220,7 @@ void MenuIngame::BuildScoreboard(eng::GameObject* root) {
   // One reward panel per objective: its description, the bar, and the stars of 1, 2 and 3.
   const char* panelNames[] = {"reward_general", "reward_colored", "reward_timer"};
   for (int k = 0; k < 3; ++k) {
-    eng::GameObject* panel = ui::Element(s, board, panelNames[k], {{0.5f, 0.5f}, {0, -40}, {860, 420}});
+    eng::GameObject* panel = ui::Element(s, board, panelNames[k], {{0.5f, 1}, {0, -790}, {860, 420}});
     eng::GameObject* description = ui::Element(s, panel, "description", {{0.5f, 1}, {0, -50}, {820, 90}});
     ui::Label(*description, "", 46, kCream);
     eng::GameObject* bar = ui::Element(s, panel, "progress_bar", {{0.5f, 0.5f}, {0, 10}, {720, 96}});
@@ -249,19 +251,19 @@ void MenuIngame::BuildScoreboard(eng::GameObject* root) {
   }
   // The coin piles of the 1st, 2nd and 3rd star and the trophy, which fly up to the totals.
   for (int i = 0; i < 3; ++i) {
-    eng::GameObject* coins = ui::Element(s, board, "coins_" + std::to_string(i + 1), {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 270, -200}, {150, 150}});
+    eng::GameObject* coins = ui::Element(s, board, "coins_" + std::to_string(i + 1), {{0.5f, 1}, {static_cast<float>(i - 1) * 270, -950}, {150, 150}});
     ui::Picture(*coins, "Sprites/UI/coins");
     coins->SetActive(false);
     m_starsCoins[i] = coins->Self();
   }
-  eng::GameObject* trophy = ui::Element(s, board, "trophy_fly", {{0.5f, 0.5f}, {0, -120}, {220, 220}});
+  eng::GameObject* trophy = ui::Element(s, board, "trophy_fly", {{0.5f, 1}, {0, -870}, {220, 220}});
   ui::Picture(*trophy, "Sprites/UI/trophy");
   trophy->SetActive(false);
   m_trophy_anim = trophy->Self();
 
   // The lost scoreboard's picture and its words.
   // The pictures are drawn for this rectangle's proportions (640 x 440).
-  eng::GameObject* lost = ui::Element(s, board, "lost", {{0.5f, 0.5f}, {0, -40}, {860, 591}});
+  eng::GameObject* lost = ui::Element(s, board, "lost", {{0.5f, 1}, {0, -760}, {800, 550}});
   m_gameLost = ui::Picture(*lost, "GameLost/redChargeStringBreak")->RefTo<eng::UiImage>();
   m_gameLost->preserveAspect = false;
   eng::GameObject* lostText = ui::Element(s, board, "lostText", {{0.5f, 1}, {0, -390}, {860, 110}});
