@@ -152,10 +152,11 @@ inline uint64_t StateLayout::ChargeBits(const ChargeState& c) const {
   return c.cell | passage << m_cellBits;
 }
 
-ChargeState StateLayout::ChargeOf(uint64_t bits) const {
+inline ChargeState StateLayout::ChargeOf(uint64_t bits) const {
   ChargeState c;
   c.cell = static_cast<uint8_t>(bits & ((1u << m_cellBits) - 1));
-  if (m_semi) {
+  // Outside a semiconductor every field of the passage is zero.
+  if (m_semi && bits >> m_cellBits) {
     auto signed5 = [](uint64_t v) { return static_cast<int8_t>(v & 16 ? static_cast<int>(v) - 32 : static_cast<int>(v)); };
     const uint64_t passage = bits >> m_cellBits;
     c.inSemi = passage & 1;

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <vector>
+
+#include "tools/solver/ZeroedWords.h"
 
 namespace lk::solver {
 
@@ -16,7 +17,7 @@ class StateTable {
   explicit StateTable(size_t capacityHint = 1 << 16) {
     size_t capacity = 1024;
     while (capacity < 2 * capacityHint) capacity *= 2;
-    m_slots.assign(capacity * W, 0);
+    m_slots = ZeroedWords(capacity * W);
     m_mask = capacity - 1;
   }
 
@@ -53,10 +54,9 @@ class StateTable {
 
  private:
   void Grow() {
-    std::vector<uint64_t> old;
-    old.swap(m_slots);
+    const ZeroedWords old = std::move(m_slots);
     const size_t capacity = 2 * (m_mask + 1);
-    m_slots.assign(capacity * W, 0);
+    m_slots = ZeroedWords(capacity * W);
     m_mask = capacity - 1;
     for (size_t i = 0; i < old.size(); i += W) {
       if (old[i] == 0) continue;
@@ -66,7 +66,7 @@ class StateTable {
     }
   }
 
-  std::vector<uint64_t> m_slots;
+  ZeroedWords m_slots;
   size_t m_mask = 0;
   size_t m_size = 0;
 };
