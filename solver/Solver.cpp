@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "tools/solver/StateTable.h"
+#include "tools/solver/TapMemo.h"
 
 namespace lk::solver {
 
@@ -18,17 +19,6 @@ constexpr uint32_t kNoParent = 0xffffffffu;
 constexpr uint64_t kFirstReserve = 1 << 16;
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
-
-bool EveryStar(const LevelModel& m, const BoardState& s) { return (s.stars & m.allStars) == m.allStars; }
-
-/// Packs the board a tap made from the packed board `before`: when the tap neither unhooked nor
-/// picked up a node, the nodes' bits are those of before.
-template <int W>
-void WriteChild(const StateLayout& layout, const BoardState& s, uint32_t events, const uint64_t* before, uint64_t* words) {
-  if (events & (kEventUnhook | kEventPickUp)) return layout.Write(s, words);
-  std::copy_n(before, W, words);
-  layout.WriteOver(s, words);
-}
 
 /// What one tap on a board of the search leads to.
 enum class Step : uint8_t { Skip, Child, Win };
@@ -59,6 +49,7 @@ class PlainBoards {
     WriteChild<W>(m_layout, next, r.events, key, child);
     return m_layout.SameButVolts(key, child, slot) ? Step::Skip : Step::Child;
   }
+  size_t MemoryBytes() const { return 0; }
 
   const LevelModel& m;
 
@@ -68,19 +59,20 @@ class PlainBoards {
 
 /// The boards of the same taps played twice, by a player and in hint mode: a search key is the
 /// player's board (W words) followed by hint mode's. A side that has won with every star is done
-/// (its words hold kWonMark, which no packed board is: they all have their lowest bit set).
+/// (its words hold kWonMark, which no packed board is: they all have their lowest bit set). Each
+/// side's boards come back paired with many others: their taps are played once and remembered.
 template <int W>
 class HintBoards {
  public:
   static constexpr int kKeyWords = 2 * W;
   static constexpr uint64_t kWonMark = 2;
   struct Node {
-    std::array<BoardState, 2> side;
+    std::array<uint32_t, 2> entry{};  ///< each side's board among those remembered
     std::array<bool, 2> won{};
   };
 
   HintBoards(const LevelModel& player, const LevelModel& hint, const StateLayout& layout)
-      : m(player), m_models{&player, &hint}, m_layout(layout) {}
+      : m(player), m_layout(layout), m_memo{TapMemo<W>(player, layout), TapMemo<W>(hint, layout)} {}
   void Start(const BoardState& start, uint64_t* key) const {
     m_layout.Write(start, key);
     m_layout.Write(start, key + W);
@@ -90,30 +82,29 @@ class HintBoards {
     const uint64_t side = m_layout.BoardBound() + 1;
     return side >= (1ull << 32) ? ~0ull : side * side;
   }
-  Node Read(const uint64_t* key) const {
+  Node Read(const uint64_t* key) {
     Node node;
     for (int side = 0; side < 2; ++side) {
       node.won[side] = key[side * W] == kWonMark;
-      if (!node.won[side]) node.side[side] = m_layout.Unpack(key + side * W);
+      if (!node.won[side]) node.entry[side] = m_memo[side].Find(key + side * W);
     }
     return node;
   }
   uint32_t SlotsReaching(const Node& node) const {
     uint32_t slots = 0;
     for (int side = 0; side < 2; ++side)
-      if (!node.won[side]) slots |= m.lanesOver[node.side[side].charge[0].cell] | m.lanesOver[node.side[side].charge[1].cell];
+      if (!node.won[side]) slots |= m_memo[side].Reaching(node.entry[side]);
     return slots;
   }
   /// Both sides must stay in play, or win with every star; the tap is worth taking when either
   /// side's board changes by more than a volt.
-  Step Tap(const Node& node, const uint64_t* key, int slot, uint64_t* child, SolveResult& result) const {
-    std::array<BoardState, 2> next = node.side;
+  Step Tap(const Node& node, const uint64_t* key, int slot, uint64_t* child, SolveResult& result) {
     std::array<bool, 2> won = node.won;
     bool changed = false;
     // Alike boards stay alike through a tap that no field pushes on and nothing catches: hint
     // mode then plays the very moves the player's tap made.
     const bool alike = !won[0] && !won[1] && std::equal(key, key + W, key + W);
-    uint32_t playerEvents = 0;
+    bool playerFieldPush = false;
     for (int side = 0; side < 2; ++side) {
       uint64_t* words = child + side * W;
       if (won[side]) {
@@ -121,44 +112,45 @@ class HintBoards {
         words[0] = kWonMark;
         continue;
       }
-      if (side == 1 && alike && !(playerEvents & kEventFieldPush)) {
+      if (side == 1 && alike && !playerFieldPush) {
         std::copy_n(child, W, words);
         won[1] = won[0];
         break;
       }
-      const TapResult r = ApplyTap(*m_models[side], next[side], slot);
+      const uint64_t* next = nullptr;
+      const RememberedTap& tap = m_memo[side].At(node.entry[side], slot, next);
       ++result.tried;
-      if (side == 0) playerEvents = r.events;
-      switch (r.outcome) {
-        case TapOutcome::Uncertain: ++result.uncertain; return Step::Skip;
-        case TapOutcome::Lost: return Step::Skip;
-        case TapOutcome::Won:
-          if (!EveryStar(*m_models[side], next[side])) return Step::Skip;
+      if (side == 0) playerFieldPush = tap.fieldPush;
+      switch (tap.kind) {
+        case RememberedTap::kUncertain: ++result.uncertain; return Step::Skip;
+        case RememberedTap::kNotYet:
+        case RememberedTap::kOut: return Step::Skip;
+        case RememberedTap::kWonAll:
           won[side] = changed = true;
           std::fill_n(words, W, 0);
           words[0] = kWonMark;
           break;
-        case TapOutcome::Moved:
-        case TapOutcome::Ignored:
-          WriteChild<W>(m_layout, next[side], r.events, key + side * W, words);
-          changed = changed || (r.outcome == TapOutcome::Moved && !m_layout.SameButVolts(key + side * W, words, slot));
+        case RememberedTap::kOn:
+          std::copy_n(next, W, words);
+          changed = changed || tap.changes;
           break;
       }
     }
     if (won[0] && won[1]) return Step::Win;
     return changed ? Step::Child : Step::Skip;
   }
+  size_t MemoryBytes() const { return m_memo[0].MemoryBytes() + m_memo[1].MemoryBytes(); }
 
   const LevelModel& m;
 
  private:
-  std::array<const LevelModel*, 2> m_models;
   const StateLayout& m_layout;
+  std::array<TapMemo<W>, 2> m_memo;
 };
 
 /// Breadth-first over the keys of `Boards`, so that the first win found is a shortest one.
 template <class Boards>
-SolveResult Search(const Boards& boards, const BoardState& start, const SolveOptions& o) {
+SolveResult Search(Boards& boards, const BoardState& start, const SolveOptions& o) {
   constexpr int K = Boards::kKeyWords;
   const LevelModel& m = boards.m;
   const Clock::time_point began = Clock::now();
@@ -181,7 +173,7 @@ SolveResult Search(const Boards& boards, const BoardState& start, const SolveOpt
   auto finish = [&](const char* failure) {
     result.states = parent.size();
     result.bytes = seen.MemoryBytes() + queue.capacity() * sizeof(uint64_t) + parent.capacity() * sizeof(uint32_t) +
-                   via.capacity();
+                   via.capacity() + boards.MemoryBytes();
     result.seconds = SecondsSince(began);
     if (failure) result.failure = failure;
     return result;
@@ -258,11 +250,15 @@ std::string StartProblem(const LevelModel& m, const StateLayout& layout, BoardSt
 template <template <int> class Boards, class... Models>
 SolveResult SearchAtWidth(const StateLayout& layout, const BoardState& start, const SolveOptions& o,
                           const Models&... models) {
+  auto at = [&]<int W>() {
+    Boards<W> boards(models..., layout);
+    return Search(boards, start, o);
+  };
   switch (layout.Words()) {
-    case 1: return Search(Boards<1>(models..., layout), start, o);
-    case 2: return Search(Boards<2>(models..., layout), start, o);
-    case 3: return Search(Boards<3>(models..., layout), start, o);
-    default: return Search(Boards<4>(models..., layout), start, o);
+    case 1: return at.template operator()<1>();
+    case 2: return at.template operator()<2>();
+    case 3: return at.template operator()<3>();
+    default: return at.template operator()<4>();
   }
 }
 
