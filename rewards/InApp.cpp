@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Services.h"
 #include "progress/GameProgress.h"
+#include "screens/MenuIngame.h"
 #include "text_audio/AudioManagerMenu.h"
 
 namespace lk {
@@ -24,8 +25,16 @@ constexpr std::array<int, 16> kAmounts{0, 3, 6, 15, 30, 5, 0, 0, 0, 0, 0, 5, 10,
 
 }  // namespace
 
+InApp* InApp::Instance(const eng::Engine& engine) { return engine.Registered<InApp>(); }
+
 void InApp::Awake() {
+  engine().Register(*this);
   if (eng::GameObject* holder = scene().FindAnywhere("GameProgress")) m_gameProgressScript = holder->GetRef<GameProgress>();
+}
+
+// The game scene's interface exists once its scene is built.
+void InApp::Start() {
+  if (MenuIngame* hud = MenuIngame::Instance(engine())) m_menuIngameScript = hud->RefTo<MenuIngame>();
 }
 
 std::string InApp::GetProductID(int productNum) {
@@ -44,32 +53,39 @@ bool InApp::IsOwned(int productNum) const {
   return false;
 }
 
-void InApp::OnClickProduct(int productNum) {
+void InApp::OnClickProduct(int productNum, std::function<void()> granted) {
   if (AudioManagerMenu* sounds = AudioManagerMenu::Instance(engine())) sounds->PlayBtnClick();
   m_productNumToPurchase = productNum;
   m_skuToPurchase = GetProductID(productNum);
   if (m_skuToPurchase.empty()) return;
   eng::Billing* billing = engine().GetServices().billing.get();
   if (!billing || !billing->CanBuy()) return;
-  billing->Buy(m_skuToPurchase, [self = RefTo<InApp>(), productNum](bool bought) {
+  billing->Buy(m_skuToPurchase, [self = RefTo<InApp>(), productNum, granted = std::move(granted)](bool bought) {
     // The answer may come after the scene that asked is gone; the purchase is then the
     // billing's to hand over again.
-    if (InApp* inApp = self.get(); inApp && bought) inApp->PurchaseSuccess(productNum);
+    InApp* inApp = self.get();
+    if (!inApp || !bought) return;
+    inApp->PurchaseSuccess(productNum);
+    if (granted) granted();
   });
 }
 
 void InApp::PurchaseSuccess(int productNum) {
   GameProgress* progress = m_gameProgressScript.get();
   if (!progress) return;
+  MenuIngame* hud = m_menuIngameScript.get();
+  const bool inMenu = scene().Name() == "menu";
   auto event = progress->BeginEvent();  // a grant is written whole or not at all
   if (productNum >= 1 && productNum <= 10) {
     progress->SetHintsLeft(progress->GetHintsLeft() + GetProductAmount(productNum));
+    if (hud) hud->UpdateHintsDisplay(progress->GetHintsLeft());
   } else if (productNum >= 11 && productNum <= 20) {
     progress->SetBatteryCharger(progress->GetBatteryCharger() + GetProductAmount(productNum));
-  } else if (productNum == NO_ADS) {
+    if (hud) hud->UpdateChargerDisplay(progress->GetBatteryCharger());
+  } else if (inMenu && productNum == NO_ADS) {  // the one-time offers are the menu's to sell and show
     progress->SetIAPNoAds(1);
     progress->AddSpinsLeftBy(10);
-  } else if (productNum == STARTER_PACK) {
+  } else if (inMenu && productNum == STARTER_PACK) {
     progress->SetIAPStarterpack(1);
     progress->SetHintsLeft(progress->GetHintsLeft() + 3);
     progress->SetBatteryCharger(progress->GetBatteryCharger() + 3);

@@ -3,21 +3,35 @@
 // player chose, and once it is paid for adds the goods to the progress store.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace eng {
+class Engine;
+}
+
 namespace lk {
 
 class GameProgress;
+class MenuIngame;
 
 class InApp : public eng::Component {
  public:
+  /// The products the game scene's offers sell: 5 hints and 6 battery chargers.
+  static constexpr int GAME_HINTS = 5;
+  static constexpr int GAME_CHARGERS = 15;
   static constexpr int NO_ADS = 21;
   static constexpr int STARTER_PACK = 22;
 
+  /// The shop of the engine's running scene (the menu or the game), or null.
+  static InApp* Instance(const eng::Engine& engine);
+
   eng::Ref<GameProgress> m_gameProgressScript;
+  /// The game scene's interface, whose counts show a grant there (null in the menu scene).
+  eng::Ref<MenuIngame> m_menuIngameScript;
   /// The product asked for last (kept after its grant, as the billing's request).
   std::string m_skuToPurchase;
   int m_productNumToPurchase = 0;
@@ -25,6 +39,7 @@ class InApp : public eng::Component {
   eng::Ref<eng::GameObject> m_btnStarterPack_GO, m_starterPackPage_GO;
 
   void Awake() override;
+  void Start() override;
 
   /// The store's identifier of a product ("" for numbers without one).
   static std::string GetProductID(int productNum);
@@ -32,10 +47,12 @@ class InApp : public eng::Component {
   static int GetProductAmount(int productNum);
   /// A one-time offer that is owned already.
   bool IsOwned(int productNum) const;
-  /// A buy button: the click, then the billing is asked for the product; PurchaseSuccess follows
-  /// when it is paid for.
-  void OnClickProduct(int productNum);
-  /// Grants a product that was paid for. A number without a product grants nothing.
+  /// A buy button: the click (in the menu), then the billing is asked for the product;
+  /// PurchaseSuccess follows when it is paid for, and then granted() when one is given.
+  void OnClickProduct(int productNum, std::function<void()> granted = {});
+  /// Grants a product that was paid for, in one event of the store, and shows the new count on
+  /// the game scene's interface. A number without a product grants nothing, and neither does a
+  /// one-time offer reported in the game scene (it is sold in the menu only).
   void PurchaseSuccess(int productNum);
 };
 

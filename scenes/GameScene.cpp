@@ -19,6 +19,7 @@
 #include "pieces/SemiconductorCreator.h"
 #include "engine/resources/Resources.h"
 #include "progress/GameProgress.h"
+#include "rewards/InApp.h"
 #include "scenes/EditorScene.h"
 #include "scenes/GameComponents.h"
 #include "scenes/MenuScene.h"
@@ -107,6 +108,7 @@ void BuildGameScene(eng::Scene& scene) {
   scene.CreateObject("AudioManagerIngame")->AddComponent<AudioManagerIngame>();
   scene.CreateObject("LocalisationManager")->AddComponent<LocalisationManager>();
   scene.CreateObject("MenuIngame")->AddComponent<MenuIngame>();
+  scene.CreateObject("InApp")->AddComponent<InApp>();
   Game* game = scene.CreateObject("Game")->AddComponent<Game>();
   if (EditorTool* editor = EditorTool::Instance(scene.GetEngine())) game->SetTestPlay(editor);  // a test play from the editor
   CreateTilesGuide(scene, *game);

@@ -95,6 +95,9 @@ class MenuIngame : public eng::Component {
   void OnClickVideoHintNo();
   void OnClickVideoContinueYes();
   void OnClickVideoContinueNo();
+  /// The buy buttons of the charger and hint offers: 6 chargers, 5 hints from the store.
+  void OnClickBuyCharge();
+  void OnClickBuyHints();
   // --- Callbacks of the rewarded-video service ---
   void VideoAdChargeFinishedSuccess();
   void VideoAdChargeFinishedFail();
@@ -173,6 +176,12 @@ class MenuIngame : public eng::Component {
   /// The hint button: the hints, or the offer of one when none is left and a video can be shown.
   void OnHintsPressed();
   bool VideoAvailable();
+  /// True when the store's billing sells now (never on the desktop, always with --services test).
+  bool ProductsForSale();
+  /// Shows the watch and buy buttons of a charger or hint offer that can be used now.
+  void ShowOfferChoices(eng::GameObject* offer, int productNum);
+  /// Asks the store for a product of a charger or hint offer; once it is granted the offer goes.
+  void BuyFromOffer(int productNum, eng::Ref<eng::GameObject> offer);
   /// An offer answered: it goes, and the dimming layer with it.
   void CloseOffer(eng::GameObject* offer);
   void ApplyStoredSwitches();

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/TapReceiver.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -43,6 +44,14 @@ eng::GameObject* WideButton(eng::Scene& scene, eng::GameObject* parent, const st
                                            {"Sprites/UI/button_wide", 74.0f / 111, true});
   button->FindChild("icon")->GetComponent<eng::UiImage>()->color = kInk;
   return button;
+}
+
+/// Makes room for words on a wide button: its icon moves to the left and a "label" (filled in
+/// when the button is shown) takes the rest.
+void ButtonText(eng::Scene& scene, eng::GameObject* button, float iconX, float labelX, float labelWidth) {
+  if (auto* rect = button->FindChild("icon")->GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition({iconX, 0});
+  eng::GameObject* label = ui::Element(scene, button, "label", {{0.5f, 0.5f}, {labelX, 0}, {labelWidth, 80}});
+  ui::Label(*label, "", 44, kInk);
 }
 
 eng::GameObject* Panel(eng::Scene& scene, eng::GameObject* parent, const std::string& name, eng::Vec2 size) {
@@ -291,11 +300,16 @@ void MenuIngame::BuildOffers(eng::GameObject* root) {
     const char* name;
     eng::Ref<eng::GameObject>* object;
     std::function<void()> yes, no;
+    /// The charger and hint offers also sell their goods (the product's picture on the button).
+    std::function<void()> buy;
+    const char* goods;
   };
   Offer offers[] = {
-      {"offer_charger", &m_videoCharge_GO, [this] { OnClickVideoChargeYes(); }, [this] { OnClickVideoChargeNo(); }},
-      {"offer_hint", &m_videoHint_GO, [this] { OnClickVideoHintYes(); }, [this] { OnClickVideoHintNo(); }},
-      {"offer_continue", &m_videoContinue_GO, [this] { OnClickVideoContinueYes(); }, [this] { OnClickVideoContinueNo(); }},
+      {"offer_charger", &m_videoCharge_GO, [this] { OnClickVideoChargeYes(); }, [this] { OnClickVideoChargeNo(); },
+       [this] { OnClickBuyCharge(); }, "Sprites/Charger/plug"},
+      {"offer_hint", &m_videoHint_GO, [this] { OnClickVideoHintYes(); }, [this] { OnClickVideoHintNo(); },
+       [this] { OnClickBuyHints(); }, "Sprites/Bulb/bulb"},
+      {"offer_continue", &m_videoContinue_GO, [this] { OnClickVideoContinueYes(); }, [this] { OnClickVideoContinueNo(); }, {}, ""},
   };
   for (Offer& offer : offers) {
     eng::GameObject* panel = Panel(s, root, offer.name, {780, 1040});
@@ -304,8 +318,19 @@ void MenuIngame::BuildOffers(eng::GameObject* root) {
     ui::Label(*title, "", 58, kGold);
     eng::GameObject* message = ui::Element(s, panel, "message", {{0.5f, 0.5f}, {0, 60}, {660, 300}});
     ui::Label(*message, "", 48, kCream);
-    WideButton(s, panel, "yes", {0, -210}, "Sprites/UI/icon_play", offer.yes);
-    RoundButton(s, panel, "no", {0.5f, 0}, {0, 130}, 140, "Sprites/UI/icon_close", offer.no);
+    eng::GameObject* watch = WideButton(s, panel, "yes", {0, -210}, "Sprites/UI/icon_play", offer.yes);
+    if (offer.buy) {
+      // The watch button says it is free; the buy button shows what it brings and says "buy".
+      ButtonText(s, watch, -110, 40, 220);
+      eng::GameObject* buy = WideButton(s, panel, "buy", {0, -285}, offer.goods, offer.buy);
+      eng::GameObject* goods = buy->FindChild("icon");
+      goods->GetComponent<eng::UiImage>()->color = eng::Color::White();
+      if (auto* rect = goods->GetComponent<eng::RectTransform>()) rect->sizeDelta = {60, 60};
+      ButtonText(s, buy, -125, 60, 190);
+      eng::GameObject* amount = ui::Element(s, buy, "amount", {{0.5f, 0.5f}, {-62, 0}, {80, 80}});
+      ui::Label(*amount, "", 44, kInk);
+    }
+    RoundButton(s, panel, "no", {0.5f, 0}, {0, offer.buy ? 100.0f : 130.0f}, 140, "Sprites/UI/icon_close", offer.no);
     panel->SetActive(false);
     *offer.object = panel->Self();
   }

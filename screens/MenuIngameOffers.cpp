@@ -1,13 +1,17 @@
 // The offers of a rewarded video: a charger when none is left, a hint when none is left, and a
-// continue after a loss. An offer is made only when the video service can show a video now
-// (never on the desktop, always with --services test); the continue is offered once per attempt,
-// for a loss to the string, an insulator or a lone charge, not for a timed level's time up.
+// continue after a loss. The charger and hint offers also sell 6 chargers and 5 hints from the
+// store. An offer is made only when what it offers can be had now: a video the service can show,
+// or a product the billing sells (neither on the desktop, both with --services test); the
+// continue is offered once per attempt, for a loss to the string, an insulator or a lone charge,
+// not for a timed level's time up.
 #include "board/Game.h"
 #include "engine/core/Engine.h"
 #include "engine/services/Services.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiText.h"
 #include "pieces/GameRecorder.h"
 #include "progress/GameProgress.h"
+#include "rewards/InApp.h"
 #include "screens/MenuIngame.h"
 #include "screens/PageMotion.h"
 #include "text_audio/AudioManagerIngame.h"
@@ -31,13 +35,38 @@ void MenuIngame::CloseOffer(eng::GameObject* offer) {
 
 bool MenuIngame::VideoAvailable() { return engine().GetServices().video->CanShow(); }
 
+bool MenuIngame::ProductsForSale() {
+  const eng::Billing* billing = engine().GetServices().billing.get();
+  return billing && billing->CanBuy() && InApp::Instance(engine());
+}
+
+void MenuIngame::ShowOfferChoices(eng::GameObject* offer, int productNum) {
+  eng::GameObject* watch = offer ? offer->FindChild("yes") : nullptr;
+  eng::GameObject* buy = offer ? offer->FindChild("buy") : nullptr;
+  if (!watch || !buy) return;
+  const bool video = VideoAvailable(), sale = ProductsForSale();
+  watch->SetActive(video);
+  buy->SetActive(sale);
+  // Both choices stand one above the other; one alone takes the middle.
+  const auto placeAt = [](eng::GameObject* button, float y) {
+    if (auto* rect = button->GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+  };
+  placeAt(watch, video && sale ? -150.0f : -210.0f);
+  placeAt(buy, video && sale ? -285.0f : -210.0f);
+  if (LocalisationManager* texts = Texts()) {
+    SetText(watch, "label", texts->m_strFree);
+    SetText(buy, "label", texts->m_strBuy);
+  }
+  SetText(buy, "amount", "+" + std::to_string(InApp::GetProductAmount(productNum)));
+}
+
 void MenuIngame::OnChargerPressed() {
   Game* game = Board();
   GameProgress* progress = Progress();
   if (!game || !progress) return;
   if (progress->GetBatteryCharger() > 0) {
     game->OnChargerBtnClick();
-  } else if (game->Play().State() == Game::GameState::PLAYING && VideoAvailable()) {
+  } else if (game->Play().State() == Game::GameState::PLAYING && (VideoAvailable() || ProductsForSale())) {
     ShowVideoCharge();
   }
 }
@@ -46,7 +75,8 @@ void MenuIngame::OnHintsPressed() {
   Game* game = Board();
   if (!game || m_gamePaused) return;
   GameProgress* progress = Progress();
-  if (progress && progress->GetHintsLeft() <= 0 && game->Play().State() == Game::GameState::PLAYING && VideoAvailable()) {
+  if (progress && progress->GetHintsLeft() <= 0 && game->Play().State() == Game::GameState::PLAYING &&
+      (VideoAvailable() || ProductsForSale())) {
     ShowVideoHint();
     return;
   }
@@ -65,6 +95,7 @@ void MenuIngame::ShowVideoCharge() {
     SetText(m_videoCharge_GO.get(), "title", texts->m_strCharge);
     SetText(m_videoCharge_GO.get(), "message", texts->m_strVideoCharge);
   }
+  ShowOfferChoices(m_videoCharge_GO.get(), InApp::GAME_CHARGERS);
 }
 
 void MenuIngame::ShowVideoHint() {
@@ -76,6 +107,7 @@ void MenuIngame::ShowVideoHint() {
     SetText(m_videoHint_GO.get(), "title", texts->m_strHints);
     SetText(m_videoHint_GO.get(), "message", texts->m_strVideoHints);
   }
+  ShowOfferChoices(m_videoHint_GO.get(), InApp::GAME_HINTS);
 }
 
 void MenuIngame::ShowVideoContinue(int enemy) {
@@ -121,6 +153,22 @@ void MenuIngame::OnClickVideoContinueYes() {
   engine().GetServices().video->Show([self = RefTo<MenuIngame>()](bool watched) {
     if (!self) return;
     watched ? self->VideoAdFinishedSuccess() : self->VideoAdFinishedFail();
+  });
+}
+
+void MenuIngame::OnClickBuyCharge() { BuyFromOffer(InApp::GAME_CHARGERS, m_videoCharge_GO); }
+void MenuIngame::OnClickBuyHints() { BuyFromOffer(InApp::GAME_HINTS, m_videoHint_GO); }
+
+void MenuIngame::BuyFromOffer(int productNum, eng::Ref<eng::GameObject> offer) {
+  InApp* shop = InApp::Instance(engine());
+  if (!shop) return;
+  ClickCommonAction(nullptr);
+  // The grant itself (the count and its display) is the shop's; the offer then goes and play
+  // goes on. A purchase that fails leaves the offer open for another choice.
+  shop->OnClickProduct(productNum, [self = RefTo<MenuIngame>(), offer] {
+    if (!self) return;
+    if (Game* game = self->Board()) game->m_videoContinueShown = false;
+    self->CloseOffer(offer.get());
   });
 }
 

@@ -2,16 +2,23 @@
 // store's billing, which the desktop never sells and the test backend always does.
 #include <gtest/gtest.h>
 
+#include "board/Game.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/services/Services.h"
+#include "engine/ui/UiButton.h"
+#include "engine/ui/UiText.h"
 #include "progress/GameProgress.h"
 #include "rewards/InApp.h"
 #include "screens/Menu.h"
+#include "screens/MenuIngame.h"
+#include "tests/support/GameHarness.h"
 #include "tests/support/MenuHarness.h"
 
 namespace lk {
 namespace {
 
+using test::GameHarness;
 using test::MenuHarness;
 
 TEST(InApp, TheCatalogueNamesItsProductsOnly) {
@@ -60,6 +67,46 @@ TEST(InApp, TheStarterPackIsSoldOnlyWhereTheStoreSells) {
       EXPECT_FALSE(h.Shown("main_bottom/btn_starter_pack"));
     }
   }
+}
+
+TEST(InApp, TheChargerOfferSellsSixChargersInTheGameScene) {
+  GameHarness h(test::SmallLevel(), test::Playing(1));
+  h.engine()->SetServices(eng::MakeTestServices());
+  h.RunFor(1);
+  GameProgress& progress = *GameProgress::Instance(*h.engine());
+  MenuIngame& hud = *MenuIngame::Instance(*h.engine());
+  progress.SetBatteryCharger(0);
+  hud.UpdateChargerDisplay(0);
+  hud.DisableChargerBtn();
+  hud.ShowVideoCharge();
+  h.RunFor(0.7f);
+  ASSERT_TRUE(hud.m_videoCharge_GO->FindChild("buy")->ActiveSelf());
+  hud.OnClickBuyCharge();
+  h.RunFor(0.1f);
+  EXPECT_EQ(static_cast<eng::TestBilling&>(*h.engine()->GetServices().billing).bought, std::vector<std::string>{"charge_6"});
+  EXPECT_EQ(progress.GetBatteryCharger(), 6);
+  EXPECT_EQ(hud.m_chargerText->text, "6");
+  EXPECT_TRUE(hud.m_charger_GO->GetComponent<eng::UiButton>()->interactable) << "the bought chargers can be dragged";
+  EXPECT_FALSE(h.game().m_videoContinueShown) << "play goes on";
+  h.RunFor(0.5f);
+  EXPECT_FALSE(hud.m_videoCharge_GO->ActiveInHierarchy());
+}
+
+TEST(InApp, InTheGameSceneHintsShowOnTheInterfaceAndOneTimeOffersGrantNothing) {
+  GameHarness h(test::SmallLevel(), test::Playing(1));
+  h.RunFor(0.5f);
+  GameProgress& progress = *GameProgress::Instance(*h.engine());
+  InApp& shop = *InApp::Instance(*h.engine());
+  const int hints = progress.GetHintsLeft(), chargers = progress.GetBatteryCharger(), spins = progress.GetSpinsLeft();
+  shop.PurchaseSuccess(InApp::GAME_HINTS);
+  EXPECT_EQ(progress.GetHintsLeft(), hints + 5);
+  EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_hintsText->text, std::to_string(hints + 5));
+  for (int product : {InApp::NO_ADS, InApp::STARTER_PACK}) shop.PurchaseSuccess(product);
+  EXPECT_EQ(progress.GetHintsLeft(), hints + 5);
+  EXPECT_EQ(progress.GetBatteryCharger(), chargers);
+  EXPECT_EQ(progress.GetSpinsLeft(), spins);
+  EXPECT_EQ(progress.GetIAPNoAds(), 0);
+  EXPECT_EQ(progress.GetIAPStarterPack(), 0);
 }
 
 }  // namespace
