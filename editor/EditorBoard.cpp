@@ -55,7 +55,7 @@ void NewLevel(EditorTool& editor, int gridType, const std::vector<int>& colors) 
   editor.m_listHints.clear();
   editor.SetAnchors();
   editor.MarkBoardSaved();  // nothing to lose yet
-  editor.m_history.Reset(editor.m_savedBoard);
+  editor.m_history.Reset(editor.CurrentStep());
 }
 
 }  // namespace

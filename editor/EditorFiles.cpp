@@ -209,27 +209,36 @@ void EditorTool::BuildBoard(const LevelFile& file, std::string_view text) {
   SetAnchors();
 }
 
-bool EditorTool::RestoreBoard(const std::string& text) {
-  LevelFile file = ParseLevelFile(text, m_strLevelFile);
+EditorHistory::Step EditorTool::CurrentStep() const {
+  EditorHistory::Step step{WriteLevelFile(DescribeLevel()), {}, m_strHIntsInFIle};
+  for (const Hints& hint : m_listHints) step.hints.emplace_back(hint.batteryIndex, hint.tapCount);
+  return step;
+}
+
+bool EditorTool::RestoreStep(const EditorHistory::Step& step) {
+  LevelFile file = ParseLevelFile(step.board, m_strLevelFile);
   if (!file.error.empty()) {
     ShowMessage("Cannot go back to that board: " + file.error, true);
     return false;
   }
-  BuildBoard(file, text);
+  BuildBoard(file, step.board);
+  // The hints as the editor held them then, not as the file's line reads them back.
+  m_strHIntsInFIle = step.hintsLineFromFile;
+  for (const auto& [battery, taps] : step.hints) HintAddToList(battery, taps);
   return true;
 }
 
 void EditorTool::UndoEdit() {
-  if (std::optional<std::string> board = m_history.Undo()) {
-    if (RestoreBoard(*board)) ShowMessage("Undone (Ctrl+Shift+Z or Ctrl+Y: redo)", false);
+  if (std::optional<EditorHistory::Step> step = m_history.Undo()) {
+    if (RestoreStep(*step)) ShowMessage("Undone (Ctrl+Shift+Z or Ctrl+Y: redo)", false);
   } else {
     ShowMessage("Nothing to undo", false);
   }
 }
 
 void EditorTool::RedoEdit() {
-  if (std::optional<std::string> board = m_history.Redo()) {
-    if (RestoreBoard(*board)) ShowMessage("Redone", false);
+  if (std::optional<EditorHistory::Step> step = m_history.Redo()) {
+    if (RestoreStep(*step)) ShowMessage("Redone", false);
   } else {
     ShowMessage("Nothing to redo", false);
   }
@@ -264,7 +273,7 @@ bool EditorTool::LoadGameFromFile() {
   m_levelLoaded = true;
   m_strLevelFile = name;
   MarkBoardSaved();
-  m_history.Reset(m_savedBoard);
+  m_history.Reset(CurrentStep());
   // A skipped line may be a misspelt record: the designer sees the first one at once.
   ShowMessage(file.warnings.empty() ? "Loaded " + name : "Loaded " + name + ", but " + file.warnings.front(), false);
   if (file.warnings.empty())

@@ -99,7 +99,7 @@ void EditorTool::OnGUI(eng::DebugUi& ui) {
 
   ui.Label("Level : " + m_strLevelFile, {385, 56}, kAmber);
   if (m_hintsRecording) ui.Label("Battery Taps  : " + std::to_string(m_hintsTotalTapCount), {215, 68}, kAmber);
-  if (!m_listHints.empty() && !naming) ui.Label("Hints: " + std::to_string(m_listHints.size()) + " steps", {385, 74}, kQuiet);
+  if (std::string hints = HintsLabel(); !hints.empty() && !naming) ui.Label(hints, {385, 74}, kQuiet);
   if (!m_strMessage.empty() && Time() < m_messageUntil) ui.Badge(m_strMessage, {270, 108}, m_messageIsError ? kRefusal : kDone);
 
   eng::Camera* camera = engine().MainCamera();
@@ -121,6 +121,10 @@ void EditorTool::OnGUI(eng::DebugUi& ui) {
     ui.Badge("Click a piece below to add it, or a piece on the board to select it", {270, aboveThePalette - 14}, kQuiet);
   }
   ShowPointerTooltip(ui, *camera);
+}
+
+std::string EditorTool::HintsLabel() const {
+  return m_listHints.empty() ? "" : "Hints: " + std::to_string(m_listHints.size()) + " steps";
 }
 
 void EditorTool::ShowPointerTooltip(eng::DebugUi& ui, const eng::Camera& camera) {

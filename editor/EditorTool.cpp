@@ -68,7 +68,7 @@ void EditorTool::Update() {
   CheckInput(ui);
   // Whatever changed the board this frame (a key, a click, a button) is one step to undo; a piece
   // that follows the finger has not moved yet.
-  if (m_levelLoaded && !m_question && !m_dragging) m_history.Note(WriteLevelFile(DescribeLevel()));
+  if (m_levelLoaded && !m_question && !m_dragging) m_history.Note(CurrentStep());
   ScaleSelectedGO();
 }
 

@@ -165,8 +165,10 @@ class EditorTool : public eng::Component, public TestPlay {
   LevelDescription DescribeLevel() const;
   /// Puts a level file's board on the editor's board (its name stays).
   void BuildBoard(const LevelFile& file, std::string_view text);
-  /// Puts the board of a level file's text back; false (with a message) when it does not read.
-  bool RestoreBoard(const std::string& text);
+  /// The board and its hints as they stand: one step of undo and redo.
+  EditorHistory::Step CurrentStep() const;
+  /// Puts a step's board and hints back; false (with a message) when its text does not read.
+  bool RestoreStep(const EditorHistory::Step& step);
 
   // --- The list of levels to load (editor/EditorLoadList.cpp) ---
   /// The levels the load field can open, read when it opens.
@@ -212,6 +214,8 @@ class EditorTool : public eng::Component, public TestPlay {
   void OnGUI(eng::DebugUi& ui);
   /// A palette button's piece, or the board cell and piece under the pointer.
   void ShowPointerTooltip(eng::DebugUi& ui, const eng::Camera& camera);
+  /// The line under the level's name that counts the recorded hints ("" when there are none).
+  std::string HintsLabel() const;
   /// Shows a one-line message on screen (a refusal, a saved file).
   void ShowMessage(std::string text, bool isError);
 

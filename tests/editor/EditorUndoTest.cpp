@@ -58,6 +58,55 @@ TEST(EditorUndo, EveryEditGoesBackAndComesAgainOneAtATime) {
   EXPECT_EQ(Board(e), boards[boards.size() - 3]);
 }
 
+// The hints taken from a check stay the editor's recorded hints through undo and redo: the list
+// and its "Hints: N steps" line come back as they were at each step, not as the file's line.
+TEST(EditorUndo, HintsComeBackAsTheyWereAtEachStep) {
+  EditorFixture f;
+  EditorTool& e = f.editor();
+  f.CreateWinnableLevel();
+  using Hints = std::vector<std::pair<int, int>>;
+  auto hints = [&] {
+    Hints list;
+    for (const auto& hint : e.m_listHints) list.emplace_back(hint.batteryIndex, hint.tapCount);
+    return list;
+  };
+  struct Step {
+    std::string board, label;
+    Hints hints;
+  };
+  std::vector<Step> steps;
+  auto note = [&] { steps.push_back({Board(e), e.HintsLabel(), hints()}); };
+  note();
+  f.ClickUi(242, 75);  // Check
+  f.SettleCheck();
+  ASSERT_NE(e.CurrentVerdict(), nullptr);
+  f.ClickUi(330, 75);  // Use as hints
+  ASSERT_EQ(hints(), Hints({{2, 1}}));
+  ASSERT_EQ(e.HintsLabel(), "Hints: 1 steps");
+  note();
+  f.Click(f.Named("btn_blocker4"));
+  note();
+  ASSERT_NE(steps[2].board, steps[1].board);
+
+  auto expectStep = [&](size_t i, const char* how) {
+    EXPECT_EQ(Board(e), steps[i].board) << how << " to step " << i;
+    EXPECT_EQ(e.HintsLabel(), steps[i].label) << how << " to step " << i;
+    EXPECT_EQ(hints(), steps[i].hints) << how << " to step " << i;
+  };
+  for (size_t i : {1, 0}) {
+    f.PressWith({Key::Ctrl}, Key::Z);
+    expectStep(i, "undo");
+  }
+  for (size_t i : {1, 2}) {
+    f.PressWith({Key::Ctrl}, Key::Y);
+    expectStep(i, "redo");
+  }
+  f.Step(3);
+  EXPECT_TRUE(e.m_history.CanUndo() && !e.m_history.CanRedo()) << "putting a step back is no new edit";
+  f.PressWith({Key::Ctrl}, Key::Z);
+  expectStep(1, "undo after redo");
+}
+
 TEST(EditorUndo, ALoadedLevelStartsAFreshHistory) {
   EditorFixture f;
   EditorTool& e = f.editor();
