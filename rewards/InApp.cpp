@@ -1,7 +1,9 @@
 // The products' catalogue and their grants.
 #include "rewards/InApp.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -67,6 +69,27 @@ void InApp::OnClickProduct(int productNum, std::function<void()> granted) {
     if (!inApp || !bought) return;
     inApp->PurchaseSuccess(productNum);
     if (granted) granted();
+  });
+}
+
+void InApp::TryRestorePurchase(std::function<void()> done) {
+  eng::Billing* billing = engine().GetServices().billing.get();
+  if ((IsOwned(NO_ADS) && IsOwned(STARTER_PACK)) || !billing) {
+    if (done) done();
+    return;
+  }
+  m_restoreBtnClicked = true;
+  m_productNumToPurchase = -1;
+  m_skuToPurchase = "";
+  billing->Restore([self = RefTo<InApp>(), done = std::move(done)](std::vector<std::string> owned) {
+    InApp* inApp = self.get();
+    if (!inApp) return;
+    inApp->m_restoreBtnClicked = false;
+    for (int product : {NO_ADS, STARTER_PACK}) {
+      const bool reported = std::find(owned.begin(), owned.end(), GetProductID(product)) != owned.end();
+      if (reported && !inApp->IsOwned(product)) inApp->PurchaseSuccess(product);
+    }
+    if (done) done();
   });
 }
 

@@ -34,7 +34,10 @@ class InApp : public eng::Component {
   eng::Ref<MenuIngame> m_menuIngameScript;
   /// The product asked for last (kept after its grant, as the billing's request).
   std::string m_skuToPurchase;
+  /// The number asked for last; -1 while a restore is asked for.
   int m_productNumToPurchase = 0;
+  /// A restore of purchases was asked for and the billing has not answered yet.
+  bool m_restoreBtnClicked = false;
   /// The starter pack's menu button and page, hidden once it is granted.
   eng::Ref<eng::GameObject> m_btnStarterPack_GO, m_starterPackPage_GO;
 
@@ -50,6 +53,9 @@ class InApp : public eng::Component {
   /// A buy button: the click (in the menu), then the billing is asked for the product;
   /// PurchaseSuccess follows when it is paid for, and then granted() when one is given.
   void OnClickProduct(int productNum, std::function<void()> granted = {});
+  /// Asks the billing which one-time offers the player owns and grants those this store lacks
+  /// (a new device, a reset); done() once that is settled, at once when both are owned here.
+  void TryRestorePurchase(std::function<void()> done = {});
   /// Grants a product that was paid for, in one event of the store, and shows the new count on
   /// the game scene's interface. A number without a product grants nothing, and neither does a
   /// one-time offer reported in the game scene (it is sold in the menu only).

@@ -8,6 +8,7 @@
 #include "engine/ui/UiText.h"
 #include "progress/GameProgress.h"
 #include "progress/UnlockManager.h"
+#include "rewards/InApp.h"
 #include "screens/ChargeMenu.h"
 #include "screens/Menu.h"
 #include "screens/PageMotion.h"
@@ -191,10 +192,18 @@ void Menu::OnRestoreClickCancel() {
 }
 
 void Menu::OnRestoreClickYes() {
-  // Nothing was ever bought on this platform, so there is nothing to restore: the request
-  // is answered at once by the same page.
+  // The page stays while the store is asked; once it has answered (and what it reports owned is
+  // granted) the page gives way to the settings.
   ClickCommonAction(nullptr);
-  Invoke("TryRestorePurchase", INVOKE_BUTTON_DELAY, [this] { OnRestoreClickCancel(); });
+  Invoke("TryRestorePurchase", INVOKE_BUTTON_DELAY, [this] {
+    if (!m_IAP) {
+      CloseSubPage("restore");
+      return;
+    }
+    m_IAP->TryRestorePurchase([self = RefTo<Menu>()] {
+      if (self && self->m_pageType == PAGE_TYPE::RESTORE) self->CloseSubPage("restore");
+    });
+  });
 }
 
 // ---- The pages of what comes later ----

@@ -12,25 +12,31 @@ namespace eng {
 
 namespace {
 
-// Asked anyway, each answers in a frame of its own: nothing was watched, nothing was bought.
+// Asked anyway, each answers in a frame of its own: nothing was watched, nothing was bought,
+// nothing is owned.
 class NoVideo : public RewardedVideo {
  public:
   bool CanShow() const override { return false; }
   void Show(std::function<void(bool)> done) override { m_refused.Add(std::move(done)); }
-  void Poll() override { m_refused.AnswerDue(); }
+  void Poll() override { m_refused.AnswerDue(false); }
 
  private:
-  LaterAnswers m_refused{false};
+  LaterAnswers<bool> m_refused;
 };
 
 class NoBilling : public Billing {
  public:
   bool CanBuy() const override { return false; }
   void Buy(const std::string&, std::function<void(bool)> done) override { m_refused.Add(std::move(done)); }
-  void Poll() override { m_refused.AnswerDue(); }
+  void Restore(std::function<void(std::vector<std::string>)> done) override { m_noneOwned.Add(std::move(done)); }
+  void Poll() override {
+    m_refused.AnswerDue(false);
+    m_noneOwned.AnswerDue({});
+  }
 
  private:
-  LaterAnswers m_refused{false};
+  LaterAnswers<bool> m_refused;
+  LaterAnswers<std::vector<std::string>> m_noneOwned;
 };
 
 class BrowserStorePage : public StorePage {

@@ -15,20 +15,19 @@ namespace eng {
 
 /// A service's answers kept for the next poll, so that a callback never runs inside the call
 /// that asked (the game may be in the middle of a button's action then).
+template <class Answer>
 class LaterAnswers {
  public:
-  explicit LaterAnswers(bool answer) : m_answer(answer) {}
-  void Add(std::function<void(bool)> done) { m_due.push_back(std::move(done)); }
-  /// Answers every callback added before this call.
-  void AnswerDue() {
-    std::vector<std::function<void(bool)>> due = std::move(m_due);
+  void Add(std::function<void(Answer)> done) { m_due.push_back(std::move(done)); }
+  /// Gives this answer to every callback added before this call.
+  void AnswerDue(const Answer& answer) {
+    std::vector<std::function<void(Answer)>> due = std::move(m_due);
     m_due.clear();
-    for (auto& done : due) done(m_answer);
+    for (auto& done : due) done(answer);
   }
 
  private:
-  bool m_answer;
-  std::vector<std::function<void(bool)>> m_due;
+  std::vector<std::function<void(Answer)>> m_due;
 };
 
 /// The rewarded-video service: a video the player watches for a reward.
@@ -53,6 +52,10 @@ class Billing {
   /// Asks to buy a product; done(true) once it is paid for, done(false) when it was not. The
   /// callback comes later, in a frame of its own.
   virtual void Buy(const std::string& productId, std::function<void(bool bought)> done) = 0;
+  /// Asks which products the player owns (the one-time products bought before, on this device or
+  /// another); done(identifiers) later, in a frame of its own: empty when the store knows of none
+  /// or cannot tell.
+  virtual void Restore(std::function<void(std::vector<std::string> owned)> done) = 0;
   /// Runs the callbacks that are due; the engine calls it once per frame.
   virtual void Poll() {}
 };
@@ -88,7 +91,8 @@ struct Services {
 /// The services of this machine. storePageAddress empty: no store page.
 std::unique_ptr<Services> MakeDesktopServices(std::string storePageAddress);
 /// Services that grant at once: a video is always there and counts as watched one frame after
-/// it starts, every product is bought one frame after it is asked for (and listed), the store
+/// it starts, every product is bought one frame after it is asked for (and listed), a restore
+/// reports the products the test says are owned (TestBilling::owned), the store
 /// page opens (and counts the times it did), the network is reachable until a test cuts it
 /// (TestNetwork).
 std::unique_ptr<Services> MakeTestServices();
@@ -104,19 +108,30 @@ class TestStorePage : public StorePage {
   int opened = 0;
 };
 
-/// The test backend's billing, to see what was bought.
+/// The test backend's billing, to see what was bought and to say what the player owns.
 class TestBilling : public Billing {
  public:
   bool CanBuy() const override { return true; }
   void Buy(const std::string& productId, std::function<void(bool)> done) override {
     bought.push_back(productId);
-    m_answers.Add(std::move(done));
+    m_bought.Add(std::move(done));
   }
-  void Poll() override { m_answers.AnswerDue(); }
+  void Restore(std::function<void(std::vector<std::string>)> done) override {
+    ++restores;
+    m_restored.Add(std::move(done));
+  }
+  void Poll() override {
+    m_bought.AnswerDue(true);
+    m_restored.AnswerDue(owned);
+  }
   std::vector<std::string> bought;
+  /// What a restore reports as owned (a test sets it).
+  std::vector<std::string> owned;
+  int restores = 0;
 
  private:
-  LaterAnswers m_answers{true};
+  LaterAnswers<bool> m_bought;
+  LaterAnswers<std::vector<std::string>> m_restored;
 };
 
 /// The test backend's network: reachable until a test says otherwise.

@@ -9,10 +9,10 @@ class GrantingVideo : public RewardedVideo {
  public:
   bool CanShow() const override { return true; }
   void Show(std::function<void(bool)> done) override { m_answers.Add(std::move(done)); }
-  void Poll() override { m_answers.AnswerDue(); }
+  void Poll() override { m_answers.AnswerDue(true); }
 
  private:
-  LaterAnswers m_answers{true};
+  LaterAnswers<bool> m_answers;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The products: their catalogue, what each grant adds to the store, and a purchase asked of the
-// store's billing, which the desktop never sells and the test backend always does.
+// The products: their catalogue, what each grant adds to the store, a purchase asked of the
+// store's billing (which the desktop never sells and the test backend always does), the game
+// scene's offers and a restore of the one-time offers.
 #include <gtest/gtest.h>
 
 #include "board/Game.h"
@@ -66,6 +67,54 @@ TEST(InApp, TheStarterPackIsSoldOnlyWhereTheStoreSells) {
                 std::vector<std::string>{"starter_pack"});
       EXPECT_FALSE(h.Shown("main_bottom/btn_starter_pack"));
     }
+  }
+}
+
+TEST(InApp, RestoreGrantsTheOneTimeOffersTheStoreSaysAreOwnedAndThisStoreLacks) {
+  struct Case {
+    const char* what;
+    bool testServices;
+    std::vector<std::string> ownedAtStore;
+    int noAdsHere, starterPackHere;
+    bool asked;
+    int hints, spins, noAds, starterPack;  // what the restore adds, and the flags after it
+  };
+  const Case cases[] = {
+      {"the starter pack, on a new device", true, {"starter_pack"}, 0, 0, true, 3, 10, 0, 1},
+      {"both, one of them here already", true, {"no_ads_10_spins", "starter_pack"}, 0, 1, true, 0, 10, 1, 1},
+      {"a consumable the store reports is not restored", true, {"hints_30"}, 0, 0, true, 0, 0, 0, 0},
+      {"both here: the store is not asked", true, {"no_ads_10_spins", "starter_pack"}, 1, 1, false, 0, 0, 1, 1},
+      {"the desktop owns nothing", false, {}, 0, 0, false, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MenuHarness h;
+    eng::TestBilling* billing = nullptr;
+    if (c.testServices) {
+      h.engine().SetServices(eng::MakeTestServices());
+      billing = &static_cast<eng::TestBilling&>(*h.engine().GetServices().billing);
+      billing->owned = c.ownedAtStore;
+    }
+    h.stored().SetIAPNoAds(c.noAdsHere);
+    h.stored().SetIAPStarterpack(c.starterPackHere);
+    h.OpenMenu();
+    const GameProgress& p = h.progress();
+    const int hints = p.GetHintsLeft(), spins = p.GetSpinsLeft();
+    ASSERT_TRUE(h.Tap("main_bottom/btn_settings"));
+    h.Wait(1);
+    ASSERT_TRUE(h.Tap("btn_restore"));
+    h.Wait(1);
+    ASSERT_TRUE(h.Tap("restore/btn_yes"));
+    h.Wait(1);
+    if (billing) {
+      EXPECT_EQ(billing->restores, c.asked ? 1 : 0);
+    }
+    EXPECT_EQ(p.GetHintsLeft() - hints, c.hints);
+    EXPECT_EQ(p.GetSpinsLeft() - spins, c.spins);
+    EXPECT_EQ(p.GetIAPNoAds(), c.noAds);
+    EXPECT_EQ(p.GetIAPStarterPack(), c.starterPack);
+    EXPECT_EQ(h.menu()->m_pageType, Menu::PAGE_TYPE::SETTINGS) << "the page gives way once the store has answered";
+    EXPECT_FALSE(h.Shown("restore/btn_yes"));
   }
 }
 
