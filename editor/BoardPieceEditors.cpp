@@ -9,7 +9,7 @@ void Blocker2Editor::Place() {
 }
 
 bool Blocker2Editor::MoveBy(int pushX, int pushY) {
-  if (!IsValidCell(m_row + pushY, m_col + pushX) || !IsValidCell(m_row2 + pushY, m_col2 + pushX)) return false;
+  if (!CanMoveBy(pushX, pushY)) return false;
   m_row += pushY;
   m_col += pushX;
   m_row2 += pushY;
@@ -30,10 +30,9 @@ void Blocker2Editor::ToggleOrientation() {
 void Blocker4Editor::Place() { gameObject().SetPosition((CellPos(m_row, m_col) + CellPos(m_row + 1, m_col + 1)) * 0.5f); }
 
 bool Blocker4Editor::MoveBy(int pushX, int pushY) {
-  int row = m_row + pushY, col = m_col + pushX;
-  if (!IsValidCell(row, col) || !IsValidCell(row + 1, col + 1)) return false;
-  m_row = row;
-  m_col = col;
+  if (!CanMoveBy(pushX, pushY)) return false;
+  m_row += pushY;
+  m_col += pushX;
   Place();
   return true;
 }

@@ -17,6 +17,7 @@ class Blocker2Editor : public CellPieceEditor {
   void Place() override;
   /// Refused when either cell would leave the board.
   bool MoveBy(int pushX, int pushY) override;
+  std::vector<std::pair<int, int>> Cells() const override { return {{m_row, m_col}, {m_row2, m_col2}}; }
   /// Vertical becomes horizontal (second cell to the right) unless in the last column, and
   /// horizontal becomes vertical (second cell below) unless in the last row.
   void ToggleOrientation();
@@ -27,6 +28,9 @@ class Blocker4Editor : public CellPieceEditor {
  public:
   void Place() override;
   bool MoveBy(int pushX, int pushY) override;
+  std::vector<std::pair<int, int>> Cells() const override {
+    return {{m_row, m_col}, {m_row, m_col + 1}, {m_row + 1, m_col}, {m_row + 1, m_col + 1}};
+  }
 };
 
 class CollectableEditor : public CellPieceEditor {

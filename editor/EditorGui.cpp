@@ -128,6 +128,7 @@ std::string EditorTool::HintsLabel() const {
 }
 
 void EditorTool::ShowPointerTooltip(eng::DebugUi& ui, const eng::Camera& camera) {
+  m_dropOutline = {};
   eng::Vec2 pointer;
   if (ui.WantsPointer() || !ui.PointerPosition(pointer)) return;
   const eng::Vec3 world = camera.ScreenToWorld(pointer);
@@ -142,11 +143,16 @@ void EditorTool::ShowPointerTooltip(eng::DebugUi& ui, const eng::Camera& camera)
   const int col = static_cast<int>(std::lround((world.x - TOP_LEFT_X) / CELL_SPACING)) + 1;
   const int row = static_cast<int>(std::lround((TOP_LEFT_Y - world.y) / CELL_SPACING)) + 1;
   if (!IsValidCell(row, col)) return;
-  if (m_dragging) {  // where the piece would land, outlined
-    const eng::Vec3 centre = GetPosFromRowCol(row, col);
+  if (m_dragging) {  // where the piece would land: each of its cells outlined
+    m_dropOutline = DropOutlineAt(world.xy());
     const float half = 0.5f * CELL_SPACING;
-    ui.Outline(UiPoint(ui, camera, centre + eng::Vec3{-half, half, 0}), UiPoint(ui, camera, centre + eng::Vec3{half, -half, 0}), kAmber);
-    ui.Tooltip("Drop on row " + std::to_string(row) + ", column " + std::to_string(col));
+    for (const auto& [cellRow, cellCol] : m_dropOutline.cells) {
+      const eng::Vec3 centre = GetPosFromRowCol(cellRow, cellCol);
+      ui.Outline(UiPoint(ui, camera, centre + eng::Vec3{-half, half, 0}), UiPoint(ui, camera, centre + eng::Vec3{half, -half, 0}),
+                 m_dropOutline.refused ? kRefusal : kAmber);
+    }
+    ui.Tooltip(m_dropOutline.refused ? "Cannot go here: a cell of it would leave the board"
+                                     : "Drop on row " + std::to_string(row) + ", column " + std::to_string(col));
     return;
   }
   std::string text = "Row " + std::to_string(row) + ", column " + std::to_string(col);

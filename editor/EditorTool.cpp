@@ -189,18 +189,42 @@ void EditorTool::DropSelectedAt(eng::Vec2 from, eng::Vec2 to) {
       ShowMessage("Not moved: that is not a cell of the board", true);
     return;
   }
+  const std::string before = WriteLevelFile(DescribeLevel());
+  const int steps = MovesByHalfCells(*object) ? 2 : 1;
+  const auto [pushX, pushY] = DropShift(from, to);
+  MoveSelectedObject(steps * pushX, steps * pushY);
+  if (WriteLevelFile(DescribeLevel()) == before)
+    ShowMessage("Not moved: this piece cannot stand there (a cell of it would leave the board)", true);
+}
+
+std::pair<int, int> EditorTool::DropShift(eng::Vec2 from, eng::Vec2 to) const {
+  const eng::GameObject* object = m_selectedGO.get();
+  if (!object) return {0, 0};
   // From the board the piece moves as far as the finger did; from the palette it goes where the
   // finger lifted.
-  int fromRow = startRow, fromCol = startCol;
-  if (!IsValidCell(startRow, startCol)) {
+  auto [fromRow, fromCol] = CellAt(from);
+  if (!IsValidCell(fromRow, fromCol)) {
     std::tie(fromRow, fromCol) = CellAt(object->Position().xy());
     if (const auto* piece = object->GetComponent<CellPieceEditor>()) std::tie(fromRow, fromCol) = std::pair{piece->m_row, piece->m_col};
   }
-  const std::string before = WriteLevelFile(DescribeLevel());
-  const int steps = MovesByHalfCells(*object) ? 2 : 1;
-  MoveSelectedObject(steps * (col - fromCol), steps * (row - fromRow));
-  if (WriteLevelFile(DescribeLevel()) == before)
-    ShowMessage("Not moved: this piece cannot stand there (a cell of it would leave the board)", true);
+  const auto [row, col] = CellAt(to);
+  return {col - fromCol, row - fromRow};
+}
+
+EditorTool::DropOutline EditorTool::DropOutlineAt(eng::Vec2 world) const {
+  const eng::GameObject* object = m_dragObject.get();
+  if (!m_dragging || !object) return {};
+  const auto [row, col] = CellAt(world);
+  if (!IsValidCell(row, col)) return {};  // beside the board: nothing lands there
+  const auto* piece = object->GetComponent<CellPieceEditor>();
+  if (!piece) return {{{row, col}}, false};
+  const auto [pushX, pushY] = DropShift(m_touchStart, world);
+  DropOutline outline{piece->Cells(), !piece->CanMoveBy(pushX, pushY)};
+  for (auto& [cellRow, cellCol] : outline.cells) {
+    cellRow += pushY;
+    cellCol += pushX;
+  }
+  return outline;
 }
 
 eng::GameObject* EditorTool::PieceToSelectAt(eng::Vec2 world) {

@@ -128,6 +128,18 @@ class EditorTool : public eng::Component, public TestPlay {
   /// A finger that went down at one scene point lifted at another: the piece it dragged (from
   /// the board or the palette) moves to that cell, or says why it cannot.
   void DropSelectedAt(eng::Vec2 from, eng::Vec2 to);
+  /// The cells (column delta, row delta) a drop at `to` of a drag begun at `from` moves the
+  /// selection by: as far as the finger went, or for a palette piece to the cell it lifts over.
+  std::pair<int, int> DropShift(eng::Vec2 from, eng::Vec2 to) const;
+  /// Where the dragged piece would land if let go now: every cell it would take, outlined, and
+  /// whether the board refuses it there (a cell of it off the board). Empty when not shown.
+  struct DropOutline {
+    std::vector<std::pair<int, int>> cells;
+    bool refused = false;
+  };
+  DropOutline DropOutlineAt(eng::Vec2 world) const;
+  /// The outline drawn in the last frame.
+  DropOutline m_dropOutline;
   /// While the finger that selected a piece moves, the piece follows it (the board's values
   /// change only when it is dropped); it goes back to its place when the drag ends.
   void StartDragging(bool fromPalette);

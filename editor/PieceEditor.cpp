@@ -44,6 +44,12 @@ bool PieceEditor::ShiftCell(int& row, int& col, int pushX, int pushY) {
 
 bool CellPieceEditor::MoveBy(int pushX, int pushY) { return ShiftCell(m_row, m_col, pushX, pushY); }
 
+bool CellPieceEditor::CanMoveBy(int pushX, int pushY) const {
+  for (const auto& [row, col] : Cells())
+    if (!IsValidCell(row + pushY, col + pushX)) return false;
+  return true;
+}
+
 void TargetPieceEditor::Place() {
   CellPieceEditor::Place();
   if (!m_lineRenderer) m_lineRenderer = Line();

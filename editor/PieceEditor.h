@@ -3,6 +3,9 @@
 // those values say.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -45,6 +48,10 @@ class CellPieceEditor : public PieceEditor {
   void Place() override;
   /// Moves by (column delta, row delta) when the piece stays on the board; false when refused.
   virtual bool MoveBy(int pushX, int pushY);
+  /// The cells the piece stands on (row, column); a blocker covers two or four.
+  virtual std::vector<std::pair<int, int>> Cells() const { return {{m_row, m_col}}; }
+  /// Every cell of the piece is still on the board after a move by (column delta, row delta).
+  bool CanMoveBy(int pushX, int pushY) const;
 };
 
 /// A cell piece with a target cell (two-point insulator, conductor and semiconductor translators),

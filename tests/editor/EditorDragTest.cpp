@@ -1,10 +1,13 @@
 // Drag and drop with the mouse or a finger, through real drags: a palette piece dropped on a cell
 // is placed there, a placed piece dragged to another cell moves there, and a cell it cannot take
 // is refused with the reason on screen.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "board/LevelWriter.h"
 #include "engine/core/Engine.h"
+#include "editor/PieceEditor.h"
 #include "engine/render/Camera.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -104,6 +107,64 @@ TEST(EditorDrag, APieceFollowsTheFingerUntilItIsDropped) {
   EXPECT_LT(Gap(insulator.Position(), e.GetPosFromRowCol(4, 2)), 0.01f);
   f.FingerUp(e.GetPosFromRowCol(4, 2));
   EXPECT_EQ(e.DescribeLevel().insulatorStatics, std::vector<InsulatorStaticRecord>({{4, 2}}));
+}
+
+// While a piece is dragged every cell it would take is outlined, and the outline says refused when
+// any of them is off the board; the drop then puts the piece on exactly the outlined cells.
+TEST(EditorDrag, TheOutlineCoversEveryCellThePieceWouldTake) {
+  using Cells = std::vector<std::pair<int, int>>;
+  struct Case {
+    const char* what;
+    std::function<void(EditorTool&)> place;  // the piece on the board (none: from the palette)
+    const char* paletteButton;
+    std::pair<int, int> grab, lift;
+    Cells outlined;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"a four-cell blocker grabbed at its top left", [](EditorTool& e) { e.CreateBlocker4(1, 1); }, nullptr, {1, 1}, {3, 3},
+       {{3, 3}, {3, 4}, {4, 3}, {4, 4}}, false},
+      {"a four-cell blocker grabbed at its lower right", [](EditorTool& e) { e.CreateBlocker4(1, 1); }, nullptr, {2, 2}, {6, 6},
+       {{5, 5}, {5, 6}, {6, 5}, {6, 6}}, false},
+      {"a four-cell blocker half off the board", [](EditorTool& e) { e.CreateBlocker4(1, 1); }, nullptr, {1, 1}, {6, 3},
+       {{6, 3}, {6, 4}, {7, 3}, {7, 4}}, true},
+      {"a wide two-cell blocker grabbed at its right cell", [](EditorTool& e) { e.CreateBlocker2(2, 2, 2, 3); }, nullptr, {2, 3}, {4, 6},
+       {{4, 5}, {4, 6}}, false},
+      {"a tall two-cell blocker over the bottom edge", [](EditorTool& e) { e.CreateBlocker2(3, 1, 4, 1); }, nullptr, {3, 1}, {6, 2},
+       {{6, 2}, {7, 2}}, true},
+      {"a four-cell blocker from the palette", nullptr, "btn_blocker4", {}, {2, 5}, {{2, 5}, {2, 6}, {3, 5}, {3, 6}}, false},
+      {"a four-cell blocker from the palette in the last column", nullptr, "btn_blocker4", {}, {4, 6},
+       {{4, 6}, {4, 7}, {5, 6}, {5, 7}}, true},
+      {"a one-cell piece", nullptr, "btn_insulator_static", {}, {5, 2}, {{5, 2}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EditorFixture f;
+    EditorTool& e = f.editor();
+    e.CreateLevel_6x6();
+    if (c.place) c.place(e);
+    f.Step(2);
+    const std::string before = WriteLevelFile(e.DescribeLevel());
+    f.FingerDown(c.paletteButton ? f.Named(c.paletteButton).Position() : e.GetPosFromRowCol(c.grab.first, c.grab.second));
+    ASSERT_NE(e.m_selectedGO, nullptr);
+    eng::GameObject& piece = *e.m_selectedGO;
+    const eng::Vec3 lift = e.GetPosFromRowCol(c.lift.first, c.lift.second) + eng::Vec3{0.2f, -0.1f, 0};
+    f.FingerMove(lift);
+    f.Step();
+    ASSERT_TRUE(e.Dragging());
+    EXPECT_EQ(e.m_dropOutline.cells, c.outlined);
+    EXPECT_EQ(e.m_dropOutline.refused, c.refused);
+    const std::string withNewPiece = WriteLevelFile(e.DescribeLevel());
+    f.FingerUp(lift);
+    EXPECT_TRUE(e.m_dropOutline.cells.empty()) << "no outline once the piece is let go";
+    if (c.refused) {
+      EXPECT_EQ(WriteLevelFile(e.DescribeLevel()), c.paletteButton ? withNewPiece : before) << "the drop was refused too";
+      EXPECT_TRUE(e.m_messageIsError);
+    } else {
+      ASSERT_NE(piece.GetComponent<CellPieceEditor>(), nullptr);
+      EXPECT_EQ(piece.GetComponent<CellPieceEditor>()->Cells(), c.outlined) << "it landed on the outlined cells";
+    }
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // editor_*.png for a look): a level with a selection, a test play, a question, a Check's verdict,
 // the load list and a drag in progress, each checked for the parts a designer relies on.
 #include <cstdlib>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,56 @@ TEST(EditorScreenshot, ADragInProgress) {
   EXPECT_TRUE(amber) << "the drop cell's outline";
   f.FingerUp(held);
   EXPECT_EQ(e.DescribeLevel().charges.at(1), (ChargeRecord{2, 4, 4})) << "dropped on the nearest cell";
+}
+
+/// Some pixel within four of a scene point's has the colour.
+bool ColourNear(Showcase& show, eng::Vec3 world, const std::function<bool(eng::Pixel)>& colour) {
+  const eng::Vec2 at = show.f.engine().MainCamera()->WorldToScreen(world);
+  for (int dx = -4; dx <= 4; ++dx)
+    for (int dy = -4; dy <= 4; ++dy)
+      if (colour(show.f.runner().PixelAt(static_cast<int>(at.x) + dx, 2000 - static_cast<int>(at.y) + dy))) return true;
+  return false;
+}
+
+// A blocker of four cells and one of two, each held over the board: every cell it would take is
+// outlined, in amber where it can land and in red where a cell of it would leave the board.
+TEST(EditorScreenshot, DraggedBlockersOutlineEachOfTheirCells) {
+  auto amber = [](eng::Pixel p) { return p.r > 200 && p.g > 160 && p.b < 120; };
+  auto red = [](eng::Pixel p) { return p.r > 200 && p.g < 150 && p.b < 150; };
+  struct Case {
+    const char* file;
+    int grabRow, grabCol, row, col;  // the cell grabbed and the one the finger is over
+    int lastRow, lastCol;            // the outline's lower right cell
+    bool refused;
+  };
+  for (const Case& c : {Case{"editor_drag_blocker4_screenshot.png", 6, 5, 2, 3, 3, 4, false},
+                        Case{"editor_drag_blocker2_screenshot.png", 3, 1, 5, 6, 5, 7, true}}) {
+    SCOPED_TRACE(c.file);
+    Showcase show;
+    EditorFixture& f = show.f;
+    EditorTool& e = f.editor();
+    f.FingerDown(e.GetPosFromRowCol(c.grabRow, c.grabCol));
+    ASSERT_NE(e.m_selectedGO, nullptr);
+    ASSERT_NE(e.m_selectedGO->Name().find("blocker"), std::string::npos) << e.m_selectedGO->Name();
+    const eng::Vec3 held = e.GetPosFromRowCol(c.row, c.col) + eng::Vec3{0.3f, -0.2f, 0};
+    f.FingerMove(e.GetPosFromRowCol(c.grabRow, c.grabCol) + eng::Vec3{0.6f, 0, 0});
+    f.FingerMove(held);
+    f.Step(2);
+    ASSERT_TRUE(show.Save(c.file));
+    ASSERT_TRUE(e.Dragging());
+    ASSERT_EQ(e.m_dropOutline.refused, c.refused);
+    const std::function<bool(eng::Pixel)> colour = c.refused ? std::function<bool(eng::Pixel)>(red) : amber;
+    // The outline's outer edges: the left of its first column, the right of its last, on every row.
+    const int firstRow = e.m_dropOutline.cells.front().first, firstCol = e.m_dropOutline.cells.front().second;
+    for (int row = firstRow; row <= c.lastRow; ++row) {
+      EXPECT_TRUE(ColourNear(show, e.GetPosFromRowCol(row, firstCol) + eng::Vec3{-1, 0, 0}, colour)) << "left edge, row " << row;
+      if (c.lastCol <= e.MAX_COLUMNS)
+        EXPECT_TRUE(ColourNear(show, e.GetPosFromRowCol(row, c.lastCol) + eng::Vec3{1, 0, 0}, colour)) << "right edge, row " << row;
+      else  // the cell off the board, beside its edge: the middle of its top
+        EXPECT_TRUE(ColourNear(show, e.GetPosFromRowCol(row, c.lastCol) + eng::Vec3{0, 1, 0}, colour)) << "the cell beside the board";
+    }
+    f.FingerUp(held);
+  }
 }
 
 }  // namespace
