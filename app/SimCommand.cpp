@@ -205,8 +205,8 @@ SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::st
     result.state = StateName(g->Play().State());
     result.lost = g->Play().State() == Game::GameState::LOST;
     if (result.lost) {
-      result.enemy = EnemyName(g->m_scoreboardEnemy);
-      result.chargeDied = g->m_chargeDied;
+      result.enemy = EnemyName(g->Result().Enemy());
+      result.chargeDied = g->Result().ChargeDied();
     }
     if (g->Pieces().RedCharge()) result.red[0] = g->Pieces().RedCharge()->m_row, result.red[1] = g->Pieces().RedCharge()->m_col;
     if (g->Pieces().BlueCharge())
@@ -221,7 +221,7 @@ SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::st
       }
     }
     for (auto& battery : g->Pieces().Batteries()) result.volts.push_back(battery ? battery->m_volts : 0);
-    result.stars = g->m_starsCollected;
+    result.stars = g->Result().StarsCollected();
   }
   result.frames = static_cast<long>(engine.GetClock().FrameCount() - startFrame);
   result.seconds = engine.GetClock().Time() - startTime;

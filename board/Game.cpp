@@ -104,21 +104,20 @@ void Game::CheckTimerLevel() {
 }
 
 eng::Routine Game::TimerCountdown() {
-  m_timeTotal = m_timeLeft = TimerValues::ForLevel(Shared(engine()).m_currentLevel);
-  while (m_timeLeft > 0) {
+  m_result.StartCountdown(TimerValues::ForLevel(Shared(engine()).m_currentLevel));
+  while (m_result.TimeLeft() > 0) {
     while (m_menuIngameScript && m_menuIngameScript->IsAlive() && m_menuIngameScript->m_gamePaused)
       co_await eng::NextFrame();
-    while (m_videoContinueShown) co_await eng::NextFrame();
+    while (m_result.ContinueOfferShown()) co_await eng::NextFrame();
     co_await eng::WaitSeconds(1.0f);
     if (m_play.IsOver()) co_return;
-    --m_timeLeft;
-    if (m_menuIngameScript) m_menuIngameScript->UpdateTimerDisplay(m_timeLeft, m_timeTotal);
+    m_result.CountSecond();
+    if (m_menuIngameScript) m_menuIngameScript->UpdateTimerDisplay(m_result.TimeLeft(), m_result.TimeTotal());
     if (auto* sounds = Sounds()) sounds->PlayTimerTick();
   }
   m_play.SetState(GameState::LOST);
   if (!m_testPlay) {
-    m_chargeDied = -1;
-    m_scoreboardEnemy = ScoreBoard_Enemy::TIMER;
+    m_result.SetLoss(-1, ScoreBoard_Enemy::TIMER);
     GameLostVideoNoContinue();
   }
 }
@@ -128,7 +127,7 @@ void Game::Update() {
     HandleCharger();
     return;
   }
-  if (m_play.State() != GameState::PLAYING || m_videoContinueShown) return;
+  if (m_play.State() != GameState::PLAYING || m_result.ContinueOfferShown()) return;
   for (auto& insulator : m_pieces.Insulators()) insulator->Update();
   for (auto& loneCharge : m_pieces.LoneCharges()) loneCharge->Update();
   for (size_t i = 0; i < m_pieces.Collectables().size(); ++i) m_pieces.Collectables()[i]->Update();
@@ -188,8 +187,8 @@ void Game::GameWonSequence() {
       CheckUnlockTutorialAfterGameWon();
       if (m_menuIngameScript) m_menuIngameScript->OnClickNextLeveDelayed();
     } else {
-      if (m_menuIngameScript) m_menuIngameScript->ShowScoreboardWon(m_starsCollected);
-      CheckUnlockAfterGameWon(m_starsCollected);
+      if (m_menuIngameScript) m_menuIngameScript->ShowScoreboardWon(m_result.StarsCollected());
+      CheckUnlockAfterGameWon(m_result.StarsCollected());
     }
   }
   for (auto* pulsar : {&m_pulsarRed_GO, &m_pulsarBlue_GO})
@@ -256,8 +255,8 @@ void Game::DestroyCage() {
 }
 
 void Game::UpdateStarsCollected() {
-  ++m_starsCollected;
-  if (m_menuIngameScript) m_menuIngameScript->UpdateStarsHUD(m_starsCollected);
+  m_result.CountStar();
+  if (m_menuIngameScript) m_menuIngameScript->UpdateStarsHUD(m_result.StarsCollected());
 }
 
 void Game::RestartGame() { engine().LoadScene("game"); }
@@ -273,11 +272,10 @@ void Game::LoadEditorScene() {
 }
 
 void Game::GameLost(int charge, ScoreBoard_Enemy enemy) {
-  m_chargeDied = charge;
-  m_scoreboardEnemy = enemy;
+  m_result.SetLoss(charge, enemy);
   // A continue offered by the HUD freezes play until the player answers; its "no" runs the loss.
   if (!m_testPlay && m_menuIngameScript && m_menuIngameScript->OffersContinue(static_cast<int>(enemy))) {
-    m_videoContinueShown = true;
+    m_result.SetContinueOfferShown(true);
     m_menuIngameScript->ShowVideoContinue(static_cast<int>(enemy));
     return;
   }
@@ -297,16 +295,16 @@ void Game::ExplodeCharge(int color, ScoreBoard_Enemy enemy) {
 }
 
 void Game::GameLostVideoNoContinue() {
-  const int charge = m_chargeDied;
-  const ScoreBoard_Enemy enemy = m_scoreboardEnemy;
+  const int charge = m_result.ChargeDied();
+  const ScoreBoard_Enemy enemy = m_result.Enemy();
   if (auto* sounds = Sounds()) sounds->StopLoopingAudioSources();
-  m_videoContinueShown = false;
+  m_result.SetContinueOfferShown(false);
   if (m_menuIngameScript) m_menuIngameScript->HideHUD();
   m_play.SetState(GameState::LOST);
 
   auto sadOrExplode = [this, enemy](int color) {
     Charge* other = color == 1 ? m_pieces.RedCharge() : m_pieces.BlueCharge();
-    if (m_bothChargesExplode)
+    if (m_result.BothChargesExplode())
       ExplodeCharge(color, enemy);
     else if (other)
       other->TriggerSad2();
@@ -314,7 +312,7 @@ void Game::GameLostVideoNoContinue() {
 
   if (enemy != ScoreBoard_Enemy::TIMER) {
     if (auto* sounds = Sounds()) sounds->PlayChargeExplode(1.2f);
-    if (enemy == ScoreBoard_Enemy::INSULATOR && m_insulatorKiller) m_insulatorKiller->KillPlayer(charge);
+    if (enemy == ScoreBoard_Enemy::INSULATOR && m_result.InsulatorKiller()) m_result.InsulatorKiller()->KillPlayer(charge);
     if (enemy == ScoreBoard_Enemy::STRING && charge == 1) {
       if (m_pieces.RedCharge()) m_pieces.RedCharge()->MoveLineBreakFX();
       ExplodeCharge(1, enemy);

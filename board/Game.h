@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/BoardGrid.h"
+#include "board/LevelResult.h"
 #include "board/PieceLists.h"
 #include "board/PlayState.h"
 #include "board/Rules.h"
@@ -47,7 +48,7 @@ class GameRecorder;
 class Game : public eng::Component {
  public:
   using GameState = lk::GameState;
-  enum class ScoreBoard_Enemy { TIMER = 0, STRING = 1, INSULATOR = 2, LONE_CHARGE = 3 };
+  using ScoreBoard_Enemy = lk::ScoreBoard_Enemy;
 
   /// The controller of the engine's running game scene (null outside it).
   static Game* Instance(const eng::Engine& engine);
@@ -217,7 +218,17 @@ class Game : public eng::Component {
   void CheckUnlockAfterGameWon(int starsCollected);
   void CheckUnlockTutorialAfterGameWon();
   /// Counts one more collectable of this level and gives its number (from 1, in creation order).
-  int CountCollectable() { return ++m_collectablesMade; }
+  int CountCollectable() { return m_result.CountCollectable(); }
+  /// What the attempt has earned and how it ended (points, stars, countdown, the loss).
+  const LevelResult& Result() const { return m_result; }
+  /// A collectable picked up adds its points.
+  void AddPoints(int points) { m_result.AddPoints(points); }
+  /// An insulator caught a charge (the loss shows it killing the charge).
+  void SetInsulatorKiller(eng::Ref<InsulatorBase> insulator) { m_result.SetInsulatorKiller(std::move(insulator)); }
+  /// An insulator caught both charges at once.
+  void SetBothChargesExplode() { m_result.SetBothChargesExplode(); }
+  /// The HUD shows or takes away the offer to continue after a video; play waits while it shows.
+  void SetContinueOfferShown(bool shown) { m_result.SetContinueOfferShown(shown); }
   /// The message of a level file that could not be loaded ("" when the level loaded).
   const std::string& LoadError() const { return m_loadError; }
 
@@ -227,9 +238,6 @@ class Game : public eng::Component {
   /// The hint button: hint mode now, or, after a tap in this attempt, the level again in hint mode.
   void OnHintsBtnClick();
   void LaunchHints();
-  /// How close (scene units) a charge must come to a collectable to pick it up.
-  /// Points of the collectables picked up in this attempt.
-  int m_points = 0;
   /// The hint player (object "Hints"), found when first needed.
   eng::Ref<Hints> m_hintsScript;
   /// The string recorder, set up with the scene.
@@ -242,16 +250,7 @@ class Game : public eng::Component {
   // --- Level play ---
   eng::Ref<MenuIngame> m_menuIngameScript;
   GameProgress* m_gameProgressScript = nullptr;
-  int m_chargeDied = -1;
-  ScoreBoard_Enemy m_scoreboardEnemy = ScoreBoard_Enemy::TIMER;
-  bool m_bothChargesExplode = false;
-  eng::Ref<InsulatorBase> m_insulatorKiller;
-  // --- Enemies (pieces/Insulators.cpp, pieces/LoneCharges.cpp) ---
-  /// An insulator catches a charge closer than this (just under one cell) and gets angry at one
-  /// closer than the anger distance (two cells). Scene units; a scene may set other values.
   eng::Ref<Node> m_nodeScriptBreaking;
-  bool m_videoContinueShown = false;
-  int m_starsCollected = 0;
   eng::Ref<eng::GameObject> m_redDot_GO;
   TestPlay* m_testPlay = nullptr;
   eng::Ref<eng::GameObject> m_pulsarRed_GO, m_pulsarBlue_GO;
@@ -262,9 +261,6 @@ class Game : public eng::Component {
   const float m_chargerZ = -5;
   eng::Ref<eng::GameObject> m_filamentGO;
   eng::SpriteRenderer* m_filamentRenderer = nullptr;
-  /// Seconds left on a timed level's countdown, and its total.
-  int m_timeLeft = 0;
-  int m_timeTotal = 0;
 
  private:
   void StartLevel();
@@ -299,9 +295,9 @@ class Game : public eng::Component {
 
   BoardGrid m_grid;
   PieceLists m_pieces;
+  LevelResult m_result;
   PlayState m_play;
   std::string m_loadError;
-  int m_collectablesMade = 0;
 };
 
 }  // namespace lk

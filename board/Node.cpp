@@ -66,7 +66,7 @@ void Node::Update() {
 
 void Node::CheckStretch() {
   Game::GameState state = m_gameScript->Play().State();
-  if (state == Game::GameState::LOST || state == Game::GameState::WON || m_gameScript->m_videoContinueShown) return;
+  if (state == Game::GameState::LOST || state == Game::GameState::WON || m_gameScript->Result().ContinueOfferShown()) return;
   eng::Vec3 a = gameObject().Position(), b = m_anchorGO->Position();
   if (UpdateStretch(engine(), std::hypot(a.x - b.x, a.y - b.y), m_vibrating, m_nodeLineScript)) {
     m_gameScript->m_nodeScriptBreaking = RefTo<Node>();

@@ -72,7 +72,7 @@ void CollectableColored::Update() {
   if (m_gameScript->clock().FrameCount() % m_frequency != 0) return;
   if (!CheckColorAndCollisionWithCharges()) return;
   m_pickedAlready = true;
-  m_gameScript->m_points += m_points;
+  m_gameScript->AddPoints(m_points);
   PickUp();
 }
 

@@ -51,14 +51,14 @@ void InsulatorBase::CheckDistanceWithCharges() {
   if (!m_gameScript || !m_GO) return;
   Game& game = *m_gameScript;
   if (game.Play().IsOver() ||
-      game.m_videoContinueShown)
+      game.Result().ContinueOfferShown())
     return;
   const eng::Vec3 here = m_GO->Position();
   int near = 0;
   for (Charge* charge : ChargesOf(game)) {
     float d = eng::Distance(here, charge->gameObject().Position());
     if (!game.Play().HintsMode() && d < INSULATOR_COLLISION_DIST) {
-      game.m_insulatorKiller = RefAs<InsulatorBase>();
+      game.SetInsulatorKiller(RefAs<InsulatorBase>());
       game.GameLost(charge->m_color, Game::ScoreBoard_Enemy::INSULATOR);
       return;
     }
@@ -110,7 +110,7 @@ void InsulatorBase::KillPlayer(int charge) {
   for (Charge* other : ChargesOf(*m_gameScript))
     if (other->m_color != charge &&
         eng::Distance(m_GO->Position(), other->gameObject().Position()) < INSULATOR_COLLISION_DIST)
-      m_gameScript->m_bothChargesExplode = true;
+      m_gameScript->SetBothChargesExplode();
 }
 
 void InsulatorBase::ShowExpression(const InsulatorExpression& expression, bool shortLived) {

@@ -318,7 +318,7 @@ void MenuIngame::Update() {
   Game* game = Board();
   if (m_videoCharge_GO->ActiveSelf()) OnClickVideoChargeNo();
   else if (m_videoHint_GO->ActiveSelf()) OnClickVideoHintNo();
-  else if (game && game->m_videoContinueShown) OnClickVideoContinueNo();
+  else if (game && game->Result().ContinueOfferShown()) OnClickVideoContinueNo();
   else if (m_scoreBoardShown) InvokeOnMenuClick();
   else InvokeOnPauseClick();
 }

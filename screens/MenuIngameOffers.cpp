@@ -87,7 +87,7 @@ void MenuIngame::OnHintsPressed() {
 }
 
 void MenuIngame::ShowVideoCharge() {
-  if (Game* game = Board()) game->m_videoContinueShown = true;
+  if (Game* game = Board()) game->SetContinueOfferShown(true);
   BlockTaps();
   TriggerMotion(m_animBlackscreen.get(), "in");
   TriggerMotion(m_videoCharge_GO.get(), "in");
@@ -99,7 +99,7 @@ void MenuIngame::ShowVideoCharge() {
 }
 
 void MenuIngame::ShowVideoHint() {
-  if (Game* game = Board()) game->m_videoContinueShown = true;
+  if (Game* game = Board()) game->SetContinueOfferShown(true);
   BlockTaps();
   TriggerMotion(m_animBlackscreen.get(), "in");
   TriggerMotion(m_videoHint_GO.get(), "in");
@@ -167,19 +167,19 @@ void MenuIngame::BuyFromOffer(int productNum, eng::Ref<eng::GameObject> offer) {
   // goes on. A purchase that fails leaves the offer open for another choice.
   shop->OnClickProduct(productNum, [self = RefTo<MenuIngame>(), offer] {
     if (!self) return;
-    if (Game* game = self->Board()) game->m_videoContinueShown = false;
+    if (Game* game = self->Board()) game->SetContinueOfferShown(false);
     self->CloseOffer(offer.get());
   });
 }
 
 void MenuIngame::VideoAdChargeFinishedSuccess() {
-  if (Game* game = Board()) game->m_videoContinueShown = false;
+  if (Game* game = Board()) game->SetContinueOfferShown(false);
   CloseOffer(m_videoCharge_GO.get());
   UpdateTotalChargerBy(1);
 }
 
 void MenuIngame::VideoAdHintsFinishedSuccess() {
-  if (Game* game = Board()) game->m_videoContinueShown = false;
+  if (Game* game = Board()) game->SetContinueOfferShown(false);
   CloseOffer(m_videoHint_GO.get());
   if (GameProgress* progress = Progress()) {
     progress->AddHintsLeftBy(1);
@@ -195,7 +195,7 @@ void MenuIngame::OnClickVideoChargeNo() {
   CloseOffer(m_videoCharge_GO.get());
   BlockTaps();
   Invoke("InvokeVideoContinueFlagDisable", 0.5f, [this] {
-    if (Game* game = Board()) game->m_videoContinueShown = false;
+    if (Game* game = Board()) game->SetContinueOfferShown(false);
   });
 }
 
@@ -204,7 +204,7 @@ void MenuIngame::OnClickVideoHintNo() {
   CloseOffer(m_videoHint_GO.get());
   BlockTaps();
   Invoke("InvokeVideoContinueFlagDisable", 0.5f, [this] {
-    if (Game* game = Board()) game->m_videoContinueShown = false;
+    if (Game* game = Board()) game->SetContinueOfferShown(false);
   });
 }
 
@@ -212,7 +212,7 @@ void MenuIngame::VideoAdFinishedSuccess() {
   Game* game = Board();
   if (game && game->m_gameRecorder) game->m_gameRecorder->RestoreRecordedGame();
   if (game) {
-    game->m_videoContinueShown = false;
+    game->SetContinueOfferShown(false);
     game->RestoreBulbOpacity();
   }
   CloseOffer(m_videoContinue_GO.get());

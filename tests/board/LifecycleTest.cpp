@@ -41,7 +41,7 @@ TEST(Lifecycle, ALevelLostBeforePlayStartsStaysLost) {
                 "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,6,6,\nNODE,6,6,6,5,6,7,\n");
   h.RunFor(0.2f);
   ASSERT_EQ(h.game().Play().State(), State::LOST);
-  EXPECT_EQ(h.game().m_scoreboardEnemy, Game::ScoreBoard_Enemy::STRING);
+  EXPECT_EQ(h.game().Result().Enemy(), Game::ScoreBoard_Enemy::STRING);
   // The switch to play 1.8 s after the start is only from the start: not one frame of play.
   for (int frame = 0; frame < 180; ++frame) {
     h.Step();
@@ -100,21 +100,21 @@ TEST(Lifecycle, MovingChargeNeverWins) {
 TEST(Lifecycle, TimedLevelCountsDownOnlyWhileNotPaused) {
   GameHarness h(SmallLevel(), lk::test::Playing(1, 3, 3));
   Game& g = h.game();
-  EXPECT_EQ(g.m_timeTotal, 30);
+  EXPECT_EQ(g.Result().TimeTotal(), 30);
   h.RunFor(2.05f);
-  EXPECT_EQ(g.m_timeLeft, 28);
+  EXPECT_EQ(g.Result().TimeLeft(), 28);
   EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_timerText->text, "28");
   MenuIngame::Instance(*h.engine())->m_gamePaused = true;
   h.RunFor(5);
-  EXPECT_LE(g.m_timeLeft, 27);  // the second already started may still end
-  int frozen = g.m_timeLeft;
+  EXPECT_LE(g.Result().TimeLeft(), 27);  // the second already started may still end
+  int frozen = g.Result().TimeLeft();
   h.RunFor(5);
-  EXPECT_EQ(g.m_timeLeft, frozen);
+  EXPECT_EQ(g.Result().TimeLeft(), frozen);
   MenuIngame::Instance(*h.engine())->m_gamePaused = false;
   h.RunFor(30);
   EXPECT_EQ(g.Play().State(), State::LOST);
-  EXPECT_EQ(g.m_scoreboardEnemy, Game::ScoreBoard_Enemy::TIMER);
-  EXPECT_EQ(g.m_chargeDied, -1);
+  EXPECT_EQ(g.Result().Enemy(), Game::ScoreBoard_Enemy::TIMER);
+  EXPECT_EQ(g.Result().ChargeDied(), -1);
   EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_scoreboard, "lost");
 }
 

@@ -135,8 +135,8 @@ TEST(String, StretchVibratesThenBreaksAndLosesTheLevel) {
   g.Pieces().RedCharge()->gameObject().SetPosition({-7, 7, 0});  // 11.3 units from the bulb node
   h.Step(4);
   EXPECT_EQ(g.Play().State(), Game::GameState::LOST);
-  EXPECT_EQ(g.m_scoreboardEnemy, Game::ScoreBoard_Enemy::STRING);
-  EXPECT_EQ(g.m_chargeDied, 1);
+  EXPECT_EQ(g.Result().Enemy(), Game::ScoreBoard_Enemy::STRING);
+  EXPECT_EQ(g.Result().ChargeDied(), 1);
   h.RunFor(2.5f);
   EXPECT_EQ(MenuIngame::Instance(*h.engine())->m_scoreboard, "lost");
 }

@@ -59,8 +59,8 @@ TEST_P(StarPickUp, OnlyAChargeThatMayTakeTheStarTakesIt) {
   h.TapBattery(4);
   SettleAndCheck(h);
   Game& g = h.game();
-  EXPECT_EQ(g.m_starsCollected, c.stars) << c.what;
-  EXPECT_EQ(g.m_points, 5 * c.stars) << c.what;
+  EXPECT_EQ(g.Result().StarsCollected(), c.stars) << c.what;
+  EXPECT_EQ(g.Result().Points(), 5 * c.stars) << c.what;
   EXPECT_EQ(g.Pieces().Collectables().size(), c.stars ? 0u : 1u) << c.what;
 }
 
@@ -86,15 +86,15 @@ TEST(StarPickUp, ARedStarPassedOverByTheBlueChargeWaitsForTheRedOne) {
   SettleAndCheck(h);
   h.TapBattery(4);  // and on, off it
   SettleAndCheck(h);
-  EXPECT_EQ(g.m_starsCollected, 0);
+  EXPECT_EQ(g.Result().StarsCollected(), 0);
   ASSERT_EQ(g.Pieces().Collectables().size(), 1u);
   h.TapBattery(0);  // the top blue battery pulls red up the column: (3,2), then the star's (2,2)
   SettleAndCheck(h);
-  EXPECT_EQ(g.m_starsCollected, 0);
+  EXPECT_EQ(g.Result().StarsCollected(), 0);
   h.TapBattery(0);
   SettleAndCheck(h);
   EXPECT_EQ(g.Pieces().RedCharge()->m_row, 2);
-  EXPECT_EQ(g.m_starsCollected, 1);
+  EXPECT_EQ(g.Result().StarsCollected(), 1);
   EXPECT_TRUE(g.Pieces().Collectables().empty());
 }
 
@@ -102,8 +102,8 @@ TEST(StarPickUp, AGeneralStarReachedByBothAtOnceCountsOnceAndTheBlueChargeSpins)
   GameHarness h(Level("2,2", "2,4", kRedLeft, Collectable(2, 3, 3)), WithArt());
   Game& g = h.game();
   h.TapBattery(4);  // red pushed right, blue pulled left: both onto (2,3)
-  for (int i = 0; i < 120 && g.m_starsCollected == 0; ++i) h.Step();
-  ASSERT_EQ(g.m_starsCollected, 1);
+  for (int i = 0; i < 120 && g.Result().StarsCollected() == 0; ++i) h.Step();
+  ASSERT_EQ(g.Result().StarsCollected(), 1);
   bool blueSpun = false, redSpun = false;
   for (int i = 0; i < 30; ++i, h.Step()) {
     blueSpun = blueSpun || g.Pieces().BlueCharge()->m_anim->TargetStateName() == "anim_charge_spin";
@@ -112,7 +112,7 @@ TEST(StarPickUp, AGeneralStarReachedByBothAtOnceCountsOnceAndTheBlueChargeSpins)
   EXPECT_TRUE(blueSpun);
   EXPECT_FALSE(redSpun);
   SettleAndCheck(h);
-  EXPECT_EQ(g.m_starsCollected, 1);
+  EXPECT_EQ(g.Result().StarsCollected(), 1);
 }
 
 TEST(StarPickUp, ThePickedStarLeavesItsSparkleBehind) {
@@ -166,7 +166,7 @@ TEST(CollectableCadence, NeighboursAlternateBetweenEveryFourthAndEveryThirdFrame
   EXPECT_LT(redPicked - firstPlayFrame, first);  // the first frame of its cadence
   EXPECT_EQ(generalPicked % second, 0);
   EXPECT_LT(generalPicked - firstPlayFrame, second);
-  EXPECT_EQ(g.m_starsCollected, 2);
+  EXPECT_EQ(g.Result().StarsCollected(), 2);
 
   // The next level goes on from where this one left the alternation.
   h.engine()->LoadScene("game");
@@ -192,7 +192,7 @@ TEST(Memento, APickedMementoIsKeptForGoodAndLeftOutOfEveryReplayOfTheLevel) {
   EXPECT_EQ(prefs.GetInt("memento_status3"), 2);
   EXPECT_EQ(prefs.GetInt("memento_picked"), 1);
   EXPECT_TRUE(Shared(*h.engine()).m_achievementDone);
-  EXPECT_EQ(g.m_starsCollected, 0);
+  EXPECT_EQ(g.Result().StarsCollected(), 0);
   // The card stays on the board, in the list, until it is tapped.
   ASSERT_NE(g.Pieces().Memento(), nullptr);
   EXPECT_TRUE(g.Pieces().Memento()->m_pickedAlready);
@@ -259,7 +259,7 @@ TEST(CoinsAndVolts, ArePickedUpByEitherChargeAndRecordedPerLevelAndObjective) {
   EXPECT_EQ(progress.GetSpinsLeft(), spins + 1);
   EXPECT_EQ(progress.GetBatteryCharger(), chargers + 2);
   EXPECT_TRUE(Shared(*h.engine()).m_spinCollected);
-  EXPECT_EQ(g.m_starsCollected, 0);
+  EXPECT_EQ(g.Result().StarsCollected(), 0);
 }
 
 TEST(CoinsAndVolts, OnlyThoseCollectedUnderTheCurrentObjectiveAreTakenOutAtStart) {

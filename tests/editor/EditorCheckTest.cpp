@@ -179,7 +179,7 @@ TEST(EditorCheck, UseAsHintsThenSimulateWins) {
   }
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->Play().State(), Game::GameState::WON);
-  EXPECT_EQ(game->m_starsCollected, 3);
+  EXPECT_EQ(game->Result().StarsCollected(), 3);
 }
 
 TEST(EditorCheck, SavingABoardThatCannotBeWonAsksFirst) {

@@ -45,10 +45,10 @@ TEST_P(InsulatorCatch, LosesTheLevelAsTheChargeCrossesTheCollisionDistance) {
   RunUntilLost(h);
 
   ASSERT_EQ(g.Play().State(), Game::GameState::LOST) << c.what;
-  EXPECT_EQ(g.m_scoreboardEnemy, Game::ScoreBoard_Enemy::INSULATOR) << c.what;
-  EXPECT_EQ(g.m_chargeDied, c.caught) << c.what;
-  EXPECT_EQ(g.m_insulatorKiller, &insulator) << c.what;
-  EXPECT_EQ(g.m_bothChargesExplode, c.bothExplode) << c.what;
+  EXPECT_EQ(g.Result().Enemy(), Game::ScoreBoard_Enemy::INSULATOR) << c.what;
+  EXPECT_EQ(g.Result().ChargeDied(), c.caught) << c.what;
+  EXPECT_EQ(g.Result().InsulatorKiller(), &insulator) << c.what;
+  EXPECT_EQ(g.Result().BothChargesExplode(), c.bothExplode) << c.what;
   // Caught on the way in, a few frames after crossing 1.96 (the static insulator looks every
   // third frame), not when the charge has reached its cell; the cell never changes.
   EXPECT_GT(DistanceTo(insulator, victim), 1.7f) << c.what;
@@ -187,9 +187,9 @@ TEST(InsulatorPatrol, CatchesAChargeStandingInItsLane) {
   RunUntilPlaying(h);
   h.RunFor(3.0f);
   ASSERT_EQ(g.Play().State(), Game::GameState::LOST);
-  EXPECT_EQ(g.m_scoreboardEnemy, Game::ScoreBoard_Enemy::INSULATOR);
-  EXPECT_EQ(g.m_chargeDied, 1);
-  EXPECT_EQ(g.m_insulatorKiller, &insulator);
+  EXPECT_EQ(g.Result().Enemy(), Game::ScoreBoard_Enemy::INSULATOR);
+  EXPECT_EQ(g.Result().ChargeDied(), 1);
+  EXPECT_EQ(g.Result().InsulatorKiller(), &insulator);
   // The moving insulator checks every frame: it stops as it comes within 1.96 of the charge.
   float d = DistanceTo(insulator, Red(h));
   EXPECT_LT(d, INSULATOR_COLLISION_DIST);
@@ -218,7 +218,7 @@ TEST(InsulatorHints, InHintModeAChargeOnTheInsulatorIsNotCaughtAndKeepsItAngry) 
   h.Settle();
   EXPECT_EQ(Red(h).m_col, 3);
   EXPECT_EQ(g.Play().State(), Game::GameState::PLAYING);
-  EXPECT_FALSE(g.m_bothChargesExplode);
+  EXPECT_FALSE(g.Result().BothChargesExplode());
 }
 
 }  // namespace

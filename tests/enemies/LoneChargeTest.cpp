@@ -45,10 +45,10 @@ TEST_P(LoneChargePull, PullsAnOppositeChargeOntoItselfAndKillsIt) {
   }
   ASSERT_EQ(g.Play().State(), Game::GameState::LOST) << c.what;
   EXPECT_TRUE(pulled) << c.what;
-  EXPECT_EQ(g.m_scoreboardEnemy, Game::ScoreBoard_Enemy::LONE_CHARGE) << c.what;
-  EXPECT_EQ(g.m_chargeDied, c.victim) << c.what;
+  EXPECT_EQ(g.Result().Enemy(), Game::ScoreBoard_Enemy::LONE_CHARGE) << c.what;
+  EXPECT_EQ(g.Result().ChargeDied(), c.victim) << c.what;
   EXPECT_LT(eng::Distance(victim.gameObject().Position(), lone.m_GO->Position()), LoneChargeBase::DEATH_DISTANCE);
-  EXPECT_FALSE(g.m_bothChargesExplode);
+  EXPECT_FALSE(g.Result().BothChargesExplode());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,8 +147,8 @@ TEST_P(BatteryOntoLoneCharge, NeverCarriesAChargeOntoItsOwnColour) {
   EXPECT_EQ(h.game().Play().State(), c.state) << c.what;
   EXPECT_EQ(Red(h).m_targetCol, c.col) << c.what;
   if (c.state == Game::GameState::LOST) {
-    EXPECT_EQ(h.game().m_scoreboardEnemy, Game::ScoreBoard_Enemy::LONE_CHARGE);
-    EXPECT_EQ(h.game().m_chargeDied, 1);
+    EXPECT_EQ(h.game().Result().Enemy(), Game::ScoreBoard_Enemy::LONE_CHARGE);
+    EXPECT_EQ(h.game().Result().ChargeDied(), 1);
   }
 }
 

@@ -136,7 +136,7 @@ TEST(InApp, TheChargerOfferSellsSixChargersInTheGameScene) {
   EXPECT_EQ(progress.GetBatteryCharger(), 6);
   EXPECT_EQ(hud.m_chargerText->text, "6");
   EXPECT_TRUE(hud.m_charger_GO->GetComponent<eng::UiButton>()->interactable) << "the bought chargers can be dragged";
-  EXPECT_FALSE(h.game().m_videoContinueShown) << "play goes on";
+  EXPECT_FALSE(h.game().Result().ContinueOfferShown()) << "play goes on";
   h.RunFor(0.5f);
   EXPECT_FALSE(hud.m_videoCharge_GO->ActiveInHierarchy());
 }
