@@ -50,6 +50,7 @@ class PlainBoards {
     return m_layout.SameButVolts(key, child, slot) ? Step::Skip : Step::Child;
   }
   size_t MemoryBytes() const { return 0; }
+  void AskAhead(const uint64_t*, const uint64_t*) const {}
 
   const LevelModel& m;
 
@@ -140,6 +141,14 @@ class HintBoards {
     return changed ? Step::Child : Step::Skip;
   }
   size_t MemoryBytes() const { return m_memo[0].MemoryBytes() + m_memo[1].MemoryBytes(); }
+  /// Asks the memory for what the boards two ahead are listed under, and for the entries of the
+  /// boards one ahead (whose listings were asked for a board earlier); either may be null.
+  void AskAhead(const uint64_t* soon, const uint64_t* next) const {
+    for (int side = 0; side < 2; ++side) {
+      if (soon && soon[side * W] != kWonMark) m_memo[side].PrefetchIndex(soon + side * W);
+      if (next && next[side * W] != kWonMark) m_memo[side].PrefetchEntry(next + side * W);
+    }
+  }
 
   const LevelModel& m;
 
@@ -207,6 +216,8 @@ SolveResult Search(Boards& boards, const BoardState& start, const SolveOptions& 
     Children& waiting = made[(head + 1) & 1];
     if (head == parent.size()) addChildren(waiting);
     if (head == parent.size()) break;
+    boards.AskAhead(head + 2 < parent.size() ? &queue[(head + 2) * K] : nullptr,
+                    head + 1 < parent.size() ? &queue[(head + 1) * K] : nullptr);
     const typename Boards::Node node = boards.Read(&queue[head * K]);
     children.from = static_cast<uint32_t>(head);
     for (uint32_t left = boards.SlotsReaching(node) & tappable; left; left &= left - 1) {

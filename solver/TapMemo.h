@@ -39,59 +39,78 @@ struct RememberedTap {
   bool changes = false;    ///< kOn: the board changed by more than a volt
 };
 
-/// The boards of one model (W words each) met so far, and the taps played on them.
+/// The boards of one model (W words each) met so far, and the taps played on them. A board's
+/// entry keeps together all a search asks of it (its lanes, its taps and the boards they lead
+/// to), and the search asks for the memory of the boards it takes next ahead of time.
 template <int W>
 class TapMemo {
  public:
-  TapMemo(const LevelModel& model, const StateLayout& layout)
-      : m(model), m_layout(layout), m_slotCount(model.slotCount), m_stride(W * (1 + model.slotCount)) {
-    m_index.assign(1024, kEmpty);
+  TapMemo(const LevelModel& model, const StateLayout& layout) : m(model), m_layout(layout) { m_index.assign(1024, 0); }
+
+  /// Asks the memory for where a board's entry is listed.
+  void PrefetchIndex(const uint64_t* key) const { __builtin_prefetch(&m_index[StateTable<W>::Hash(key) & Mask()]); }
+  /// Asks the memory for a board's entry, when it has one (its listing should be at hand).
+  void PrefetchEntry(const uint64_t* key) const {
+    const uint64_t hash = StateTable<W>::Hash(key);
+    const uint64_t listed = m_index[hash & Mask()];
+    if (listed >> 32 != hash >> 32) return;  // not there, or further on: a look-up will tell
+    const Entry* entry = &m_entries[static_cast<uint32_t>(listed) - 1];
+    __builtin_prefetch(entry);
+    __builtin_prefetch(reinterpret_cast<const char*>(entry) + 64);
   }
 
   /// The board's entry, made when the board is new.
   uint32_t Find(const uint64_t* key) {
-    if (2 * (m_count + 1) > m_index.size()) Grow();
-    const size_t mask = m_index.size() - 1;
-    for (size_t at = StateTable<W>::Hash(key) & mask;; at = (at + 1) & mask) {
-      const uint32_t entry = m_index[at];
-      if (entry == kEmpty) return m_index[at] = Add(key);
-      if (std::memcmp(&m_words[entry * m_stride], key, W * sizeof(uint64_t)) == 0) return entry;
+    if (2 * (m_entries.size() + 1) > m_index.size()) Grow();
+    const uint64_t hash = StateTable<W>::Hash(key);
+    const uint64_t tag = hash >> 32 << 32;
+    for (size_t at = hash & Mask();; at = (at + 1) & Mask()) {
+      const uint64_t listed = m_index[at];
+      if (listed == 0) {
+        m_index[at] = tag | (m_entries.size() + 1);
+        return Add(key);
+      }
+      const uint32_t entry = static_cast<uint32_t>(listed) - 1;
+      if ((listed & ~0xffffffffull) == tag && std::equal(key, key + W, m_entries[entry].key)) return entry;
     }
   }
 
   /// The battery slots with a charge of the entry's board in their lane.
-  uint32_t Reaching(uint32_t entry) const { return m_reaching[entry]; }
+  uint32_t Reaching(uint32_t entry) const { return m_entries[entry].reaching; }
 
   /// The tap on `slot` of the entry's board (played the first time it is asked for), and the
   /// board it leads to when play goes on.
   const RememberedTap& At(uint32_t entry, int slot, const uint64_t*& child) {
-    RememberedTap& tap = m_taps[entry * m_slotCount + slot];
-    uint64_t* words = &m_words[entry * m_stride + W * (1 + slot)];
-    if (tap.kind == RememberedTap::kNotYet) Play(&m_words[entry * m_stride], slot, tap, words);
-    child = words;
-    return tap;
+    Entry& e = m_entries[entry];
+    if (e.taps[slot].kind == RememberedTap::kNotYet) Play(e, slot);
+    child = e.children[slot];
+    return e.taps[slot];
   }
 
-  size_t MemoryBytes() const {
-    return m_index.capacity() * sizeof(uint32_t) + m_words.capacity() * sizeof(uint64_t) +
-           m_taps.capacity() * sizeof(RememberedTap) + m_reaching.capacity() * sizeof(uint32_t);
-  }
+  size_t MemoryBytes() const { return m_index.capacity() * sizeof(uint64_t) + m_entries.capacity() * sizeof(Entry); }
 
  private:
-  static constexpr uint32_t kEmpty = 0xffffffffu;
+  struct alignas(64) Entry {
+    uint64_t key[W];
+    uint32_t reaching;
+    RememberedTap taps[kMaxSlots];
+    uint64_t children[kMaxSlots][W];
+  };
+
+  size_t Mask() const { return m_index.size() - 1; }
 
   uint32_t Add(const uint64_t* key) {
-    const uint32_t entry = static_cast<uint32_t>(m_count++);
-    m_words.resize(m_words.size() + m_stride, 0);
-    std::copy_n(key, W, &m_words[entry * m_stride]);
-    m_taps.resize(m_taps.size() + m_slotCount);
+    Entry& e = m_entries.emplace_back();
+    std::copy_n(key, W, e.key);
     const BoardState board = m_layout.Unpack(key);
-    m_reaching.push_back(m.lanesOver[board.charge[0].cell] | m.lanesOver[board.charge[1].cell]);
-    return entry;
+    e.reaching = m.lanesOver[board.charge[0].cell] | m.lanesOver[board.charge[1].cell];
+    return static_cast<uint32_t>(m_entries.size() - 1);
   }
 
-  void Play(const uint64_t* key, int slot, RememberedTap& tap, uint64_t* child) const {
-    BoardState board = m_layout.Unpack(key);
+  void Play(Entry& e, int slot) const {
+    RememberedTap& tap = e.taps[slot];
+    uint64_t* child = e.children[slot];
+    BoardState board = m_layout.Unpack(e.key);
     const TapResult r = ApplyTap(m, board, slot);
     tap.fieldPush = r.events & kEventFieldPush;
     switch (r.outcome) {
@@ -101,31 +120,28 @@ class TapMemo {
       case TapOutcome::Moved:
       case TapOutcome::Ignored:
         tap.kind = RememberedTap::kOn;
-        WriteChild<W>(m_layout, board, r.events, key, child);
-        tap.changes = r.outcome == TapOutcome::Moved && !m_layout.SameButVolts(key, child, slot);
+        WriteChild<W>(m_layout, board, r.events, e.key, child);
+        tap.changes = r.outcome == TapOutcome::Moved && !m_layout.SameButVolts(e.key, child, slot);
         return;
     }
   }
 
   void Grow() {
-    m_index.assign(2 * m_index.size(), kEmpty);
-    const size_t mask = m_index.size() - 1;
-    for (uint32_t entry = 0; entry < m_count; ++entry) {
-      size_t at = StateTable<W>::Hash(&m_words[entry * m_stride]) & mask;
-      while (m_index[at] != kEmpty) at = (at + 1) & mask;
-      m_index[at] = entry;
+    std::vector<uint64_t> old(2 * m_index.size(), 0);
+    old.swap(m_index);
+    for (const uint64_t listed : old) {
+      if (listed == 0) continue;
+      size_t at = StateTable<W>::Hash(m_entries[static_cast<uint32_t>(listed) - 1].key) & Mask();
+      while (m_index[at] != 0) at = (at + 1) & Mask();
+      m_index[at] = listed;
     }
   }
 
   const LevelModel& m;
   const StateLayout& m_layout;
-  int m_slotCount;
-  size_t m_stride;  ///< words per entry: the board, then the board each slot's tap leads to
-  size_t m_count = 0;
-  std::vector<uint32_t> m_index;  ///< open addressing over the entries' boards
-  std::vector<uint64_t> m_words;
-  std::vector<RememberedTap> m_taps;
-  std::vector<uint32_t> m_reaching;
+  /// Open addressing over the entries: the high half of a board's hash, and its entry + 1.
+  std::vector<uint64_t> m_index;
+  std::vector<Entry> m_entries;
 };
 
 }  // namespace lk::solver
