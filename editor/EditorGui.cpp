@@ -124,7 +124,8 @@ void EditorTool::OnGUI(eng::DebugUi& ui) {
 }
 
 std::string EditorTool::HintsLabel() const {
-  return m_listHints.empty() ? "" : "Hints: " + std::to_string(m_listHints.size()) + " steps";
+  if (m_listHints.empty()) return "";
+  return "Hints: " + std::to_string(m_listHints.size()) + (m_listHints.size() == 1 ? " step" : " steps");
 }
 
 void EditorTool::ShowPointerTooltip(eng::DebugUi& ui, const eng::Camera& camera) {

@@ -82,7 +82,7 @@ TEST(EditorUndo, HintsComeBackAsTheyWereAtEachStep) {
   ASSERT_NE(e.CurrentVerdict(), nullptr);
   f.ClickUi(330, 75);  // Use as hints
   ASSERT_EQ(hints(), Hints({{2, 1}}));
-  ASSERT_EQ(e.HintsLabel(), "Hints: 1 steps");
+  ASSERT_EQ(e.HintsLabel(), "Hints: 1 step");
   note();
   f.Click(f.Named("btn_blocker4"));
   note();
