@@ -1,7 +1,12 @@
-// The outside services' two backends: the desktop offers no video, sells nothing and answers "not
-// watched" or "not bought" in a later frame, the test backend grants in the next frame; the store
-// page exists only with an address.
+// The outside services' two backends: the desktop offers no video, sells nothing, owns nothing
+// and answers "not watched", "not bought" or "none owned" in a later frame, the test backend
+// grants in the next frame and reports what a test says is owned; the store page exists only with
+// an address.
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/services/Services.h"
 #include "tests/support/TestEngine.h"
@@ -21,14 +26,20 @@ TEST(Services, TheDesktopOffersNoVideoAndSellsNothingTheTestBackendGrantsBoth) {
     eng::Billing& billing = *engine->GetServices().billing;
     EXPECT_EQ(video.CanShow(), c.offered);
     EXPECT_EQ(billing.CanBuy(), c.offered);
+    if (c.test) static_cast<eng::TestBilling&>(billing).owned = {"starter_pack"};
     int watched = -1, bought = -1;
+    std::optional<std::vector<std::string>> owned;
     video.Show([&](bool yes) { watched = yes ? 1 : 0; });
     billing.Buy("starter_pack", [&](bool yes) { bought = yes ? 1 : 0; });
+    billing.Restore([&](std::vector<std::string> ids) { owned = std::move(ids); });
     EXPECT_EQ(watched, -1) << "the answer never comes inside the call";
     EXPECT_EQ(bought, -1) << "the answer never comes inside the call";
+    EXPECT_FALSE(owned) << "the answer never comes inside the call";
     engine.Step();
     EXPECT_EQ(watched, c.granted);
     EXPECT_EQ(bought, c.granted);
+    ASSERT_TRUE(owned);
+    EXPECT_EQ(*owned, c.test ? std::vector<std::string>{"starter_pack"} : std::vector<std::string>{});
   }
   auto test = eng::MakeTestServices();
   test->billing->Buy("hints_3", [](bool) {});
