@@ -54,10 +54,6 @@ target_link_libraries(lk_play PUBLIC lk_engine)
 # a file apart; the editor's Check asks it, the level tools build on it.
 lk_layer(lk_solver solver)
 target_link_libraries(lk_solver PUBLIC lk_play)
-# Its files still name their headers "tools/solver/...", where they lived before; the same folder
-# answers to that path too until those includes are renamed.
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/layers/lk_solver/tools)
-file(CREATE_LINK ${CMAKE_SOURCE_DIR}/solver ${CMAKE_BINARY_DIR}/layers/lk_solver/tools/solver SYMBOLIC)
 
 lk_layer(lk_editor editor)
 target_link_libraries(lk_editor PUBLIC lk_solver)

@@ -1,4 +1,4 @@
-#include "tools/solver/BoardState.h"
+#include "solver/BoardState.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "tools/solver/LevelModel.h"
+#include "solver/LevelModel.h"
 
 namespace lk::solver {
 

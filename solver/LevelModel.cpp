@@ -1,4 +1,4 @@
-#include "tools/solver/LevelModel.h"
+#include "solver/LevelModel.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 
 #include "board/LevelFile.h"
 #include "board/Rules.h"
-#include "tools/solver/Geometry.h"
+#include "solver/Geometry.h"
 
 namespace lk::solver {
 

@@ -1,6 +1,6 @@
-#include "tools/solver/Mechanics.h"
+#include "solver/Mechanics.h"
 
-#include "tools/solver/TapModel.h"
+#include "solver/TapModel.h"
 
 namespace lk::solver {
 

@@ -1,12 +1,12 @@
-#include "tools/solver/Solver.h"
+#include "solver/Solver.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
 #include <chrono>
 
-#include "tools/solver/StateTable.h"
-#include "tools/solver/TapMemo.h"
+#include "solver/StateTable.h"
+#include "solver/TapMemo.h"
 
 namespace lk::solver {
 

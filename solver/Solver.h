@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/solver/TapModel.h"
+#include "solver/TapModel.h"
 
 namespace lk::solver {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "tools/solver/ZeroedWords.h"
+#include "solver/ZeroedWords.h"
 
 namespace lk::solver {
 

@@ -8,9 +8,9 @@
 #include <cstring>
 #include <vector>
 
-#include "tools/solver/BoardState.h"
-#include "tools/solver/StateTable.h"
-#include "tools/solver/TapModel.h"
+#include "solver/BoardState.h"
+#include "solver/StateTable.h"
+#include "solver/TapModel.h"
 
 namespace lk::solver {
 

@@ -1,4 +1,4 @@
-#include "tools/solver/TapModel.h"
+#include "solver/TapModel.h"
 
 #include <algorithm>
 #include <array>

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "tools/solver/BoardState.h"
+#include "solver/BoardState.h"
 
 namespace lk::solver {
 

@@ -1,9 +1,9 @@
-#include "tools/solver/Trajectory.h"
+#include "solver/Trajectory.h"
 
 #include <cstdlib>
 
-#include "tools/solver/Solver.h"
-#include "tools/solver/TapModel.h"
+#include "solver/Solver.h"
+#include "solver/TapModel.h"
 
 namespace lk::solver {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tools/solver/LevelModel.h"
+#include "solver/LevelModel.h"
 
 namespace lk::solver {
 

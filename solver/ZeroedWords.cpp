@@ -1,4 +1,4 @@
-#include "tools/solver/ZeroedWords.h"
+#include "solver/ZeroedWords.h"
 
 #include <cstdlib>
 #include <new>

@@ -11,7 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/solver/GameCompare.h"
-#include "tools/solver/Mechanics.h"
+#include "solver/Mechanics.h"
 
 namespace lk::test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "app/SimCommand.h"
 #include "tools/checker/BoardCompare.h"
-#include "tools/solver/Solver.h"
+#include "solver/Solver.h"
 #include "tests/support/GameHarness.h"
 
 namespace lk::test {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/SimCommand.h"
-#include "tools/solver/TapModel.h"
+#include "solver/TapModel.h"
 
 namespace lk::check {
 

@@ -12,7 +12,7 @@
 #include "tools/checker/BoardCompare.h"
 #include "tools/checker/GameRun.h"
 #include "tools/checker/TutorialScript.h"
-#include "tools/solver/Mechanics.h"
+#include "solver/Mechanics.h"
 
 namespace lk::check {
 

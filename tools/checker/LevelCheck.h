@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/LevelFile.h"
-#include "tools/solver/Solver.h"
+#include "solver/Solver.h"
 
 namespace lk::check {
 

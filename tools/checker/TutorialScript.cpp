@@ -1,6 +1,6 @@
 #include "tools/checker/TutorialScript.h"
 
-#include "tools/solver/Trajectory.h"
+#include "solver/Trajectory.h"
 
 namespace lk::check {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/solver/LevelModel.h"
+#include "solver/LevelModel.h"
 
 namespace lk::check {
 

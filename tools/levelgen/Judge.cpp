@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "tools/solver/TapModel.h"
-#include "tools/solver/Trajectory.h"
+#include "solver/TapModel.h"
+#include "solver/Trajectory.h"
 
 namespace lk::levelgen {
 

@@ -11,7 +11,7 @@
 #include "board/LevelFile.h"
 #include "board/LevelWriter.h"
 #include "tools/levelgen/Plan.h"
-#include "tools/solver/Solver.h"
+#include "solver/Solver.h"
 
 namespace lk::levelgen {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "tools/solver/Trajectory.h"
+#include "solver/Trajectory.h"
 
 namespace lk::levelgen {
 

@@ -10,7 +10,7 @@
 #include "tools/levelgen/Judge.h"
 #include "tools/levelgen/Stars.h"
 #include "tools/levelgen/Verify.h"
-#include "tools/solver/Trajectory.h"
+#include "solver/Trajectory.h"
 
 namespace lk::levelgen {
 

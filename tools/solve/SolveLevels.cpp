@@ -9,7 +9,7 @@
 
 #include "engine/core/PrintableText.h"
 #include "engine/resources/ShippedData.h"
-#include "tools/solver/Solver.h"
+#include "solver/Solver.h"
 
 namespace {
 
