@@ -168,8 +168,8 @@ class ScriptRun {
   bool Hints(const ScriptStep& step) {
     Game* game = Board();
     if (!game) return Fail(step, "a level with hints", "no board in scene " + m_engine.GetScene().Name());
-    if (game->m_listHints.empty()) return Fail(step, "a level with hints", "a level without hints");
-    for (const SimToken& token : HintTokens(game->m_listHints))
+    if (game->LevelHints().empty()) return Fail(step, "a level with hints", "a level without hints");
+    for (const SimToken& token : HintTokens(game->LevelHints()))
       if (!PlayToken(step, token)) return false;
     return true;
   }

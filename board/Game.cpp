@@ -37,6 +37,8 @@ Game* Game::Instance(const eng::Engine& engine) { return engine.Registered<Game>
 Game::Game() = default;
 Game::~Game() = default;
 
+MenuIngame* Game::Hud() const { return m_menuIngameScript.get(); }
+
 AudioManagerIngame* Game::Sounds() const { return AudioManagerIngame::Instance(engine()); }
 
 void Game::Awake() {

@@ -1,6 +1,7 @@
-// The board controller: one per game scene. It builds the level from its file, owns the lists of
-// every piece, runs the level's lifecycle (start, play, countdown, win, loss) and the board's
-// geometry (cells, the view's scale, the location art and its shade).
+// The board controller: one per game scene. It builds the level from its file and runs its rules
+// and lifecycle (start, play, countdown, win, loss); its state lives in parts with private fields
+// (play state, grid, piece lists, result) that others read through const views and change through
+// the board's named operations.
 #pragma once
 
 #include <array>
@@ -161,8 +162,6 @@ class Game : public eng::Component {
   void AnimateSemiconductorSingle(Charge& chargeScript, SemiconductorBase* semiconductor);
   /// Wobbles the semiconductor body nearest to the charge.
   void WobbleClosestSemiBody(const Charge& chargeScript);
-  /// The single semiconductor most recently entered (null before the first, or once it is gone).
-  eng::Ref<SemiconductorBase> m_semiconductorEngaged;
 
   // --- Battery charger ---
   void OnChargerBtnClick();
@@ -238,29 +237,29 @@ class Game : public eng::Component {
   /// The hint button: hint mode now, or, after a tap in this attempt, the level again in hint mode.
   void OnHintsBtnClick();
   void LaunchHints();
-  /// The hint player (object "Hints"), found when first needed.
-  eng::Ref<Hints> m_hintsScript;
-  /// The string recorder, set up with the scene.
-  eng::Ref<GameRecorder> m_gameRecorder;
+  /// The hints of the level file (battery slot, tap count, ...).
+  const std::vector<int>& LevelHints() const { return m_listHints; }
+  /// The string recorder (set up with the scene; null without one).
+  GameRecorder* Recorder() const;
+  void SetRecorder(eng::Ref<GameRecorder> recorder) { m_gameRecorder = std::move(recorder); }
 
-  // --- Hints of the level file ---
-  std::vector<int> m_listHints;
-  int m_hintsGridType = -1;
-
-  // --- Level play ---
-  eng::Ref<MenuIngame> m_menuIngameScript;
-  GameProgress* m_gameProgressScript = nullptr;
-  eng::Ref<Node> m_nodeScriptBreaking;
-  eng::Ref<eng::GameObject> m_redDot_GO;
-  TestPlay* m_testPlay = nullptr;
-  eng::Ref<eng::GameObject> m_pulsarRed_GO, m_pulsarBlue_GO;
-  bool m_gameJustRecorded = false;
-  eng::Ref<eng::GameObject> m_charger_GO;
-  eng::LineRenderer* m_chargerLine = nullptr;
-  eng::Vec3 m_chargerBtnPos{0, 0, 0};
-  const float m_chargerZ = -5;
-  eng::Ref<eng::GameObject> m_filamentGO;
-  eng::SpriteRenderer* m_filamentRenderer = nullptr;
+  // --- What the scene builds around the board and hands it ---
+  /// The in-game HUD and the progress store (null when the scene has none).
+  MenuIngame* Hud() const;
+  GameProgress* Progress() const { return m_gameProgressScript; }
+  void SetProgress(GameProgress* progress) { m_gameProgressScript = progress; }
+  /// The charger's plug, with the line that follows its drag.
+  void SetChargerPlug(eng::GameObject& plug);
+  /// The pulse that runs along the string from each charge in hint mode.
+  const eng::Ref<eng::GameObject>& Pulsar(bool red) const { return red ? m_pulsarRed_GO : m_pulsarBlue_GO; }
+  void SetPulsar(bool red, eng::GameObject& holder) { (red ? m_pulsarRed_GO : m_pulsarBlue_GO) = holder.Self(); }
+  /// The editor's test play shows this dot while it records hints.
+  const eng::Ref<eng::GameObject>& RecordingDot() const { return m_redDot_GO; }
+  void SetRecordingDot(eng::GameObject& dot) { m_redDot_GO = dot.Self(); }
+  /// A node whose string is breaking (it tells the board so).
+  void SetNodeBreaking(eng::Ref<Node> node) { m_nodeScriptBreaking = std::move(node); }
+  /// The single semiconductor most recently entered (null before the first, or once it is gone).
+  SemiconductorBase* EngagedSemiconductor() const;
 
  private:
   void StartLevel();
@@ -297,6 +296,27 @@ class Game : public eng::Component {
   PieceLists m_pieces;
   LevelResult m_result;
   PlayState m_play;
+  // What the scene hands the board, and the board's own effects (the charger's drag, the filament).
+  /// The hint player (object "Hints"), found when first needed.
+  eng::Ref<Hints> m_hintsScript;
+  /// The string recorder, set up with the scene.
+  eng::Ref<GameRecorder> m_gameRecorder;
+  std::vector<int> m_listHints;
+
+  eng::Ref<MenuIngame> m_menuIngameScript;
+  GameProgress* m_gameProgressScript = nullptr;
+  eng::Ref<Node> m_nodeScriptBreaking;
+  eng::Ref<eng::GameObject> m_redDot_GO;
+  TestPlay* m_testPlay = nullptr;
+  eng::Ref<eng::GameObject> m_pulsarRed_GO, m_pulsarBlue_GO;
+  bool m_gameJustRecorded = false;
+  eng::Ref<eng::GameObject> m_charger_GO;
+  eng::LineRenderer* m_chargerLine = nullptr;
+  eng::Vec3 m_chargerBtnPos{0, 0, 0};
+  const float m_chargerZ = -5;
+  eng::Ref<eng::GameObject> m_filamentGO;
+  eng::SpriteRenderer* m_filamentRenderer = nullptr;
+  eng::Ref<SemiconductorBase> m_semiconductorEngaged;
   std::string m_loadError;
 };
 

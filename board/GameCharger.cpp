@@ -25,6 +25,11 @@ eng::Vec3 Game::GetWorldPos() const {
   return camera->ScreenToWorld(in.GetTouch(0).position);
 }
 
+void Game::SetChargerPlug(eng::GameObject& plug) {
+  m_charger_GO = plug.Self();
+  m_chargerLine = plug.GetComponentInChildren<eng::LineRenderer>();
+}
+
 void Game::OnChargerBtnClick() {
   if ((m_menuIngameScript && m_menuIngameScript->m_gamePaused) || m_play.State() == GameState::CHARGING || m_play.HintsMode())
     return;

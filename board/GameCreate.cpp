@@ -228,7 +228,6 @@ void Game::CreateBlocker4(int row, int col) {
 
 void Game::SetHints(std::vector<int> hints, int gridType) {
   m_listHints = std::move(hints);
-  m_hintsGridType = gridType;
   if (Hints* player = HintsPlayer()) player->SetHints(gridType, m_listHints);
 }
 

@@ -2,12 +2,15 @@
 // and the editor's test play of a level's hints.
 #include "board/Game.h"
 #include "engine/core/Scene.h"
+#include "pieces/GameRecorder.h"
 #include "pieces/Hints.h"
 #include "progress/GameProgress.h"
 #include "screens/MenuIngame.h"
 #include "text_audio/AudioManagerIngame.h"
 
 namespace lk {
+
+GameRecorder* Game::Recorder() const { return m_gameRecorder.get(); }
 
 Hints* Game::HintsPlayer() {
   if (!m_hintsScript) m_hintsScript = scene().FindRef<Hints>("Hints");

@@ -56,6 +56,8 @@ bool Game::IsConductorRideOffBoard(const Charge& charge, int targetRow, int targ
   return far.x < 1 || far.x > m_grid.Columns() || far.y < 1 || far.y > m_grid.Rows();
 }
 
+SemiconductorBase* Game::EngagedSemiconductor() const { return m_semiconductorEngaged.get(); }
+
 bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
   ConductorBase* conductor = FirstOnCell(m_pieces.Conductors(), targetRow, targetCol);
   if (!conductor) return false;

@@ -69,7 +69,7 @@ void Node::CheckStretch() {
   if (state == Game::GameState::LOST || state == Game::GameState::WON || m_gameScript->Result().ContinueOfferShown()) return;
   eng::Vec3 a = gameObject().Position(), b = m_anchorGO->Position();
   if (UpdateStretch(engine(), std::hypot(a.x - b.x, a.y - b.y), m_vibrating, m_nodeLineScript)) {
-    m_gameScript->m_nodeScriptBreaking = RefTo<Node>();
+    m_gameScript->SetNodeBreaking(RefTo<Node>());
     m_gameScript->GameLost(2, Game::ScoreBoard_Enemy::STRING);
   }
 }

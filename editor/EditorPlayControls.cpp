@@ -24,7 +24,7 @@ void EditorPlayControls::Update() {
   if (ui.Button("Back to Editor", {10, 12, 130, 34})) m_gameScript->LoadEditorScene();
 
   // The red dot sits in the view's top left corner.
-  if (eng::GameObject* dot = m_gameScript->m_redDot_GO.get())
+  if (eng::GameObject* dot = m_gameScript->RecordingDot().get())
     if (eng::Camera* camera = engine().MainCamera()) {
       float half = camera->OrthographicSize();
       dot->SetPosition({-half * camera->Aspect() + 0.8f, half - 2.2f, 0});
@@ -38,7 +38,7 @@ void AddEditorPlayControls(eng::Scene& scene, Game& game) {
   eng::Resources& resources = scene.GetEngine().GetResources();
   eng::GameObject* dot = resources.Instantiate(scene, "PrefabsEditor/red_dot", {0, 0, 0});
   if (!dot) return;
-  game.m_redDot_GO = dot->Self();
+  game.SetRecordingDot(*dot);
   dot->SetActive(editor->m_hintsRecording);
 }
 

@@ -97,7 +97,7 @@ bool CollectableColored::CheckColorAndCollisionWithCharges() {
 
 void CollectableColored::PickUp() {
   AudioManagerIngame* sounds = AudioManagerIngame::Instance(m_gameScript->engine());
-  GameProgress* progress = m_gameScript->m_gameProgressScript;
+  GameProgress* progress = m_gameScript->Progress();
   const int level = Shared(m_gameScript->engine()).m_currentLevel;
   const int objective = Shared(m_gameScript->engine()).m_currentObjective;
   if (IsStar()) {
@@ -120,8 +120,8 @@ void CollectableColored::PickUp() {
     if (progress) {
       // Two more battery chargers, shown on the HUD's charger display at once.
       progress->CollectVolts(level, objective, m_ID);
-      if (m_gameScript->m_menuIngameScript)
-        m_gameScript->m_menuIngameScript->UpdateChargerDisplay(progress->GetBatteryCharger());
+      if (MenuIngame* hud = m_gameScript->Hud())
+        hud->UpdateChargerDisplay(progress->GetBatteryCharger());
     }
     ShowPickEffect("VoltagePickFx");
     RemoveCollectable();
@@ -168,7 +168,7 @@ void CollectableColored::TriggerIntroAnim() {
 }
 
 bool CollectableColored::IsAlreadyCollected() const {
-  const GameProgress* progress = m_gameScript ? m_gameScript->m_gameProgressScript : nullptr;
+  const GameProgress* progress = m_gameScript ? m_gameScript->Progress() : nullptr;
   if (!progress) return false;
   const int level = Shared(m_gameScript->engine()).m_currentLevel;
   const int objective = Shared(m_gameScript->engine()).m_currentObjective;

@@ -49,8 +49,7 @@ void CreateCharger(eng::Scene& scene, Game& game) {
     line->color = {1.0f, 0.9f, 0.3f, 1};
   }
   plug->SetActive(false);
-  game.m_charger_GO = plug->Self();
-  game.m_chargerLine = plug->GetComponentInChildren<eng::LineRenderer>();
+  game.SetChargerPlug(*plug);
 }
 
 /// The hint player, the string recorder and the star animator that the board works with.
@@ -58,7 +57,7 @@ void CreateHintsAndRecorder(eng::Scene& scene, Game& game) {
   scene.CreateObject("Hints")->AddComponent<Hints>();
   auto* recorder = scene.CreateObject("GameRecorder")->AddComponent<GameRecorder>();
   recorder->m_gameScript = game.RefTo<Game>();
-  game.m_gameRecorder = recorder->RefTo<GameRecorder>();
+  game.SetRecorder(recorder->RefTo<GameRecorder>());
   scene.CreateObject("StarAnimator")->AddComponent<StarAnimator>()->m_gameScript = game.RefTo<Game>();
 }
 
@@ -77,7 +76,7 @@ void CreateAmbientEffects(eng::Scene& scene, Game& game) {
   for (int color : {1, 2}) {
     const bool red = color == 1;
     eng::GameObject* holder = scene.CreateObject(red ? "PulsarRed" : "PulsarBlue");
-    (red ? game.m_pulsarRed_GO : game.m_pulsarBlue_GO) = holder->Self();
+    game.SetPulsar(red, *holder);
     for (bool arrow : {true, false}) {
       std::string path = std::string("Prefabs/Ambient/") + (arrow ? "pulse_arrow_" : "pulse_") + (red ? "red" : "blue");
       auto* pulse = CreateFromTemplate(scene, path, holder)->AddComponent<Pulsar2>();

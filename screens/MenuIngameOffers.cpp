@@ -210,7 +210,7 @@ void MenuIngame::OnClickVideoHintNo() {
 
 void MenuIngame::VideoAdFinishedSuccess() {
   Game* game = Board();
-  if (game && game->m_gameRecorder) game->m_gameRecorder->RestoreRecordedGame();
+  if (GameRecorder* recorder = game ? game->Recorder() : nullptr) recorder->RestoreRecordedGame();
   if (game) {
     game->SetContinueOfferShown(false);
     game->RestoreBulbOpacity();

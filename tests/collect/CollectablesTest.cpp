@@ -247,7 +247,7 @@ TEST(CoinsAndVolts, ArePickedUpByEitherChargeAndRecordedPerLevelAndObjective) {
   GameHarness h(Level("2,2", "4,4", kRedLeft, ""), lk::test::Playing(1, 12, 3));
   Game& g = h.game();
   eng::PreferenceStore& prefs = h.engine()->GetPrefs();
-  GameProgress& progress = *g.m_gameProgressScript;
+  GameProgress& progress = *g.Progress();
   const int spins = progress.GetSpinsLeft(), chargers = progress.GetBatteryCharger();
   // The level file cannot hold them; the controller's creation operation can.
   g.CreateCollectableColored(2, 2, 4, 1);  // under the red charge: number 1
@@ -265,7 +265,7 @@ TEST(CoinsAndVolts, ArePickedUpByEitherChargeAndRecordedPerLevelAndObjective) {
 TEST(CoinsAndVolts, OnlyThoseCollectedUnderTheCurrentObjectiveAreTakenOutAtStart) {
   GameHarness h(Level("2,1", "3,6", kRedLeft, Collectable(1, 6, 3)), lk::test::Playing(1, 12, 3));
   Game& g = h.game();
-  GameProgress& progress = *g.m_gameProgressScript;
+  GameProgress& progress = *g.Progress();
   g.CreateCollectableColored(6, 1, 4, 1);  // number 2
   g.CreateCollectableColored(6, 2, 4, 1);  // number 3
   g.CreateCollectableColored(6, 3, 5, 1);  // number 4

@@ -90,8 +90,8 @@ TEST(EditorHints, ARecordedTestPlayBecomesTheLevelsHints) {
   EXPECT_FALSE(e.gameObject().ActiveSelf()) << "the editor hides while the game runs";
   ASSERT_TRUE(e.m_listBlockers2.empty() && e.m_listBlockers4.size() == 1);
   EXPECT_EQ(e.m_listBlockers4[0]->Parent(), &e.gameObject()) << "the board is parked under the controller";
-  ASSERT_TRUE(Game::Instance(f.engine())->m_redDot_GO);
-  EXPECT_TRUE(Game::Instance(f.engine())->m_redDot_GO->ActiveSelf()) << "the recording's red dot";
+  ASSERT_TRUE(Game::Instance(f.engine())->RecordingDot());
+  EXPECT_TRUE(Game::Instance(f.engine())->RecordingDot()->ActiveSelf()) << "the recording's red dot";
 
   TestPlay play(f);
   play.WaitForPlay();

@@ -82,8 +82,8 @@ TEST(EditorScreenshot, ATestPlayShowsTheWayBackAndTheRecordingDot) {
   f.Step(150);
   ASSERT_TRUE(show.Save("editor_testplay_screenshot.png"));
   ASSERT_NE(Game::Instance(f.engine()), nullptr);
-  ASSERT_TRUE(Game::Instance(f.engine())->m_redDot_GO);
-  EXPECT_TRUE(Game::Instance(f.engine())->m_redDot_GO->ActiveInHierarchy());
+  ASSERT_TRUE(Game::Instance(f.engine())->RecordingDot());
+  EXPECT_TRUE(Game::Instance(f.engine())->RecordingDot()->ActiveInHierarchy());
   EXPECT_TRUE(NearButtonColour(show.At(18, 29))) << "Back to Editor, left of its label";
 }
 

@@ -49,7 +49,7 @@ TEST_P(ChargePulseForm, ArrowsInTheFirstFiveLevelsGlowsAfterThem) {
   GameHarness h(kLevel, WithArt(c.level));
   h.Step(2);
   Game& g = h.game();
-  for (auto* holder : {g.m_pulsarRed_GO.get(), g.m_pulsarBlue_GO.get()}) {
+  for (auto* holder : {g.Pulsar(true).get(), g.Pulsar(false).get()}) {
     ASSERT_NE(holder, nullptr);
     ASSERT_EQ(holder->Children().size(), 1u) << "level " << c.level;
     EXPECT_EQ(holder->Children()[0]->GetComponent<Pulsar2>()->m_bArrow, c.arrows) << "level " << c.level;
@@ -63,8 +63,8 @@ TEST(ChargePulse, RunsFromEachChargeAlongTheStringAndHidesOnAZeroLengthSegment) 
   GameHarness h(kLevel, WithArt(6));
   Game& g = h.game();
   h.Step(2);
-  Pulsar2* red = g.m_pulsarRed_GO->Children().at(0)->GetComponent<Pulsar2>();
-  Pulsar2* blue = g.m_pulsarBlue_GO->Children().at(0)->GetComponent<Pulsar2>();
+  Pulsar2* red = g.Pulsar(true)->Children().at(0)->GetComponent<Pulsar2>();
+  Pulsar2* blue = g.Pulsar(false)->Children().at(0)->GetComponent<Pulsar2>();
   h.RunFor(3.1f);  // the first pulses leave 3 s after the start
   ASSERT_TRUE(red->m_pulseMoving);
   ASSERT_TRUE(blue->m_pulseMoving);

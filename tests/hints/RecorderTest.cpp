@@ -59,13 +59,13 @@ TEST_P(Restore, PutsBackTheBoardOfBeforeTheLastTap) {
   setup.assetsDir = lk::test::BoardFixtures();
   GameHarness h(c.level, setup);
   Game& g = h.game();
-  ASSERT_NE(g.m_gameRecorder, nullptr);
+  ASSERT_NE(g.Recorder(), nullptr);
   for (int slot : c.taps) {
     h.TapBattery(slot);
     h.Settle();
   }
   ASSERT_EQ(Chain(g), c.chainAfterTaps) << c.what;
-  g.m_gameRecorder->RestoreRecordedGame();
+  g.Recorder()->RestoreRecordedGame();
   EXPECT_EQ(g.Pieces().RedCharge()->m_row, c.red[0]) << c.what;
   EXPECT_EQ(g.Pieces().RedCharge()->m_col, c.red[1]) << c.what;
   EXPECT_EQ(g.Pieces().BlueCharge()->m_row, c.blue[0]) << c.what;
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Recorder, TakesItsFirstSnapshotAtTheLevelStart) {
   GameHarness h(kBlueEndLevel);
-  GameRecorder& recorder = *h.game().m_gameRecorder;
+  GameRecorder& recorder = *h.game().Recorder();
   EXPECT_EQ(recorder.m_redRow, 2);
   EXPECT_EQ(recorder.m_redCol, 3);
   EXPECT_EQ(recorder.m_blueRow, 4);
@@ -116,7 +116,7 @@ TEST(Recorder, ARestoreEndsEveryRideAndPassageOfTheCharges) {
   red.m_semiconductionDir = 2;
   red.m_deltasToCover = 3;
   red.m_deltasCovered = 1;
-  g.m_gameRecorder->RestoreRecordedGame();
+  g.Recorder()->RestoreRecordedGame();
   EXPECT_FALSE(red.m_inConduction);
   EXPECT_FALSE(red.m_bInSemiconduction);
   EXPECT_FALSE(red.m_chargeInPushPull);

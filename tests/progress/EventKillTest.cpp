@@ -47,7 +47,7 @@ void RunEvent(const EventCase& c, eng::PreferenceStore& store, const eng::Device
 /// The board controller's handling of a won level, as at the end of a level played in the game.
 void WinWithThreeStars(GameProgress& progress) {
   Game game;
-  game.m_gameProgressScript = &progress;
+  game.SetProgress(&progress);
   if (progress.Handover().m_currentLevel > 0)
     game.CheckUnlockAfterGameWon(3);
   else

@@ -160,7 +160,7 @@ TEST(Semiconductor, TranslatorTakesHalfCellStepsAllTheWayToItsTarget) {
     EXPECT_NEAR(red.gameObject().Position().x, g.GetPosFromRowCol(5, 1).x + push, 1e-4) << "push " << push;
   }
   EXPECT_EQ(Cell(red), std::make_pair(5, 5));
-  EXPECT_EQ(g.m_semiconductorEngaged, nullptr);  // no single one was entered
+  EXPECT_EQ(g.EngagedSemiconductor(), nullptr);  // no single one was entered
   h.RunFor(0.2f);
   EXPECT_FLOAT_EQ(red.gameObject().LocalScale().x, 1.0f);
 }
