@@ -6,6 +6,12 @@
 
 namespace eng {
 
+void Component::SetEnabled(bool e) {
+  if (m_enabled == e) return;
+  m_enabled = e;
+  if (m_object) m_object->GetScene().NoteActivityChange();
+}
+
 Engine& Component::engine() const { return m_object->GetEngine(); }
 Scene& Component::scene() const { return m_object->GetScene(); }
 const Clock& Component::clock() const { return engine().GetClock(); }

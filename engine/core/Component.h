@@ -48,7 +48,7 @@ class Component : public std::enable_shared_from_this<Component> {
   GameObject& gameObject() const { return *m_object; }
   bool IsAlive() const { return !m_destroyed && m_object && m_object->IsAlive(); }
   bool Enabled() const { return m_enabled; }
-  void SetEnabled(bool e) { m_enabled = e; }
+  void SetEnabled(bool e);
   /// Active and enabled: the component takes part in the frame.
   bool IsActiveAndEnabled() const { return m_enabled && IsAlive() && m_object->ActiveInHierarchy(); }
 

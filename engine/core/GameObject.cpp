@@ -22,6 +22,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   float z = Position().z;
   if (m_parent) std::erase(m_parent->m_children, this);
   m_parent = parent;
+  m_scene->NoteActivityChange();
   if (parent) parent->m_children.push_back(this);
   if (keepWorld) {
     Affine2 local = parent ? parent->LocalToWorld().Inverse() * world : world;
@@ -61,15 +62,22 @@ std::string GameObject::Path() const {
   return m_parent ? m_parent->Path() + "/" + m_name : m_name;
 }
 
-bool GameObject::ActiveInHierarchy() const {
-  for (auto* o = this; o; o = o->m_parent)
-    if (!o->m_activeSelf) return false;
-  return !m_destroyed;
+bool GameObject::ActiveInHierarchy() const { return ActiveWithAncestors() && !m_destroyed; }
+
+bool GameObject::ActiveWithAncestors() const {
+  // Asked of every component several times a frame: worked out again only after a change.
+  const uint64_t now = m_scene->ActivityGeneration();
+  if (m_activeAt != now) {
+    m_activeWithAncestors = m_activeSelf && (!m_parent || m_parent->ActiveWithAncestors());
+    m_activeAt = now;
+  }
+  return m_activeWithAncestors;
 }
 
 void GameObject::SetActive(bool active) {
   if (m_activeSelf == active) return;
   m_activeSelf = active;
+  m_scene->NoteActivityChange();
   if (active && ActiveInHierarchy()) m_scene->AwakeActivated(this);
 }
 
@@ -117,6 +125,7 @@ void GameObject::Attach(std::shared_ptr<Component> c) {
 void GameObject::MarkDestroyed() {
   if (m_destroyed) return;
   m_destroyed = true;
+  m_scene->NoteActivityChange();
   for (auto* child : m_children) child->MarkDestroyed();
 }
 

@@ -125,6 +125,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   Vec2 m_localScale{1, 1};
   bool m_activeSelf = true;
   bool m_destroyed = false;
+  /// Its own and every ancestor's active flag, as worked out at the scene's activity generation m_activeAt.
+  bool ActiveWithAncestors() const;
+  mutable bool m_activeWithAncestors = false;
+  mutable uint64_t m_activeAt = 0;
   bool m_persistent = false;
   uint64_t m_serial = 0;
 };

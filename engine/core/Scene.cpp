@@ -95,8 +95,8 @@ std::vector<GameObject*> Scene::Roots() const {
 
 void Scene::OnComponentAttached(Component* c) {
   m_components.push_back(c->weak_from_this());
-  if (!c->m_passive) m_steppedComponents.push_back(c->weak_from_this());
-  m_pendingStart.push_back(c->weak_from_this());
+  if (!c->m_passive) m_steppedComponents.push_back({c->weak_from_this(), c});
+  m_pendingStart.push_back({c->weak_from_this(), c});
   if (c->m_object->ActiveInHierarchy()) CallAwake(c);
 }
 
@@ -117,24 +117,32 @@ void Scene::AwakeActivated(GameObject* object) {
 }
 
 void Scene::RunStart() {
-  // Start may create components; those start in the same pass.
+  // Nothing was added and nothing became active since the last pass: those waiting still wait.
+  if (m_pendingStart.size() == m_pendingLooked && m_activityGeneration == m_pendingLookedAt) return;
+  m_pendingLookedAt = m_activityGeneration;  // before any Start changes it
+  // Start may create components; those start in the same pass. Those not active yet wait,
+  // moved up over the ones that went.
+  size_t waiting = 0;
   for (size_t i = 0; i < m_pendingStart.size(); ++i) {
-    auto c = m_pendingStart[i].lock();
-    if (!c || c->m_started || !c->IsActiveAndEnabled()) continue;
-    CallAwake(c.get());
+    Component* c = m_pendingStart[i].Live();
+    if (!c || c->m_started || c->m_destroyed) continue;
+    if (!c->IsActiveAndEnabled()) {
+      if (waiting != i) m_pendingStart[waiting] = std::move(m_pendingStart[i]);
+      ++waiting;
+      continue;
+    }
+    CallAwake(c);
     c->m_started = true;
     c->Start();
   }
-  std::erase_if(m_pendingStart, [](const std::weak_ptr<Component>& w) {
-    auto c = w.lock();
-    return !c || c->m_started || c->m_destroyed;
-  });
+  m_pendingStart.resize(waiting);
+  m_pendingLooked = waiting;
 }
 
 void Scene::RunUpdate() {
   size_t count = m_steppedComponents.size();
   for (size_t i = 0; i < count; ++i) {
-    auto c = m_steppedComponents[i].lock();
+    Component* c = m_steppedComponents[i].Live();
     if (c && c->m_started && c->IsActiveAndEnabled()) c->Update();
   }
 }
@@ -142,7 +150,7 @@ void Scene::RunUpdate() {
 void Scene::RunAnimation() {
   size_t count = m_steppedComponents.size();
   for (size_t i = 0; i < count; ++i) {
-    auto c = m_steppedComponents[i].lock();
+    Component* c = m_steppedComponents[i].Live();
     if (c && c->m_animated && c->IsActiveAndEnabled()) c->AnimationStep();
   }
 }
@@ -150,7 +158,7 @@ void Scene::RunAnimation() {
 void Scene::RunLateUpdate() {
   size_t count = m_steppedComponents.size();
   for (size_t i = 0; i < count; ++i) {
-    auto c = m_steppedComponents[i].lock();
+    Component* c = m_steppedComponents[i].Live();
     if (c && c->m_started && c->IsActiveAndEnabled()) c->LateUpdate();
   }
 }
@@ -309,11 +317,12 @@ void Scene::Flush() {
     return !c || c->m_destroyed;
   };
   std::erase_if(m_components, gone);
-  std::erase_if(m_steppedComponents, gone);
+  std::erase_if(m_steppedComponents, [](const ComponentEntry& e) { return !e.Live() || e.component->m_destroyed; });
   for (auto& o : dead) {
     o->m_children.clear();
     o->m_parent = nullptr;
   }
+  NoteActivityChange();
   dead.clear();
   std::erase_if(m_routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->owner.expired(); });
   std::erase_if(m_invokes, [](const InvokeEntry& e) { return e.owner.expired(); });

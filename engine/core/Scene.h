@@ -95,8 +95,20 @@ class Scene {
   void OnComponentAttached(Component* c);
   /// Runs Awake for components of objects that became active.
   void AwakeActivated(GameObject* object);
+  /// Counts changes to what is active (an active flag, a parent, a destroy): objects keep whether
+  /// they are active in the hierarchy until the count moves on.
+  uint64_t ActivityGeneration() const { return m_activityGeneration; }
+  void NoteActivityChange() { ++m_activityGeneration; }
 
  private:
+  /// A component the scene steps or starts, with its address: a live entry is used without taking
+  /// a share of it (which costs two atomic operations, thousands of times a frame on the menu).
+  struct ComponentEntry {
+    std::weak_ptr<Component> ref;
+    Component* component = nullptr;
+    /// The component, or null once it is gone.
+    Component* Live() const { return ref.expired() ? nullptr : component; }
+  };
   struct RoutineEntry {
     std::weak_ptr<Component> owner;
     const Component* ownerRaw;
@@ -128,8 +140,11 @@ class Scene {
   std::string m_name;
   std::vector<std::shared_ptr<GameObject>> m_objects;
   std::vector<std::weak_ptr<Component>> m_components;  // creation order
-  std::vector<std::weak_ptr<Component>> m_steppedComponents;  // those with per-frame steps, creation order
-  std::vector<std::weak_ptr<Component>> m_pendingStart;
+  std::vector<ComponentEntry> m_steppedComponents;  // those with per-frame steps, creation order
+  std::vector<ComponentEntry> m_pendingStart;
+  uint64_t m_activityGeneration = 1;
+  size_t m_pendingLooked = 0;      ///< how many waited after the last look at m_pendingStart
+  uint64_t m_pendingLookedAt = 0;  ///< the activity generation of that look
   std::vector<std::unique_ptr<RoutineEntry>> m_routines;
   std::vector<InvokeEntry> m_invokes;
   std::vector<DelayedDestroy> m_delayedDestroys;

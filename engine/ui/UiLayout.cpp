@@ -112,7 +112,7 @@ std::optional<UiPlacement> PlaceElement(const GameObject& object, Vec2 screenSiz
 std::vector<Canvas*> ActiveCanvases(const Scene& scene) {
   std::vector<Canvas*> canvases;
   for (const auto& object : scene.Objects()) {
-    if (!object->IsAlive()) continue;
+    if (!object->ActiveInHierarchy()) continue;  // cheap, before looking through its components
     auto* canvas = object->GetComponent<Canvas>();
     if (canvas && canvas->IsActiveAndEnabled() && IsRootCanvas(*canvas)) canvases.push_back(canvas);
   }
