@@ -3,7 +3,7 @@
 set -eu
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libx11-dev \
 libsqlite3-dev libfontconfig-dev libfreetype-dev nlohmann-json3-dev libimgui-dev fonts-noto-cjk libgtest-dev \
-libbenchmark-dev desktop-file-utils appstream man-db"
+libbenchmark-dev desktop-file-utils appstream man-db clang-format"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

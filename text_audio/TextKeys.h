@@ -3,6 +3,8 @@
 // the tests all come from this one list.
 #pragma once
 
+// Three keys a line: the formatter would run the list together.
+// clang-format off
 #define LK_TEXT_KEYS(X) \
   X(m_strSettings) X(m_strCredits) X(m_strReset) \
   X(m_strResetGame) X(m_strLoseProgress) X(m_strGameReset) \
@@ -37,3 +39,4 @@
   X(m_strUnlockLevelsCoins) X(m_strCreditsMakers) X(m_strCreditsMadeWith) \
   X(m_strCreditsFont) X(m_strCreditsZlibLicence) X(m_strCreditsMitLicence) \
   X(m_strCreditsPublicDomain)
+// clang-format on
