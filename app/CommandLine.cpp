@@ -26,8 +26,8 @@
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/resources/Resources.h"
 #include "engine/resources/ShippedData.h"
-#include "engine/services/Services.h"
 #include "engine/sdl/Window.h"
+#include "engine/services/Services.h"
 #include "progress/GameProgress.h"
 #include "scenes/GameScene.h"
 #include "text_audio/LocalisationManager.h"
@@ -84,7 +84,8 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, bool withDevices, int 
   } else {
     store = eng::OpenMemoryStore();
   }
-  auto engine = std::make_unique<eng::Engine>(config, std::move(store), eng::Audio::Create(withDevices, config.generatedDir));
+  auto engine =
+      std::make_unique<eng::Engine>(config, std::move(store), eng::Audio::Create(withDevices, config.generatedDir));
   engine->GetResources().SetLevelSearchDirs(PlayerLevelDirs(o, withDevices));
   if (o.services == "test") engine->SetServices(eng::MakeTestServices());
   RegisterScenes(*engine);

@@ -31,7 +31,8 @@ bool IsLevelName(const std::string& level) {
 }
 
 const char* UsageText() {
-  return "Lumen Knot " LK_VERSION ", a puzzle game about two charges tied by a string.\n"
+  return "Lumen Knot " LK_VERSION
+         ", a puzzle game about two charges tied by a string.\n"
          "usage: lumenknot [--level LEVEL] [flags]              the game, in a window\n"
          "       lumenknot --editor [--level NAME] [flags]      the level editor\n"
          "       lumenknot sim LEVEL --taps \"T T ...\" [--json] [--hint-mode] [flags]\n"
@@ -111,17 +112,22 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       o.json = true;
     } else if (a == "--hint-mode") {
       o.hintMode = true;
-    } else if (a == "--level" || a == "--data-dir" || a == "--levels-dir" || a == "--seed" || a == "--window" || a == "--lang" || a == "--out" ||
-               a == "--frames" || a == "--size" || a == "--taps" || a == "--objective" || a == "--as" ||
-               a == "--texts" || a == "--services" || a == "--renderer") {
+    } else if (a == "--level" || a == "--data-dir" || a == "--levels-dir" || a == "--seed" || a == "--window" ||
+               a == "--lang" || a == "--out" || a == "--frames" || a == "--size" || a == "--taps" ||
+               a == "--objective" || a == "--as" || a == "--texts" || a == "--services" || a == "--renderer") {
       if (!value(v)) return fail(a + " needs a value");
       // An empty value would silently mean the default, which is not what was asked for.
       if (v.empty()) return fail(a + " needs a value, not an empty text");
-      if (a == "--level") o.level = v;
-      else if (a == "--data-dir") o.dataDir = v;
-      else if (a == "--levels-dir") o.levelsDir = v;
-      else if (a == "--out") o.out = v;
-      else if (a == "--taps") o.taps = v;
+      if (a == "--level")
+        o.level = v;
+      else if (a == "--data-dir")
+        o.dataDir = v;
+      else if (a == "--levels-dir")
+        o.levelsDir = v;
+      else if (a == "--out")
+        o.out = v;
+      else if (a == "--taps")
+        o.taps = v;
       else if (a == "--texts") {
         std::string error;
         o.texts = ParseTextSheetKeys(v, error);
@@ -132,21 +138,20 @@ ParsedOptions ParseOptions(int argc, char** argv) {
       } else if (a == "--renderer") {
         if (v != "software" && v != "gpu") return fail("--renderer needs software or gpu");
         o.renderer = v;
-      }
-      else if (a == "--as") {
+      } else if (a == "--as") {
         if (!IsLevelName(v)) return fail("--as needs a level name like 12_2");
         o.as = v;
       } else if (a == "--objective") {
         if (!ParseNumber(v, o.objective) || o.objective < 1 || o.objective > 3)
           return fail("--objective needs 1 (general), 2 (coloured) or 3 (timer)");
-      }
-      else if (a == "--seed") {
+      } else if (a == "--seed") {
         if (!ParseNumber(v, o.seed)) return fail("--seed needs a whole number, not '" + v + "'");
         o.seedGiven = true;
       } else if (a == "--lang") {
         if (!ParseNumber(v, o.lang) || o.lang < 0 || o.lang > 6) return fail("--lang needs a language number 0 to 6");
       } else if (a == "--frames") {
-        if (!ParseNumber(v, o.frames) || o.frames < 1 || o.frames > 100000) return fail("--frames needs a number of frames");
+        if (!ParseNumber(v, o.frames) || o.frames < 1 || o.frames > 100000)
+          return fail("--frames needs a number of frames");
       } else if (a == "--window") {
         if (!ParseSize(v, o.windowWidth, o.windowHeight)) return fail("--window needs a size like 540x960");
         o.windowGiven = true;
@@ -160,7 +165,8 @@ ParsedOptions ParseOptions(int argc, char** argv) {
   if (!o.level.empty() && !IsLevelName(o.level) && !o.level.ends_with(".txt"))
     return fail("'" + o.level + "' is neither a level name nor a .txt level file");
   if (o.command == Options::Command::Shot && o.out.empty()) return fail("shot needs --out FILE.png");
-  if (!o.texts.empty() && o.command != Options::Command::Shot) return fail("--texts draws over a shot: lumenknot shot ... --texts KEYS");
+  if (!o.texts.empty() && o.command != Options::Command::Shot)
+    return fail("--texts draws over a shot: lumenknot shot ... --texts KEYS");
   if (o.editor && o.command == Options::Command::Script) return fail("script plays the game, not the level editor");
   if (o.editor && (o.command == Options::Command::Sim || !o.taps.empty()))
     return fail("--editor opens the level editor: it takes no taps (sim and --taps play a level)");

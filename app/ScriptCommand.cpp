@@ -62,7 +62,8 @@ class ScriptRun {
       }
       case K::Drag: {
         int frames = std::max(1, static_cast<int>(std::lround(step.numbers[4] * kFramesPerSecond)));
-        m_runner.Drag(WindowPoint(step.numbers[0], step.numbers[1]), WindowPoint(step.numbers[2], step.numbers[3]), frames);
+        m_runner.Drag(WindowPoint(step.numbers[0], step.numbers[1]), WindowPoint(step.numbers[2], step.numbers[3]),
+                      frames);
         Settle();
         return true;
       }

@@ -154,7 +154,8 @@ ScriptParse ParseScript(const std::string& source) {
       return result;
     };
     // A comment is prose: its quotes need not pair.
-    if (const size_t first = line.find_first_not_of(" \t\r"); first != std::string::npos && line[first] == '#') continue;
+    if (const size_t first = line.find_first_not_of(" \t\r"); first != std::string::npos && line[first] == '#')
+      continue;
     std::vector<std::string> words;
     std::string error;
     if (!SplitWords(line, words, error)) return fail(error);
@@ -171,8 +172,7 @@ ScriptParse ParseScript(const std::string& source) {
       }
     }
     if (!verb) {
-      if (words[0] == "expect")
-        return fail("expect needs scene, visible, hidden, text, pref or state");
+      if (words[0] == "expect") return fail("expect needs scene, visible, hidden, text, pref or state");
       return fail("unknown command '" + words[0] + "'");
     }
     ScriptStep step;

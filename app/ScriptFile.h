@@ -10,17 +10,17 @@ namespace lk {
 /// One line of a script. Points are on the 1080 x 1920 reference canvas, from its top left.
 struct ScriptStep {
   enum class Kind {
-    Wait,       ///< wait S
-    Tap,        ///< tap NAME
-    TapAt,      ///< tapat X Y
-    Drag,       ///< drag X1 Y1 X2 Y2 S
-    KeyBack,    ///< key back
-    Battery,    ///< battery N
-    Hints,      ///< hints
-    Shot,       ///< shot NAME
-    Quit,       ///< quit
-    Network,    ///< network on|off (the test services' network)
-    SetPref,    ///< pref KEY VALUE
+    Wait,           ///< wait S
+    Tap,            ///< tap NAME
+    TapAt,          ///< tapat X Y
+    Drag,           ///< drag X1 Y1 X2 Y2 S
+    KeyBack,        ///< key back
+    Battery,        ///< battery N
+    Hints,          ///< hints
+    Shot,           ///< shot NAME
+    Quit,           ///< quit
+    Network,        ///< network on|off (the test services' network)
+    SetPref,        ///< pref KEY VALUE
     ExpectScene,    ///< expect scene NAME
     ExpectVisible,  ///< expect visible NAME
     ExpectHidden,   ///< expect hidden NAME

@@ -18,7 +18,8 @@ std::vector<eng::GameObject*> FindNamed(const eng::Scene& scene, const std::stri
       continue;
     }
     std::string full = object->Path();
-    if (full == name || (full.size() > name.size() && full.ends_with(name) && full[full.size() - name.size() - 1] == '/'))
+    if (full == name ||
+        (full.size() > name.size() && full.ends_with(name) && full[full.size() - name.size() - 1] == '/'))
       found.push_back(object.get());
   }
   return found;

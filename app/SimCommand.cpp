@@ -68,8 +68,8 @@ bool AnyChargeMoving(const Game& g) {
 /// The board reads taps and this battery takes them. A charge may still be blending between two
 /// animations: the board keeps a tap given then and plays it when the blend ends, as for a person.
 bool ReadyForTap(const Game& g, const Battery* battery) {
-  return g.Play().State() == Game::GameState::PLAYING && !AnyChargeMoving(g) && battery && !battery->m_batteryCharging &&
-         !battery->m_charging;
+  return g.Play().State() == Game::GameState::PLAYING && !AnyChargeMoving(g) && battery &&
+         !battery->m_batteryCharging && !battery->m_charging;
 }
 
 const char* StateName(Game::GameState s) {
@@ -144,19 +144,19 @@ bool PlaySimToken(eng::Engine& engine, eng::HeadlessRunner& runner, const SimTok
     replay.StepUntil([](const Game& game) { return !game.HasKeptTap(); });
     if (taps) ++*taps;
     Game* after = replay.game();
-    what = !after || !battery                                 ? "tapped"
-           : battery->m_volts == 0 && voltsBefore == 0         ? "empty battery"
-           : after->Play().TapsAccepted() == before            ? "refused"
-                                                               : "tapped";
+    what = !after || !battery                          ? "tapped"
+           : battery->m_volts == 0 && voltsBefore == 0 ? "empty battery"
+           : after->Play().TapsAccepted() == before    ? "refused"
+                                                       : "tapped";
     g = replay.game();
-    if (g) what += "; red " + CellText(g->Pieces().RedCharge()->m_targetRow, g->Pieces().RedCharge()->m_targetCol) +
-                   " blue " + CellText(g->Pieces().BlueCharge()->m_targetRow, g->Pieces().BlueCharge()->m_targetCol);
+    if (g)
+      what += "; red " + CellText(g->Pieces().RedCharge()->m_targetRow, g->Pieces().RedCharge()->m_targetCol) +
+              " blue " + CellText(g->Pieces().BlueCharge()->m_targetRow, g->Pieces().BlueCharge()->m_targetCol);
     what = std::to_string(token.slot) + ": " + what;
     return true;
   }
-  bool ready = replay.StepUntil([](const Game& game) {
-    return game.Play().State() == Game::GameState::PLAYING && !AnyChargeMoving(game);
-  });
+  bool ready = replay.StepUntil(
+      [](const Game& game) { return game.Play().State() == Game::GameState::PLAYING && !AnyChargeMoving(game); });
   eng::Camera* camera = engine.MainCamera();
   if (!ready || !camera) {
     what = "c" + std::to_string(token.slot) + ": the board never took the charger";
@@ -208,7 +208,8 @@ SimResult RunSim(eng::Engine& engine, eng::HeadlessRunner& runner, const std::st
       result.enemy = EnemyName(g->Result().Enemy());
       result.chargeDied = g->Result().ChargeDied();
     }
-    if (g->Pieces().RedCharge()) result.red[0] = g->Pieces().RedCharge()->m_row, result.red[1] = g->Pieces().RedCharge()->m_col;
+    if (g->Pieces().RedCharge())
+      result.red[0] = g->Pieces().RedCharge()->m_row, result.red[1] = g->Pieces().RedCharge()->m_col;
     if (g->Pieces().BlueCharge())
       result.blue[0] = g->Pieces().BlueCharge()->m_row, result.blue[1] = g->Pieces().BlueCharge()->m_col;
     if (g->Pieces().RedCharge()) {
@@ -235,13 +236,14 @@ std::string SimResult::ToJson() const {
     << ", \"enemy\": " << (lost ? quoted(enemy) : "null")
     << ", \"charge_died\": " << (lost ? std::to_string(chargeDied) : "null") << ", \"red\": [" << red[0] << ", "
     << red[1] << "], \"blue\": [" << blue[0] << ", " << blue[1] << "], \"chain\": [";
-  for (size_t i = 0; i < chain.size(); ++i) o << (i ? ", " : "") << "[" << chain[i].first << ", " << chain[i].second << "]";
+  for (size_t i = 0; i < chain.size(); ++i)
+    o << (i ? ", " : "") << "[" << chain[i].first << ", " << chain[i].second << "]";
   o << "], \"volts\": [";
   for (size_t i = 0; i < volts.size(); ++i) o << (i ? ", " : "") << volts[i];
   char secondsText[32];
   std::snprintf(secondsText, sizeof secondsText, "%.3f", seconds);
-  o << "], \"stars\": " << stars << ", \"taps\": " << taps << ", \"frames\": " << frames << ", \"seconds\": " << secondsText
-    << "}";
+  o << "], \"stars\": " << stars << ", \"taps\": " << taps << ", \"frames\": " << frames
+    << ", \"seconds\": " << secondsText << "}";
   return o.str();
 }
 

@@ -22,7 +22,8 @@ const std::string* TextOf(const LocalisationManager& texts, const std::string& k
 }
 
 /// A child of parent whose rectangle hangs from the top: `top` units down, `height` tall, `width` wide.
-eng::GameObject* Box(eng::Scene& scene, eng::GameObject* parent, const char* name, float top, float width, float height) {
+eng::GameObject* Box(eng::Scene& scene, eng::GameObject* parent, const char* name, float top, float width,
+                     float height) {
   eng::GameObject* o = scene.CreateObject(name, parent);
   auto* rect = o->AddComponent<eng::RectTransform>();
   rect->SetAnchors({0.5f, 1}, {0.5f, 1});

@@ -28,7 +28,8 @@ BENCHMARK(BM_ParseLevelFile);
 
 std::unique_ptr<eng::Engine> GameEngine() {
   eng::EngineConfig config;
-  auto engine = std::make_unique<eng::Engine>(config, eng::OpenMemoryStore(), eng::Audio::Create(false, config.generatedDir));
+  auto engine =
+      std::make_unique<eng::Engine>(config, eng::OpenMemoryStore(), eng::Audio::Create(false, config.generatedDir));
   lk::RegisterScenes(*engine);
   return engine;
 }
@@ -61,7 +62,8 @@ void BM_HeadlessFrames(benchmark::State& state) {
   engine->LoadSceneNow("game");
   for (int i = 0; i < 180; ++i) engine->Frame(1.0f / 60);
   for (auto _ : state) engine->Frame(1.0f / 60);
-  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_HeadlessFrames);
 
@@ -88,7 +90,8 @@ void BM_AmbientFrameAt1080x1920(benchmark::State& state) {
     runner.Step();
     runner.Render();
   }
-  state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames_per_s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AmbientFrameAt1080x1920)
     ->ArgNames({"level", "whole"})

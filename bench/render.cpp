@@ -29,11 +29,15 @@ struct BenchAssets {
   BenchAssets() {
     dir = fs::temp_directory_path() / ("lumenknot-bench-render-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir / "sprites");
-    Write("cell", R"svg(<rect x="4" y="4" width="92" height="92" rx="12" fill="#3a3450" stroke="#6a6290" stroke-width="4"/>)svg");
+    Write(
+        "cell",
+        R"svg(<rect x="4" y="4" width="92" height="92" rx="12" fill="#3a3450" stroke="#6a6290" stroke-width="4"/>)svg");
     Write("charge", R"svg(<defs><radialGradient id="g"><stop offset="0" stop-color="#ffd0d0"/>)svg"
                     R"svg(<stop offset="1" stop-color="#d02020"/></radialGradient></defs>)svg"
                     R"svg(<circle cx="50" cy="50" r="46" fill="url(#g)"/>)svg");
-    Write("rope", R"svg(<rect width="100" height="100" fill="#e0c080"/><path d="M0 100 L50 0 L60 0 L10 100 Z" fill="#a08040"/>)svg");
+    Write(
+        "rope",
+        R"svg(<rect width="100" height="100" fill="#e0c080"/><path d="M0 100 L50 0 L60 0 L10 100 Z" fill="#a08040"/>)svg");
     Write("spark", R"svg(<circle cx="50" cy="50" r="40" fill="#ffffff" fill-opacity="0.8"/>)svg");
   }
   ~BenchAssets() {

@@ -332,7 +332,8 @@ void Charge::Update() {
 void Charge::CheckStretch() {
   if (!m_gameScript || !m_anchorGO) return;
   Game::GameState state = m_gameScript->Play().State();
-  if (state == Game::GameState::LOST || state == Game::GameState::WON || m_gameScript->Result().ContinueOfferShown()) return;
+  if (state == Game::GameState::LOST || state == Game::GameState::WON || m_gameScript->Result().ContinueOfferShown())
+    return;
   eng::Vec3 a = gameObject().Position(), b = m_anchorGO->Position();
   if (UpdateStretch(engine(), std::hypot(a.x - b.x, a.y - b.y), m_vibrating, m_chargeLineScript))
     m_gameScript->GameLost(1, Game::ScoreBoard_Enemy::STRING);
@@ -362,13 +363,16 @@ eng::Routine Charge::BlinkEye() {
 }
 
 void Charge::SetLines() {
-  if (!m_redLine_GO) m_redLine_GO = CreateSegmentLine(gameObject(), "red_line", {1, 0.35f, 0.35f, 1})->gameObject().Self();
+  if (!m_redLine_GO)
+    m_redLine_GO = CreateSegmentLine(gameObject(), "red_line", {1, 0.35f, 0.35f, 1})->gameObject().Self();
   m_chargeLineScript = m_redLine_GO->GetComponentsInChildren<SegmentLine>();
 }
 
 void Charge::SetLineSpeed(float speed, bool fast) { SetLinesSpeed(m_chargeLineScript, speed, fast); }
 
-void Charge::DestroyLinesDelayed(float delay) { Invoke("DestroyLines", delay, [this] { DestroyLines(); }); }
+void Charge::DestroyLinesDelayed(float delay) {
+  Invoke("DestroyLines", delay, [this] { DestroyLines(); });
+}
 
 void Charge::DestroyLines() {
   if (m_redLine_GO) scene().Destroy(m_redLine_GO.get());

@@ -167,8 +167,8 @@ void Game::CheckGameWon() {
   int k = 0;
   for (const Charge* c : {m_pieces.RedCharge(), m_pieces.BlueCharge()})
     if (c->m_row == m_pieces.TheBulb()->m_row && c->m_col == m_pieces.TheBulb()->m_col) ++k;
-  bool united = k == 2 && m_pieces.BulbNodeObject() && m_pieces.RedCharge()->m_anchorGO == m_pieces.BulbNodeObject() && m_pieces.BulbNode() &&
-                m_pieces.BulbNode()->m_anchorGO.get() == &m_pieces.BlueCharge()->gameObject();
+  bool united = k == 2 && m_pieces.BulbNodeObject() && m_pieces.RedCharge()->m_anchorGO == m_pieces.BulbNodeObject() &&
+                m_pieces.BulbNode() && m_pieces.BulbNode()->m_anchorGO.get() == &m_pieces.BlueCharge()->gameObject();
   if (united) GameWonSequence();
   if (auto* sprite = m_pieces.TheBulb()->Sprite()) sprite->SetAlpha(k == 0 ? 1.0f : 0.5f);
 }
@@ -287,7 +287,8 @@ void Game::GameLost(int charge, ScoreBoard_Enemy enemy) {
 void Game::ExplodeCharge(int color, ScoreBoard_Enemy enemy) {
   Charge* charge = color == 1 ? m_pieces.RedCharge() : m_pieces.BlueCharge();
   if (!charge || !charge->IsAlive()) return;
-  if (eng::GameObject* fx = CreateAt(color == 1 ? "ChargeRedDeathFx" : "ChargeBlueDeathFx", charge->gameObject().Position()))
+  if (eng::GameObject* fx =
+          CreateAt(color == 1 ? "ChargeRedDeathFx" : "ChargeBlueDeathFx", charge->gameObject().Position()))
     fx->SetParent(&charge->gameObject());
   charge->TriggerSad();
   charge->DestroyGlowFX();
@@ -314,7 +315,8 @@ void Game::GameLostVideoNoContinue() {
 
   if (enemy != ScoreBoard_Enemy::TIMER) {
     if (auto* sounds = Sounds()) sounds->PlayChargeExplode(1.2f);
-    if (enemy == ScoreBoard_Enemy::INSULATOR && m_result.InsulatorKiller()) m_result.InsulatorKiller()->KillPlayer(charge);
+    if (enemy == ScoreBoard_Enemy::INSULATOR && m_result.InsulatorKiller())
+      m_result.InsulatorKiller()->KillPlayer(charge);
     if (enemy == ScoreBoard_Enemy::STRING && charge == 1) {
       if (m_pieces.RedCharge()) m_pieces.RedCharge()->MoveLineBreakFX();
       ExplodeCharge(1, enemy);

@@ -135,7 +135,9 @@ class Game : public eng::Component {
   void SetChargePushDirection(int color, int dir, int push);
   eng::Vec2 GetAdjacentCellFromPush(int chargeColor, int row, int col) const;
   bool IsChargeBlocked(int targetRow, int targetCol) const { return m_pieces.IsChargeBlocked(targetRow, targetCol); }
-  bool IsLoneChargePresent(const Charge& charge, int row, int col) const { return m_pieces.IsLoneChargePresent(charge, row, col); }
+  bool IsLoneChargePresent(const Charge& charge, int row, int col) const {
+    return m_pieces.IsLoneChargePresent(charge, row, col);
+  }
   bool IsChargeCageMoveAllowed(const Charge& charge, int row, int col) const {
     return m_pieces.IsChargeCageMoveAllowed(charge, row, col);
   }

@@ -31,7 +31,8 @@ void Game::SetChargerPlug(eng::GameObject& plug) {
 }
 
 void Game::OnChargerBtnClick() {
-  if ((m_menuIngameScript && m_menuIngameScript->m_gamePaused) || m_play.State() == GameState::CHARGING || m_play.HintsMode())
+  if ((m_menuIngameScript && m_menuIngameScript->m_gamePaused) || m_play.State() == GameState::CHARGING ||
+      m_play.HintsMode())
     return;
   m_play.SetState(GameState::CHARGING);
   if (m_charger_GO) m_charger_GO->SetActive(true);
@@ -48,7 +49,8 @@ void Game::HandleCharger() {
   eng::Input& in = input();
   if (in.TouchCount() > 0 && in.GetTouch(0).phase == eng::TouchPhase::Ended) {
     eng::Vec3 p = GetWorldPos();
-    if (eng::Collider2D* hit = eng::Physics2D::OverlapPoint(scene(), {p.x, p.y})) CheckChargeBattery(&hit->gameObject());
+    if (eng::Collider2D* hit = eng::Physics2D::OverlapPoint(scene(), {p.x, p.y}))
+      CheckChargeBattery(&hit->gameObject());
     StopCharger();
     return;
   }

@@ -49,7 +49,8 @@ void Game::CreateBulb(int row, int col) {
 }
 
 namespace {
-Node* MakeNode(Game& game, const char* templatePath, int row, int col, int redRow, int redCol, int blueRow, int blueCol) {
+Node* MakeNode(Game& game, const char* templatePath, int row, int col, int redRow, int redCol, int blueRow,
+               int blueCol) {
   eng::GameObject* object = game.resources().Instantiate(game.scene(), templatePath, {0, 0, 0});
   if (!object) {
     object = game.scene().CreateObject("node");
@@ -92,7 +93,8 @@ void Game::SetAnchors() {
   if (!red) return;
   red->SetAnchor(m_pieces.Nodes().empty() ? blue : &m_pieces.Nodes().front()->gameObject());
   for (size_t i = 0; i < m_pieces.Nodes().size(); ++i)
-    if (m_pieces.Nodes()[i]) m_pieces.Nodes()[i]->SetAnchor(i + 1 < m_pieces.Nodes().size() ? &m_pieces.Nodes()[i + 1]->gameObject() : blue);
+    if (m_pieces.Nodes()[i])
+      m_pieces.Nodes()[i]->SetAnchor(i + 1 < m_pieces.Nodes().size() ? &m_pieces.Nodes()[i + 1]->gameObject() : blue);
 }
 
 void Game::CreateBatteries(const std::vector<int>& colors, const std::vector<int>& volts) {
@@ -165,7 +167,9 @@ void Game::CreateButtonCage(int buttonRow, int buttonCol, int cageRow, int cageC
   m_pieces.SetButtonCage(std::make_unique<ButtonCage>(*this, buttonRow, buttonCol, cageRow, cageCol, chargeColor));
 }
 
-void Game::CreateCageOnly(int row, int col, int color) { m_pieces.AddCageOnly(std::make_unique<CageOnly>(*this, row, col, color)); }
+void Game::CreateCageOnly(int row, int col, int color) {
+  m_pieces.AddCageOnly(std::make_unique<CageOnly>(*this, row, col, color));
+}
 
 void Game::CreateConductorSingle(int row, int col) { m_pieces.Add(std::make_shared<ConductorSingle>(*this, row, col)); }
 
@@ -177,12 +181,14 @@ void Game::CreateConductorBlocker(int row, int col, int angle, int type) {
   m_pieces.Add(std::make_shared<ConductorBlocker>(*this, row, col, angle, type));
 }
 
-void Game::CreateConductorBender(int row, int col, int benderRow, int benderCol, int targetRow, int targetCol, int angle) {
+void Game::CreateConductorBender(int row, int col, int benderRow, int benderCol, int targetRow, int targetCol,
+                                 int angle) {
   m_pieces.Add(std::make_shared<ConductorBender>(*this, row, col, benderRow, benderCol, targetRow, targetCol, angle));
 }
 
 void Game::CreateConductorFace(float x, float y, float angle) {
-  if (eng::GameObject* face = CreateAt("Prefabs/conductor_face", {x, y, 0}, angle)) m_pieces.AddConductorFace(face->Self());
+  if (eng::GameObject* face = CreateAt("Prefabs/conductor_face", {x, y, 0}, angle))
+    m_pieces.AddConductorFace(face->Self());
 }
 
 void Game::CreateSemiconductorSingle(int row, int col) {

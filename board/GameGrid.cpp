@@ -82,7 +82,8 @@ void Game::CreateFillers() {
   for (const Filler& f : fillers)
     if (eng::GameObject* o = CreateAt(folder + f.name + suffix, f.position)) m_grid.AddBackgroundPart(o->Self());
   if (a > 1.78f) {
-    for (const char* tall : {"Prefabs/LocationCommon/filler_top_tall_devices", "Prefabs/LocationCommon/filler_bottom_tall_devices"})
+    for (const char* tall :
+         {"Prefabs/LocationCommon/filler_top_tall_devices", "Prefabs/LocationCommon/filler_bottom_tall_devices"})
       if (eng::GameObject* o = resources().Instantiate(scene(), tall)) m_grid.AddBackgroundPart(o->Self());
   }
 }
@@ -91,18 +92,14 @@ void Game::CreateProps() {
   int location = Shared(engine()).m_currentLocation;
   std::string folder = "Prefabs/Location_" + std::to_string(location) + "/";
   switch (location) {
-    case 1:
-      resources().Instantiate(scene(), folder + "WindowLight");
-      break;
+    case 1: resources().Instantiate(scene(), folder + "WindowLight"); break;
     case 2:
-      if (eng::GameObject* fridge = resources().Instantiate(scene(), folder + "fridge"); fridge && m_grid.ViewRatio() >= 1.5f)
+      if (eng::GameObject* fridge = resources().Instantiate(scene(), folder + "fridge");
+          fridge && m_grid.ViewRatio() >= 1.5f)
         if (eng::GameObject* dark = fridge->FindChild("fridgeAtDark")) scene().Destroy(dark);
       break;
-    case 4:
-      resources().Instantiate(scene(), "BathroomLightFx");
-      break;
-    default:
-      break;
+    case 4: resources().Instantiate(scene(), "BathroomLightFx"); break;
+    default: break;
   }
 }
 
@@ -110,7 +107,8 @@ void Game::SetBGPartsGrey(float value) {
   float v = value / 255.0f;
   for (auto& part : m_grid.BackgroundParts())
     if (part)
-      for (auto* sprite : part->GetComponentsInChildren<eng::SpriteRenderer>()) sprite->color = {v, v, v, sprite->color.a};
+      for (auto* sprite : part->GetComponentsInChildren<eng::SpriteRenderer>())
+        sprite->color = {v, v, v, sprite->color.a};
 }
 
 void Game::SetBGPartsColor() {

@@ -24,7 +24,8 @@ int Sign(int v) { return (v > 0) - (v < 0); }
 }  // namespace
 
 eng::GameObject* Game::ElementAnchoredTo(const eng::GameObject* element) const {
-  if (m_pieces.RedCharge() && m_pieces.RedCharge()->m_anchorGO.get() == element) return &m_pieces.RedCharge()->gameObject();
+  if (m_pieces.RedCharge() && m_pieces.RedCharge()->m_anchorGO.get() == element)
+    return &m_pieces.RedCharge()->gameObject();
   for (const auto& node : m_pieces.Nodes())
     if (node && node->m_anchorGO.get() == element) return &node->gameObject();
   return nullptr;
@@ -34,7 +35,8 @@ void Game::SetStringColors() {
   if (!m_pieces.RedCharge() || !m_pieces.BlueCharge()) return;
   bool beforeBulb = true;
   eng::GameObject* element = m_pieces.RedCharge()->m_anchorGO.get();
-  for (size_t guard = 0; element && element != &m_pieces.BlueCharge()->gameObject() && guard <= m_pieces.Nodes().size(); ++guard) {
+  for (size_t guard = 0; element && element != &m_pieces.BlueCharge()->gameObject() && guard <= m_pieces.Nodes().size();
+       ++guard) {
     Node* node = element->GetComponent<Node>();
     if (!node) break;
     if (node->m_bulbNode) beforeBulb = false;
@@ -182,8 +184,8 @@ void Game::SetRedDisconnectCell(Node& node) {
 
 void Game::SetBlueDisconnectCell(Node& node, Node* previous) {
   node.SetLine(false);
-  RecomputeDisconnectCells(*this, node, previous, m_pieces.BlueCharge(), node.m_blueRow, node.m_blueCol, node.m_blueRow_2,
-                           node.m_blueCol_2);
+  RecomputeDisconnectCells(*this, node, previous, m_pieces.BlueCharge(), node.m_blueRow, node.m_blueCol,
+                           node.m_blueRow_2, node.m_blueCol_2);
 }
 
 void Game::ActivateFilament() {
@@ -204,8 +206,7 @@ eng::Routine Game::CheckLengthForFlicker() {
     }
   co_await eng::WaitSeconds(2.0f);
   for (;;) {
-    if (m_play.IsOver() || !m_pieces.RedCharge() || !m_pieces.BlueCharge())
-      co_return;
+    if (m_play.IsOver() || !m_pieces.RedCharge() || !m_pieces.BlueCharge()) co_return;
     float length = 0;
     int nodes = 0;
     eng::GameObject* from = &m_pieces.RedCharge()->gameObject();

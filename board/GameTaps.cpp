@@ -6,11 +6,12 @@
 #include "board/Game.h"
 #include "board/TestPlay.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
-#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/UiInput.h"
 #include "pieces/Battery.h"
 #include "pieces/Blockers.h"
 #include "pieces/Cages.h"
@@ -19,7 +20,6 @@
 #include "pieces/GameRecorder.h"
 #include "pieces/LoneCharges.h"
 #include "progress/GameProgress.h"
-#include "engine/ui/UiInput.h"
 #include "screens/MenuIngame.h"
 #include "text_audio/AudioManagerIngame.h"
 
@@ -160,7 +160,8 @@ void Game::CheckButtonCagePress(Charge& charge, int row, int col) {
   Invoke("InvokeChargeSpinCageOpen", 0.3f, [this] {
     if (m_pieces.RedCharge()) m_pieces.RedCharge()->TriggerSpin();
     if (m_pieces.BlueCharge()) m_pieces.BlueCharge()->TriggerSpin();
-    if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayChargeVoice(random().Range(0, 100) < 51 ? 2 : 1);
+    if (auto* sounds = AudioManagerIngame::Instance(engine()))
+      sounds->PlayChargeVoice(random().Range(0, 100) < 51 ? 2 : 1);
   });
 }
 

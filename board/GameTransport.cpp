@@ -80,7 +80,10 @@ bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
       charge.m_inConduction = true;
       charge.TriggerShrink();
       charge.SetMultiRowColParamsTranslator(
-          {targetRow, targetCol, translator.m_targetRow, translator.m_targetCol,
+          {targetRow,
+           targetCol,
+           translator.m_targetRow,
+           translator.m_targetCol,
            {start, GetPosFromRowCol(translator.m_targetRow, translator.m_targetCol)}});
       PlayTeleport(engine());
       break;
@@ -89,7 +92,10 @@ bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
       auto& bender = static_cast<ConductorBender&>(*conductor);
       charge.m_inConduction = true;
       charge.TriggerShrink();
-      charge.SetMultiRowColParamsBender({bender.m_benderRow, bender.m_benderCol, bender.m_targetRow, bender.m_targetCol,
+      charge.SetMultiRowColParamsBender({bender.m_benderRow,
+                                         bender.m_benderCol,
+                                         bender.m_targetRow,
+                                         bender.m_targetCol,
                                          {start, GetPosFromRowCol(bender.m_benderRow, bender.m_benderCol),
                                           GetPosFromRowCol(bender.m_targetRow, bender.m_targetCol)}});
       PlayTeleport(engine());

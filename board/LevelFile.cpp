@@ -1,12 +1,12 @@
 #include "board/LevelFile.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -191,8 +191,8 @@ std::string CellProblem(const LevelPiece& piece, int rows, int cols) {
         for (int i = 0; i < format.nearCellCount; ++i) {
           int row = r.*format.nearCells[2 * i], col = r.*format.nearCells[2 * i + 1];
           if (row < 0 || row > rows + 1 || col < 0 || col > cols + 1)
-            return keyword + " " + cell(row, col) + fields(format.nearCells[2 * i]) + " is more than one cell off the " +
-                   board();
+            return keyword + " " + cell(row, col) + fields(format.nearCells[2 * i]) +
+                   " is more than one cell off the " + board();
         }
         return "";
       },
@@ -258,8 +258,8 @@ LevelFile ParseLevelFile(std::string_view text, const std::string& name) {
         taps += file.hints[i + 1];
       }
       if (taps > kMaxHintTaps)
-        return check.Fail(lineNumber, "HINTS asks for " + std::to_string(taps) + " taps; a level's hints hold at most " +
-                                          std::to_string(kMaxHintTaps)),
+        return check.Fail(lineNumber, "HINTS asks for " + std::to_string(taps) +
+                                          " taps; a level's hints hold at most " + std::to_string(kMaxHintTaps)),
                file;
       continue;
     }

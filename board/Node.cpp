@@ -17,8 +17,10 @@ void Node::Awake() {
 }
 
 void Node::EnsureLines() {
-  if (!m_redLine_GO) m_redLine_GO = CreateSegmentLine(gameObject(), "red_line", {1, 0.35f, 0.35f, 1})->gameObject().Self();
-  if (!m_blueLine_GO) m_blueLine_GO = CreateSegmentLine(gameObject(), "blue_line", {0.35f, 0.6f, 1, 1})->gameObject().Self();
+  if (!m_redLine_GO)
+    m_redLine_GO = CreateSegmentLine(gameObject(), "red_line", {1, 0.35f, 0.35f, 1})->gameObject().Self();
+  if (!m_blueLine_GO)
+    m_blueLine_GO = CreateSegmentLine(gameObject(), "blue_line", {0.35f, 0.6f, 1, 1})->gameObject().Self();
   m_nodeLineScript = gameObject().GetComponentsInChildren<SegmentLine>();
 }
 
@@ -66,7 +68,8 @@ void Node::Update() {
 
 void Node::CheckStretch() {
   Game::GameState state = m_gameScript->Play().State();
-  if (state == Game::GameState::LOST || state == Game::GameState::WON || m_gameScript->Result().ContinueOfferShown()) return;
+  if (state == Game::GameState::LOST || state == Game::GameState::WON || m_gameScript->Result().ContinueOfferShown())
+    return;
   eng::Vec3 a = gameObject().Position(), b = m_anchorGO->Position();
   if (UpdateStretch(engine(), std::hypot(a.x - b.x, a.y - b.y), m_vibrating, m_nodeLineScript)) {
     m_gameScript->SetNodeBreaking(RefTo<Node>());
@@ -74,7 +77,9 @@ void Node::CheckStretch() {
   }
 }
 
-void Node::DestroyLinesDelayed(float delay) { Invoke("DestroyLines", delay, [this] { DestroyLines(); }); }
+void Node::DestroyLinesDelayed(float delay) {
+  Invoke("DestroyLines", delay, [this] { DestroyLines(); });
+}
 
 void Node::DestroyLines() {
   if (m_redLine_GO) scene().Destroy(m_redLine_GO.get());

@@ -59,7 +59,9 @@ void PieceLists::AddNode(eng::Ref<Node> node, bool onBulb) {
 void PieceLists::Add(std::shared_ptr<InsulatorBase> insulator) { m_insulators.push_back(std::move(insulator)); }
 void PieceLists::Add(std::shared_ptr<LoneChargeBase> loneCharge) { m_loneCharges.push_back(std::move(loneCharge)); }
 void PieceLists::Add(std::shared_ptr<ConductorBase> conductor) { m_conductors.push_back(std::move(conductor)); }
-void PieceLists::Add(std::shared_ptr<SemiconductorBase> semiconductor) { m_semiconductors.push_back(std::move(semiconductor)); }
+void PieceLists::Add(std::shared_ptr<SemiconductorBase> semiconductor) {
+  m_semiconductors.push_back(std::move(semiconductor));
+}
 void PieceLists::Add(std::shared_ptr<BlockerBase> blocker) { m_blockers.push_back(std::move(blocker)); }
 
 void PieceLists::Add(std::shared_ptr<CollectableColored> collectable, bool memento) {

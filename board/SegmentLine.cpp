@@ -4,10 +4,10 @@
 
 #include "board/Charge.h"
 #include "board/Node.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Clock.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/resources/Resources.h"
 #include "text_audio/AudioManagerIngame.h"
@@ -112,7 +112,8 @@ eng::Routine LineBreakEffect(eng::GameObject& owner, eng::Vec3 from, eng::Vec3 t
     sounds->PlayCableBreak();
   }
   eng::Scene& scene = owner.GetScene();
-  eng::GameObject* fx = owner.GetEngine().GetResources().Instantiate(scene, "Prefabs/Misc/LineBreakFX", {100, 100, 100});
+  eng::GameObject* fx =
+      owner.GetEngine().GetResources().Instantiate(scene, "Prefabs/Misc/LineBreakFX", {100, 100, 100});
   eng::Ref<eng::GameObject> fxRef = fx ? fx->Self() : eng::Ref<eng::GameObject>();
   const eng::Clock& clock = owner.GetEngine().GetClock();
   constexpr float kSeconds = 0.8f;

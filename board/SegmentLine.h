@@ -13,7 +13,7 @@
 namespace eng {
 class Engine;
 class LineRenderer;
-}
+}  // namespace eng
 
 namespace lk {
 

@@ -55,7 +55,8 @@ bool NodeOnTheBulb(const LevelFile& file) {
     if (const auto* b = std::get_if<BulbRecord>(&record.piece)) bulb = *b;
   if (!bulb) return false;
   for (const LevelRecord& record : file.records)
-    if (const auto* n = std::get_if<NodeRecord>(&record.piece); n && n->row == bulb->row && n->col == bulb->col) return true;
+    if (const auto* n = std::get_if<NodeRecord>(&record.piece); n && n->row == bulb->row && n->col == bulb->col)
+      return true;
   return false;
 }
 
@@ -105,7 +106,9 @@ std::string ClearReason(const solver::LevelModel& m) {
       const solver::Slot& s = m.slots[slot];
       if (s.tappable && s.volts != 0 && ((s.lane >> cell) & 1)) moved = true;
     }
-    if (!moved) return "no battery can move " + std::string(ChargeName(charge)) + ": those of its row and column are props or empty";
+    if (!moved)
+      return "no battery can move " + std::string(ChargeName(charge)) +
+             ": those of its row and column are props or empty";
   }
   return "";
 }
@@ -114,7 +117,10 @@ std::string ClearReason(const solver::LevelModel& m) {
 class Searches {
  public:
   Searches(const LevelFile& file, const CheckLimits& limits)
-      : m_file(file), m_limits(limits), m_deadline(Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits.maxSeconds))) {}
+      : m_file(file),
+        m_limits(limits),
+        m_deadline(Clock::now() +
+                   std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(limits.maxSeconds))) {}
 
   struct Attempt {
     solver::LevelModel model;
@@ -279,14 +285,16 @@ CheckVerdict CheckLevelText(const std::string& text, const CheckLimits& limits) 
   v.starsCollected = std::popcount(bestStars);
   std::string missing;
   for (int i = 0; i < starCount; ++i)
-    if (((bestStars >> i) & 1) == 0) missing += (missing.empty() ? "" : " or ") + StarText(stars[static_cast<size_t>(i)]);
+    if (((bestStars >> i) & 1) == 0)
+      missing += (missing.empty() ? "" : " or ") + StarText(stars[static_cast<size_t>(i)]);
   if (!missing.empty()) v.reason = "no win also collects " + missing + partial;
   bool hintsGaveUp = false;
   const solver::SolveResult hints = searches.Hints(best, hintsGaveUp);
   if (hints.solved)
     v.hints = solver::HintPairs(hints.taps);
   else
-    v.hintsProblem = hintsGaveUp ? "the search for hints gave up" : "no win of these stars also wins when hint mode plays it";
+    v.hintsProblem =
+        hintsGaveUp ? "the search for hints gave up" : "no win of these stars also wins when hint mode plays it";
   v.boards = searches.Boards();
   return v;
 }

@@ -27,7 +27,9 @@ void Blocker2Editor::ToggleOrientation() {
   Place();
 }
 
-void Blocker4Editor::Place() { gameObject().SetPosition((CellPos(m_row, m_col) + CellPos(m_row + 1, m_col + 1)) * 0.5f); }
+void Blocker4Editor::Place() {
+  gameObject().SetPosition((CellPos(m_row, m_col) + CellPos(m_row + 1, m_col + 1)) * 0.5f);
+}
 
 bool Blocker4Editor::MoveBy(int pushX, int pushY) {
   if (!CanMoveBy(pushX, pushY)) return false;

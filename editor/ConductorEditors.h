@@ -11,7 +11,6 @@
 
 namespace lk {
 
-
 class CondSingleEditor : public CellPieceEditor {
  public:
   /// At its cell; on the board's edge it warns in the editor's message line (see EdgeWarning).

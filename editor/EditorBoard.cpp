@@ -26,10 +26,13 @@ void EditorTool::CreateGrid(int gridType) {
 }
 
 eng::Vec3 EditorTool::GetPosFromRowCol(int row, int col) const {
-  return {TOP_LEFT_X + CELL_SPACING * static_cast<float>(col - 1), TOP_LEFT_Y - CELL_SPACING * static_cast<float>(row - 1), 0};
+  return {TOP_LEFT_X + CELL_SPACING * static_cast<float>(col - 1),
+          TOP_LEFT_Y - CELL_SPACING * static_cast<float>(row - 1), 0};
 }
 
-bool EditorTool::IsValidCell(int row, int col) const { return row >= 1 && row <= MAX_ROWS && col >= 1 && col <= MAX_COLUMNS; }
+bool EditorTool::IsValidCell(int row, int col) const {
+  return row >= 1 && row <= MAX_ROWS && col >= 1 && col <= MAX_COLUMNS;
+}
 
 void EditorTool::SetGameScaleUnits() {
   eng::Camera* camera = engine().MainCamera();
@@ -82,7 +85,8 @@ struct Slot {
 
 /// Creates the batteries slot by slot, in list order (the battery index of hints and files).
 template <size_t N>
-void FillSlots(EditorTool& editor, const Slot (&slots)[N], const std::vector<int>& colors, const std::vector<int>& volts) {
+void FillSlots(EditorTool& editor, const Slot (&slots)[N], const std::vector<int>& colors,
+               const std::vector<int>& volts) {
   for (size_t i = 0; i < N && i < colors.size() && i < volts.size(); ++i) {
     const Slot& s = slots[i];
     if (eng::GameObject* battery = editor.GetBatteryByColor(colors[i], s.position))
@@ -95,10 +99,10 @@ void FillSlots(EditorTool& editor, const Slot (&slots)[N], const std::vector<int
 void EditorTool::CreateBatteries_6x6(const std::vector<int>& colors, const std::vector<int>& volts) {
   const float tlx = TOP_LEFT_X, tly = TOP_LEFT_Y, cs = CELL_SPACING;
   const Slot slots[] = {
-      {{tlx + cs, tly + cs}, 0, 1, 3, 1, 6, 2},       {{tlx + 4 * cs, tly + cs}, 0, 4, 6, 1, 6, 2},
-      {{tlx + cs, -(tly + cs)}, 0, 1, 3, 1, 6, 2},    {{tlx + 4 * cs, -(tly + cs)}, 0, 4, 6, 1, 6, 2},
-      {{tlx - cs, 1.5f * cs}, 90, 1, 6, 1, 3, 1},     {{tlx - cs, -1.5f * cs}, 90, 1, 6, 4, 6, 1},
-      {{-(tlx - cs), 1.5f * cs}, 90, 1, 6, 1, 3, 1},  {{-(tlx - cs), -1.5f * cs}, 90, 1, 6, 4, 6, 1},
+      {{tlx + cs, tly + cs}, 0, 1, 3, 1, 6, 2},      {{tlx + 4 * cs, tly + cs}, 0, 4, 6, 1, 6, 2},
+      {{tlx + cs, -(tly + cs)}, 0, 1, 3, 1, 6, 2},   {{tlx + 4 * cs, -(tly + cs)}, 0, 4, 6, 1, 6, 2},
+      {{tlx - cs, 1.5f * cs}, 90, 1, 6, 1, 3, 1},    {{tlx - cs, -1.5f * cs}, 90, 1, 6, 4, 6, 1},
+      {{-(tlx - cs), 1.5f * cs}, 90, 1, 6, 1, 3, 1}, {{-(tlx - cs), -1.5f * cs}, 90, 1, 6, 4, 6, 1},
   };
   FillSlots(*this, slots, colors, volts);
 }
@@ -106,17 +110,17 @@ void EditorTool::CreateBatteries_6x6(const std::vector<int>& colors, const std::
 void EditorTool::CreateBatteries_9x6(const std::vector<int>& colors, const std::vector<int>& volts) {
   const float tlx = TOP_LEFT_X, tly = TOP_LEFT_Y, cs = CELL_SPACING;
   const Slot slots[] = {
-      {{tlx + cs, tly + cs}, 0, 1, 3, 1, 9, 2},     {{tlx + 4 * cs, tly + cs}, 0, 4, 6, 1, 9, 2},
-      {{tlx + cs, -(tly + cs)}, 0, 1, 3, 1, 9, 2},  {{tlx + 4 * cs, -(tly + cs)}, 0, 4, 6, 1, 9, 2},
-      {{tlx - cs, 3 * cs}, 90, 1, 6, 1, 3, 1},      {{tlx - cs, 0}, 90, 1, 6, 4, 6, 1},
-      {{tlx - cs, -3 * cs}, 90, 1, 6, 7, 9, 1},     {{-(tlx - cs), 3 * cs}, 90, 1, 6, 1, 3, 1},
-      {{-(tlx - cs), 0}, 90, 1, 6, 4, 6, 1},        {{-(tlx - cs), -3 * cs}, 90, 1, 6, 7, 9, 1},
+      {{tlx + cs, tly + cs}, 0, 1, 3, 1, 9, 2},    {{tlx + 4 * cs, tly + cs}, 0, 4, 6, 1, 9, 2},
+      {{tlx + cs, -(tly + cs)}, 0, 1, 3, 1, 9, 2}, {{tlx + 4 * cs, -(tly + cs)}, 0, 4, 6, 1, 9, 2},
+      {{tlx - cs, 3 * cs}, 90, 1, 6, 1, 3, 1},     {{tlx - cs, 0}, 90, 1, 6, 4, 6, 1},
+      {{tlx - cs, -3 * cs}, 90, 1, 6, 7, 9, 1},    {{-(tlx - cs), 3 * cs}, 90, 1, 6, 1, 3, 1},
+      {{-(tlx - cs), 0}, 90, 1, 6, 4, 6, 1},       {{-(tlx - cs), -3 * cs}, 90, 1, 6, 7, 9, 1},
   };
   FillSlots(*this, slots, colors, volts);
 }
 
 eng::GameObject* EditorTool::GetBatteryByColor(int color, eng::Vec3 pos) {
-  const char* path = color == 1 ? "PrefabsEditor/battery_red"
+  const char* path = color == 1   ? "PrefabsEditor/battery_red"
                      : color == 2 ? "PrefabsEditor/battery_blue"
                      : color == 3 ? "PrefabsEditor/battery_prop"
                                   : nullptr;

@@ -84,15 +84,18 @@ void EditorTool::DrawCheck(eng::DebugUi& ui, bool withButtons) {
   constexpr float kLine = 140, kReasonLine = 160;
   if (running) {
     const int seconds = static_cast<int>(Time() - m_checkStartedAt);
-    ui.Badge(seconds < 1 ? "Checking the board..." : "Checking the board... " + std::to_string(seconds) + " s", {270, kLine},
-             kQuiet);
+    ui.Badge(seconds < 1 ? "Checking the board..." : "Checking the board... " + std::to_string(seconds) + " s",
+             {270, kLine}, kQuiet);
     return;
   }
   if (!verdict) return;
-  const eng::Color color = verdict->Winnable() ? kWon : verdict->outcome == CheckVerdict::Outcome::Solvable ? kPartly : kLost;
+  const eng::Color color = verdict->Winnable()                                   ? kWon
+                           : verdict->outcome == CheckVerdict::Outcome::Solvable ? kPartly
+                                                                                 : kLost;
   ui.Badge(verdict->Headline(), {270, kLine}, color);
   std::string detail = verdict->reason;
-  if (!verdict->hintsProblem.empty()) detail += (detail.empty() ? "No hints: " : "; no hints: ") + verdict->hintsProblem;
+  if (!verdict->hintsProblem.empty())
+    detail += (detail.empty() ? "No hints: " : "; no hints: ") + verdict->hintsProblem;
   if (detail.empty()) return;
   detail[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(detail[0])));
   ui.Badge(detail, {270, kReasonLine}, kQuiet);

@@ -296,7 +296,9 @@ void EditorTool::SetLoneStaticSprite(eng::GameObject& lone, int color) {
   SetLook(lone, color == 1 ? m_loneStaticRed : m_loneStaticBlue);
 }
 
-void EditorTool::SetLoneVarySprite(eng::GameObject& lone, int color) { SetLook(lone, color == 1 ? m_loneVaryRed : m_loneVaryBlue); }
+void EditorTool::SetLoneVarySprite(eng::GameObject& lone, int color) {
+  SetLook(lone, color == 1 ? m_loneVaryRed : m_loneVaryBlue);
+}
 
 void EditorTool::SetCondFillerSprite(eng::GameObject& filler, int type) {
   SetLook(filler, type == 1 ? m_conductorLine : m_conductorAngle);

@@ -108,9 +108,7 @@ class EditorBuilder : public LevelBuilder {
   void Build(const SemiconductorTranslatorRecord& r) override {
     m_editor.CreateSemiconductorTranslator(r.row, r.col, r.targetRow, r.targetCol, r.dir);
   }
-  void Build(const SemiconductorBodyRecord& r) override {
-    m_editor.CreateSemiconductorBody(r.x, r.y, r.angle, r.type);
-  }
+  void Build(const SemiconductorBodyRecord& r) override { m_editor.CreateSemiconductorBody(r.x, r.y, r.angle, r.type); }
   void BuildBatteries(const std::vector<int>& colors, const std::vector<int>& volts) override {
     m_editor.CreateBatteries(colors, volts);
   }
@@ -124,7 +122,9 @@ class EditorBuilder : public LevelBuilder {
 LevelDescription EditorTool::DescribeLevel() const {
   LevelDescription level;
   level.gridType = m_gridType;
-  EachWidget<ChargeEditor>(m_listCharge, [&](const ChargeEditor& c) { level.charges.push_back({c.m_color, c.m_row, c.m_col}); });
+  EachWidget<ChargeEditor>(m_listCharge, [&](const ChargeEditor& c) {
+    level.charges.push_back({c.m_color, c.m_row, c.m_col});
+  });
   for (const auto& object : m_listBatteries)
     if (const Battery* battery = WidgetIn<Battery>(object)) {
       level.batteryColors.push_back(battery->m_color);
@@ -132,23 +132,32 @@ LevelDescription EditorTool::DescribeLevel() const {
     }
   if (const Bulb* bulb = WidgetIn<Bulb>(m_bulbGO)) level.bulb = {bulb->m_row, bulb->m_col};
   EachWidget<NodeEditor>(m_listNode, [&](const NodeEditor& n) { level.nodes.push_back(NodeRecordOf<NodeRecord>(n)); });
-  EachWidget<Blocker2Editor>(m_listBlockers2, [&](const Blocker2Editor& b) { level.blockers2.push_back({b.m_row, b.m_col, b.m_row2, b.m_col2}); });
-  EachWidget<Blocker4Editor>(m_listBlockers4, [&](const Blocker4Editor& b) { level.blockers4.push_back({b.m_row, b.m_col}); });
+  EachWidget<Blocker2Editor>(m_listBlockers2, [&](const Blocker2Editor& b) {
+    level.blockers2.push_back({b.m_row, b.m_col, b.m_row2, b.m_col2});
+  });
+  EachWidget<Blocker4Editor>(m_listBlockers4, [&](const Blocker4Editor& b) {
+    level.blockers4.push_back({b.m_row, b.m_col});
+  });
   EachWidget<CollectableEditor>(m_listCollectable, [&](const CollectableEditor& c) {
     level.collectables.push_back({c.m_row, c.m_col, c.m_color, c.m_points});
   });
   const auto* button = WidgetIn<ButtonEditor>(m_buttonGO);
   const auto* cage = WidgetIn<CageEditor>(m_cageGO);
   if (button && cage) level.buttonCage = {button->m_row, button->m_col, cage->m_row, cage->m_col, cage->m_color};
-  EachWidget<CageEditor>(m_listCageOnly, [&](const CageEditor& c) { level.cagesOnly.push_back({c.m_row, c.m_col, c.m_color}); });
-  EachWidget<NodeEditor>(m_listEmptyNode, [&](const NodeEditor& n) { level.emptyNodes.push_back(NodeRecordOf<EmptyNodeRecord>(n)); });
+  EachWidget<CageEditor>(m_listCageOnly, [&](const CageEditor& c) {
+    level.cagesOnly.push_back({c.m_row, c.m_col, c.m_color});
+  });
+  EachWidget<NodeEditor>(m_listEmptyNode,
+                         [&](const NodeEditor& n) { level.emptyNodes.push_back(NodeRecordOf<EmptyNodeRecord>(n)); });
   EachWidget<LoneStaticEditor>(m_listLoneStatic, [&](const LoneStaticEditor& l) {
     level.loneStatics.push_back({l.m_row, l.m_col, l.m_color, l.m_fieldStrength});
   });
   EachWidget<LoneVaryEditor>(m_listLoneVary, [&](const LoneVaryEditor& l) {
     level.loneVaries.push_back({l.m_row, l.m_col, l.m_color, l.m_fieldStrengthStart, l.m_fieldStrengthEnd});
   });
-  EachWidget<CondSingleEditor>(m_listCondSingle, [&](const CondSingleEditor& c) { level.conductorSingles.push_back({c.m_row, c.m_col}); });
+  EachWidget<CondSingleEditor>(m_listCondSingle, [&](const CondSingleEditor& c) {
+    level.conductorSingles.push_back({c.m_row, c.m_col});
+  });
   EachWidget<CondFillerEditor>(m_listCondFiller, [&](const CondFillerEditor& c) {
     level.conductorFillers.push_back({c.m_row, c.m_col, c.m_angle, c.m_type});
   });
@@ -156,19 +165,27 @@ LevelDescription EditorTool::DescribeLevel() const {
     level.conductorTranslators.push_back({c.m_row, c.m_col, c.m_targetRow, c.m_targetCol, c.m_angle});
   });
   EachWidget<CondBendEditor>(m_listCondBend, [&](const CondBendEditor& c) {
-    level.conductorBenders.push_back({c.m_row, c.m_col, c.m_benderRow, c.m_benderCol, c.m_targetRow, c.m_targetCol, c.m_angle});
+    level.conductorBenders.push_back(
+        {c.m_row, c.m_col, c.m_benderRow, c.m_benderCol, c.m_targetRow, c.m_targetCol, c.m_angle});
   });
   for (const auto& face : m_listCondFace)
     if (face) level.conductorFaces.push_back({face->Position().x, face->Position().y, face->Rotation()});
-  EachWidget<SemiSingleEditor>(m_listSemiSingle, [&](const SemiSingleEditor& s) { level.semiconductorSingles.push_back({s.m_row, s.m_col}); });
-  EachWidget<SemiFillerEditor>(m_listSemiFiller, [&](const SemiFillerEditor& s) { level.semiconductorFillers.push_back({s.m_row, s.m_col}); });
+  EachWidget<SemiSingleEditor>(m_listSemiSingle, [&](const SemiSingleEditor& s) {
+    level.semiconductorSingles.push_back({s.m_row, s.m_col});
+  });
+  EachWidget<SemiFillerEditor>(m_listSemiFiller, [&](const SemiFillerEditor& s) {
+    level.semiconductorFillers.push_back({s.m_row, s.m_col});
+  });
   EachWidget<SemiTransEditor>(m_listSemiTrans, [&](const SemiTransEditor& s) {
     level.semiconductorTranslators.push_back({s.m_row, s.m_col, s.m_targetRow, s.m_targetCol, s.m_dir});
   });
   for (const auto& object : m_listSemiBody)
     if (const auto* body = WidgetIn<SemiBodyEditor>(object))
-      level.semiconductorBodies.push_back({object->Position().x, object->Position().y, object->Rotation(), body->m_type});
-  EachWidget<InsStaticEditor>(m_listInsStatic, [&](const InsStaticEditor& i) { level.insulatorStatics.push_back({i.m_row, i.m_col}); });
+      level.semiconductorBodies.push_back(
+          {object->Position().x, object->Position().y, object->Rotation(), body->m_type});
+  EachWidget<InsStaticEditor>(m_listInsStatic, [&](const InsStaticEditor& i) {
+    level.insulatorStatics.push_back({i.m_row, i.m_col});
+  });
   EachWidget<InsVaryEditor>(m_listInsVary, [&](const InsVaryEditor& i) {
     level.insulatorVaries.push_back({i.m_row, i.m_col, i.m_targetRow, i.m_targetCol, i.m_speed, i.m_waitTime});
   });
@@ -279,7 +296,8 @@ bool EditorTool::LoadGameFromFile() {
   if (file.warnings.empty())
     for (const auto& object : m_listCondSingle)
       if (const auto* conductor = object ? object->GetComponent<CondSingleEditor>() : nullptr)
-        if (std::string warning = conductor->EdgeWarning(); !warning.empty()) ShowMessage("Loaded " + name + ". " + warning, true);
+        if (std::string warning = conductor->EdgeWarning(); !warning.empty())
+          ShowMessage("Loaded " + name + ". " + warning, true);
   return true;
 }
 

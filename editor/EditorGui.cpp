@@ -68,7 +68,8 @@ void EditorTool::OnGUI(eng::DebugUi& ui) {
   } else if (!naming) {
     if (ui.Button("New 6x6", {20, 10, 80, 40})) UnlessChangesAreLost("New level", [this] { CreateLevel_6x6(); });
     if (ui.Button("New 9x6", {110, 10, 80, 40})) UnlessChangesAreLost("New level", [this] { CreateLevel_9x6(); });
-    if (ui.Button("Load Level", {200, 10, 80, 40})) UnlessChangesAreLost("Load another", [this] { StartNameEntry(false); });
+    if (ui.Button("Load Level", {200, 10, 80, 40}))
+      UnlessChangesAreLost("Load another", [this] { StartNameEntry(false); });
     if (ui.Button("Save Level", {290, 10, 80, 40}, m_levelLoaded)) StartNameEntry(true);
     if (ui.Button("Play", {380, 10, 80, 40}, m_levelLoaded)) PlayLevel();
     if (!m_hintsRecording && ui.Button("Record", {20, 60, 80, 30}, m_levelLoaded)) {
@@ -83,8 +84,8 @@ void EditorTool::OnGUI(eng::DebugUi& ui) {
     const bool save = m_acceptingLevelNameForSave;
     const float x = save ? 290.0f : 200.0f;
     ui.Label(save ? "Save level as:" : "Load level:", {20, 33}, kAmber);
-    ui.TextField(save ? "save_name" : "load_name", save ? m_strLevelFile : m_strLevelFileToLoad, LEVEL_NAME_MAX_CHARS, {x, 30, 110, 24},
-                 m_focusNameField);
+    ui.TextField(save ? "save_name" : "load_name", save ? m_strLevelFile : m_strLevelFileToLoad, LEVEL_NAME_MAX_CHARS,
+                 {x, 30, 110, 24}, m_focusNameField);
     m_focusNameField = false;
     bool confirm = ui.Button(save ? "Save" : "Load", {x + 116, 30, 56, 24}) || input().GetKeyDown(eng::Key::Return);
     bool cancel = ui.Button("Cancel", {x + 178, 30, 62, 24}) || input().GetKeyDown(eng::Key::Back);
@@ -100,7 +101,8 @@ void EditorTool::OnGUI(eng::DebugUi& ui) {
   ui.Label("Level : " + m_strLevelFile, {385, 56}, kAmber);
   if (m_hintsRecording) ui.Label("Battery Taps  : " + std::to_string(m_hintsTotalTapCount), {215, 68}, kAmber);
   if (std::string hints = HintsLabel(); !hints.empty() && !naming) ui.Label(hints, {385, 74}, kQuiet);
-  if (!m_strMessage.empty() && Time() < m_messageUntil) ui.Badge(m_strMessage, {270, 108}, m_messageIsError ? kRefusal : kDone);
+  if (!m_strMessage.empty() && Time() < m_messageUntil)
+    ui.Badge(m_strMessage, {270, 108}, m_messageIsError ? kRefusal : kDone);
 
   eng::Camera* camera = engine().MainCamera();
   if (!camera) return;
@@ -118,7 +120,8 @@ void EditorTool::OnGUI(eng::DebugUi& ui) {
   } else if (!m_levelLoaded) {
     ui.Badge("Start with New 6x6, New 9x6 or Load Level", {270, UiPoint(ui, *camera, {0, 0, 0}).y}, kAmber);
   } else {
-    ui.Badge("Click a piece below to add it, or a piece on the board to select it", {270, aboveThePalette - 14}, kQuiet);
+    ui.Badge("Click a piece below to add it, or a piece on the board to select it", {270, aboveThePalette - 14},
+             kQuiet);
   }
   ShowPointerTooltip(ui, *camera);
 }
@@ -149,15 +152,16 @@ void EditorTool::ShowPointerTooltip(eng::DebugUi& ui, const eng::Camera& camera)
     const float half = 0.5f * CELL_SPACING;
     for (const auto& [cellRow, cellCol] : m_dropOutline.cells) {
       const eng::Vec3 centre = GetPosFromRowCol(cellRow, cellCol);
-      ui.Outline(UiPoint(ui, camera, centre + eng::Vec3{-half, half, 0}), UiPoint(ui, camera, centre + eng::Vec3{half, -half, 0}),
-                 m_dropOutline.refused ? kRefusal : kAmber);
+      ui.Outline(UiPoint(ui, camera, centre + eng::Vec3{-half, half, 0}),
+                 UiPoint(ui, camera, centre + eng::Vec3{half, -half, 0}), m_dropOutline.refused ? kRefusal : kAmber);
     }
     ui.Tooltip(m_dropOutline.refused ? "Cannot go here: a cell of it would leave the board"
                                      : "Drop on row " + std::to_string(row) + ", column " + std::to_string(col));
     return;
   }
   std::string text = "Row " + std::to_string(row) + ", column " + std::to_string(col);
-  if (hit && hit->gameObject().Name().find("battery_") == std::string::npos) text += "\n" + DescribeSelection(hit->gameObject()).what;
+  if (hit && hit->gameObject().Name().find("battery_") == std::string::npos)
+    text += "\n" + DescribeSelection(hit->gameObject()).what;
   ui.Tooltip(text);
 }
 

@@ -25,16 +25,26 @@ enum class MoveKind { Cell, Bulb, Free };
 
 /// The move tests in their order; every test that matches the name applies.
 constexpr std::pair<std::string_view, MoveKind> kMoves[] = {
-    {"charge_", MoveKind::Cell},          {"bulb", MoveKind::Bulb},
-    {"node", MoveKind::Cell},             {"blocker2", MoveKind::Cell},
-    {"blocker4", MoveKind::Cell},         {"collectable", MoveKind::Cell},
-    {"cage", MoveKind::Cell},             {"button", MoveKind::Cell},
-    {"lone_static", MoveKind::Cell},      {"lone_vary", MoveKind::Cell},
-    {"insulator_static", MoveKind::Cell}, {"insulator_vary", MoveKind::Cell},
-    {"conductor_single", MoveKind::Cell}, {"conductor_filler", MoveKind::Cell},
-    {"conductor_translator", MoveKind::Cell}, {"conductor_bender", MoveKind::Cell},
-    {"conductor_face", MoveKind::Free},   {"semi_single", MoveKind::Cell},
-    {"semi_filler", MoveKind::Cell},      {"semi_translator", MoveKind::Cell},
+    {"charge_", MoveKind::Cell},
+    {"bulb", MoveKind::Bulb},
+    {"node", MoveKind::Cell},
+    {"blocker2", MoveKind::Cell},
+    {"blocker4", MoveKind::Cell},
+    {"collectable", MoveKind::Cell},
+    {"cage", MoveKind::Cell},
+    {"button", MoveKind::Cell},
+    {"lone_static", MoveKind::Cell},
+    {"lone_vary", MoveKind::Cell},
+    {"insulator_static", MoveKind::Cell},
+    {"insulator_vary", MoveKind::Cell},
+    {"conductor_single", MoveKind::Cell},
+    {"conductor_filler", MoveKind::Cell},
+    {"conductor_translator", MoveKind::Cell},
+    {"conductor_bender", MoveKind::Cell},
+    {"conductor_face", MoveKind::Free},
+    {"semi_single", MoveKind::Cell},
+    {"semi_filler", MoveKind::Cell},
+    {"semi_translator", MoveKind::Cell},
     {"semi_body", MoveKind::Free},
 };
 
@@ -224,11 +234,11 @@ void EditorTool::Handle_Delete_Key() {
     m_buttonGO.reset();
     m_cageGO.reset();
   } else {
-    constexpr std::string_view kOthers[] = {"lone_static",      "lone_vary",           "insulator_static",
-                                            "insulator_vary",   "conductor_single",    "conductor_filler",
-                                            "conductor_translator", "conductor_bender", "conductor_face",
-                                            "semi_single",      "semi_filler",         "semi_translator",
-                                            "semi_body"};
+    constexpr std::string_view kOthers[] = {
+        "lone_static",      "lone_vary",        "insulator_static",     "insulator_vary",
+        "conductor_single", "conductor_filler", "conductor_translator", "conductor_bender",
+        "conductor_face",   "semi_single",      "semi_filler",          "semi_translator",
+        "semi_body"};
     // Batteries, charges and the bulb are part of every level: they are not deleted.
     if (std::none_of(std::begin(kOthers), std::end(kOthers), [&](std::string_view part) { return Has(*object, part); }))
       return;

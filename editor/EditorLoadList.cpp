@@ -16,7 +16,8 @@ const eng::Color kQuiet{0.78f, 0.78f, 0.86f, 1};
 std::string EditorTool::ChosenLevel() const {
   if (m_levelListHighlight < 0 || m_levelListFilter != m_strLevelFileToLoad) return "";
   const std::vector<LevelListEntry> shown = FilterLevels(m_levelList, m_strLevelFileToLoad);
-  return m_levelListHighlight < static_cast<int>(shown.size()) ? shown[static_cast<size_t>(m_levelListHighlight)].name : "";
+  return m_levelListHighlight < static_cast<int>(shown.size()) ? shown[static_cast<size_t>(m_levelListHighlight)].name
+                                                               : "";
 }
 
 void EditorTool::DrawLoadList(eng::DebugUi& ui) {

@@ -16,7 +16,8 @@ void EditorPlayControls::Update() {
   eng::DebugUi ui(engine());
   const eng::Color amber{1.0f, 0.82f, 0.23f, 1};
   if (editor->m_hintsRecording)
-    ui.Label("REC  Battery Taps  : " + std::to_string(editor->m_hintsTotalTapCount), {150, 20}, {1.0f, 0.45f, 0.45f, 1});
+    ui.Label("REC  Battery Taps  : " + std::to_string(editor->m_hintsTotalTapCount), {150, 20},
+             {1.0f, 0.45f, 0.45f, 1});
   else if (editor->m_simulation)
     ui.Label("Playing the level's hints", {150, 20}, amber);
   else

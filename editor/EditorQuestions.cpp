@@ -58,7 +58,8 @@ std::string UnwinnableQuestion(const CheckVerdict& verdict) {
     }
     case CheckVerdict::Outcome::NoSolution: return "This board cannot be won" + why + ". Save it anyway?";
     case CheckVerdict::Outcome::GaveUp:
-      return "The check gave up after " + CountText(verdict.boards) + " boards: this board may not be won. Save it anyway?";
+      return "The check gave up after " + CountText(verdict.boards) +
+             " boards: this board may not be won. Save it anyway?";
     case CheckVerdict::Outcome::CannotCheck: break;
   }
   return "This board cannot be checked" + why + ". Save it anyway?";

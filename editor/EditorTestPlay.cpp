@@ -27,12 +27,12 @@ void EditorTool::ParentAllGOs() {
   auto park = [&self](const eng::Ref<eng::GameObject>& object) {
     if (object && object->Parent() != &self) object->SetParent(&self, true);
   };
-  for (const ObjectList* list : {&m_listCells, &m_listBatteries, &m_listCharge, &m_listNode, &m_listBlockers2,
-                                 &m_listBlockers4, &m_listCollectable, &m_listCageOnly, &m_listEmptyNode,
-                                 &m_listLoneStatic, &m_listLoneVary, &m_listInsStatic, &m_listInsVary,
-                                 &m_listCondSingle, &m_listCondFiller, &m_listCondTrans, &m_listCondBend,
-                                 &m_listCondBendPoint, &m_listCondFace, &m_listSemiSingle, &m_listSemiFiller,
-                                 &m_listSemiTrans, &m_listSemiBody})
+  for (const ObjectList* list :
+       {&m_listCells,      &m_listBatteries,   &m_listCharge,        &m_listNode,       &m_listBlockers2,
+        &m_listBlockers4,  &m_listCollectable, &m_listCageOnly,      &m_listEmptyNode,  &m_listLoneStatic,
+        &m_listLoneVary,   &m_listInsStatic,   &m_listInsVary,       &m_listCondSingle, &m_listCondFiller,
+        &m_listCondTrans,  &m_listCondBend,    &m_listCondBendPoint, &m_listCondFace,   &m_listSemiSingle,
+        &m_listSemiFiller, &m_listSemiTrans,   &m_listSemiBody})
     for (const auto& object : *list) park(object);
   for (const auto* object : {&m_bulbGO, &m_buttonGO, &m_cageGO, &m_gridGO}) park(*object);
 }

@@ -33,7 +33,8 @@ bool IsLoneCharge(const std::string& name) {
 
 /// Shades every picture of the object through its material, leaving the pictures' own tints alone.
 void TintAll(eng::GameObject& object, float shade) {
-  for (auto* sprite : object.GetComponentsInChildren<eng::SpriteRenderer>()) sprite->material.color = eng::Color::Grey(shade);
+  for (auto* sprite : object.GetComponentsInChildren<eng::SpriteRenderer>())
+    sprite->material.color = eng::Color::Grey(shade);
 }
 
 }  // namespace
@@ -205,7 +206,8 @@ std::pair<int, int> EditorTool::DropShift(eng::Vec2 from, eng::Vec2 to) const {
   auto [fromRow, fromCol] = CellAt(from);
   if (!IsValidCell(fromRow, fromCol)) {
     std::tie(fromRow, fromCol) = CellAt(object->Position().xy());
-    if (const auto* piece = object->GetComponent<CellPieceEditor>()) std::tie(fromRow, fromCol) = std::pair{piece->m_row, piece->m_col};
+    if (const auto* piece = object->GetComponent<CellPieceEditor>())
+      std::tie(fromRow, fromCol) = std::pair{piece->m_row, piece->m_col};
   }
   const auto [row, col] = CellAt(to);
   return {col - fromCol, row - fromRow};
@@ -262,11 +264,11 @@ void EditorTool::DestroyPiece(eng::GameObject& object) {
   if (auto* bender = object.GetComponent<CondBendEditor>())
     for (auto* handle : {bender->m_point1_GO.get(), bender->m_point2_GO.get()})
       if (handle) DestroyPiece(*handle);
-  for (ObjectList* list : {&m_listNode, &m_listBlockers2, &m_listBlockers4, &m_listCollectable, &m_listCageOnly,
-                           &m_listEmptyNode, &m_listLoneStatic, &m_listLoneVary, &m_listInsStatic, &m_listInsVary,
-                           &m_listCondSingle, &m_listCondFiller, &m_listCondTrans, &m_listCondBend,
-                           &m_listCondBendPoint, &m_listCondFace, &m_listSemiSingle, &m_listSemiFiller,
-                           &m_listSemiTrans, &m_listSemiBody})
+  for (ObjectList* list :
+       {&m_listNode,       &m_listBlockers2,  &m_listBlockers4,  &m_listCollectable, &m_listCageOnly,
+        &m_listEmptyNode,  &m_listLoneStatic, &m_listLoneVary,   &m_listInsStatic,   &m_listInsVary,
+        &m_listCondSingle, &m_listCondFiller, &m_listCondTrans,  &m_listCondBend,    &m_listCondBendPoint,
+        &m_listCondFace,   &m_listSemiSingle, &m_listSemiFiller, &m_listSemiTrans,   &m_listSemiBody})
     std::erase_if(*list, [&](const eng::Ref<eng::GameObject>& entry) { return entry.get() == &object; });
   if (m_selectedGO.get() == &object) m_selectedGO.reset();
   if (m_newlyCreated_GO.get() == &object) m_newlyCreated_GO.reset();

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
+#include "board/LevelWriter.h"
 #include "board/Rules.h"
 #include "board/TestPlay.h"
-#include "board/LevelWriter.h"
 #include "editor/BoardCheckRun.h"
 #include "editor/EditorHistory.h"
 #include "editor/LevelList.h"
@@ -26,7 +26,7 @@ namespace eng {
 class Camera;
 class DebugUi;
 class Engine;
-}
+}  // namespace eng
 
 namespace lk {
 

@@ -15,7 +15,8 @@ constexpr float kCellClickRadius = 0.9f;
 /// Drawn at the size of its field, but clicked within its own cell only, whatever the field.
 void ScaleByField(eng::GameObject& lone, float strength) {
   lone.SetLocalScale(strength);
-  if (auto* collider = lone.GetComponent<eng::CircleCollider2D>()) collider->radius = kCellClickRadius / std::max(strength, 0.01f);
+  if (auto* collider = lone.GetComponent<eng::CircleCollider2D>())
+    collider->radius = kCellClickRadius / std::max(strength, 0.01f);
 }
 
 }  // namespace

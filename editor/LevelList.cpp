@@ -49,11 +49,13 @@ std::string Lower(std::string_view text) {
 
 }  // namespace
 
-std::vector<LevelListEntry> ListLevels(const std::string& playersFolder, const std::string& shippedFolder, int maxChars) {
+std::vector<LevelListEntry> ListLevels(const std::string& playersFolder, const std::string& shippedFolder,
+                                       int maxChars) {
   std::vector<std::string> players = NamesIn(playersFolder, maxChars);
   std::vector<std::string> shipped = NamesIn(shippedFolder, maxChars);
   std::sort(players.begin(), players.end());
-  std::sort(shipped.begin(), shipped.end(), [](const std::string& a, const std::string& b) { return PlayOrder(a) < PlayOrder(b); });
+  std::sort(shipped.begin(), shipped.end(),
+            [](const std::string& a, const std::string& b) { return PlayOrder(a) < PlayOrder(b); });
   const std::set<std::string> own(players.begin(), players.end());
   std::vector<LevelListEntry> entries;
   for (std::string& name : players) entries.push_back({std::move(name), true});

@@ -16,7 +16,8 @@ struct LevelListEntry {
 
 /// The player's levels first, by name, then the shipped ones not hidden by a copy of the player's,
 /// in play order (a_1, b_1, 1_1, 1_2, 2_1 ...). Only files whose names can be typed are listed.
-std::vector<LevelListEntry> ListLevels(const std::string& playersFolder, const std::string& shippedFolder, int maxChars);
+std::vector<LevelListEntry> ListLevels(const std::string& playersFolder, const std::string& shippedFolder,
+                                       int maxChars);
 
 /// The entries whose names hold the text (letters of either case alike), in list order.
 std::vector<LevelListEntry> FilterLevels(const std::vector<LevelListEntry>& entries, std::string_view text);

@@ -97,11 +97,16 @@ void NodeEditor::UpdateParamsByAngle(int color, float angle) {
   if (a < 0) a += 360.0f;
   int row = m_row, col = m_col;
   bool known = true;
-  if (a == 0) col += 1;
-  else if (a == 90) row -= 1;
-  else if (a == 180) col -= 1;
-  else if (a == 270) row += 1;
-  else known = false;
+  if (a == 0)
+    col += 1;
+  else if (a == 90)
+    row -= 1;
+  else if (a == 180)
+    col -= 1;
+  else if (a == 270)
+    row += 1;
+  else
+    known = false;
   if (known) {
     (color == 1 ? m_redRow : m_blueRow) = row;
     (color == 1 ? m_redCol : m_blueCol) = col;

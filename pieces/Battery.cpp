@@ -17,7 +17,7 @@ namespace lk {
 namespace {
 eng::Ref<eng::GameObject> ChildRef(eng::GameObject& parent, const std::string& name) {
   // A field names a child by its name or by its path below the battery ("art/volts").
-  eng::GameObject* o = name.empty() ? nullptr
+  eng::GameObject* o = name.empty()                          ? nullptr
                        : name.find('/') != std::string::npos ? parent.FindPath(name)
                                                              : parent.FindDescendant(name);
   return o ? o->Self() : eng::Ref<eng::GameObject>();
@@ -49,7 +49,8 @@ void Battery::SetParams(BatteryParams param) {
   for (const char* path : {"art/sign", "sign"})
     if (eng::GameObject* sign = gameObject().FindPath(path)) sign->SetRotation(0);
   if (m_volts == 0)
-    if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>()) sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
+    if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>())
+      sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
   Game* game = Game::Instance(engine());
   if (game && Shared(engine()).m_currentLocation > 1 && game->Grid().Type() == 1) {
     eng::Vec3 p = gameObject().Position();
@@ -61,7 +62,8 @@ void Battery::SpawnBattery() {
   if (IsProp()) return;
   eng::GameObject* fx = m_dir == 2 ? m_startFX_GO.get() : m_glowFX_GO.get();
   if (fx)
-    for (auto* particles : fx->GetComponentsInChildren<eng::ParticleSystem>()) particles->config.startRotation = 1.5707963f;
+    for (auto* particles : fx->GetComponentsInChildren<eng::ParticleSystem>())
+      particles->config.startRotation = 1.5707963f;
   StartRoutine("FadeInCutoutBattery", FadeInCutoutBattery());
 }
 
@@ -130,7 +132,8 @@ eng::Routine Battery::FlashBattery() {
 }
 
 void Battery::SetIconLit(int index, bool lit) {
-  if (index >= 0 && index < static_cast<int>(m_listVolts.size()) && m_listVolts[index]) m_listVolts[index]->SetActive(lit);
+  if (index >= 0 && index < static_cast<int>(m_listVolts.size()) && m_listVolts[index])
+    m_listVolts[index]->SetActive(lit);
 }
 
 void Battery::UpdateVolts(int delta) {

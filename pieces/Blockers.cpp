@@ -36,7 +36,12 @@ bool Blocker2::IsBlockingCharge(int targetRow, int targetCol) const {
 
 Blocker4::Blocker4(Game& game, int row, int col)
     : BlockerBase(game, static_cast<int>(BlockerType::BLOCKER_4), row, col, TemplateFor(game, "blocker_4")),
-      m_row2(row), m_col2(col + 1), m_row3(row + 1), m_col3(col), m_row4(row + 1), m_col4(col + 1) {
+      m_row2(row),
+      m_col2(col + 1),
+      m_row3(row + 1),
+      m_col3(col),
+      m_row4(row + 1),
+      m_col4(col + 1) {
   PlaceBetween(*this, row, col, row + 1, col + 1);
 }
 

@@ -36,8 +36,12 @@ void DestroyIfAlive(const eng::Ref<eng::GameObject>& o) {
 }  // namespace
 
 ButtonCage::ButtonCage(Game& game, int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor)
-    : m_buttonRow(buttonRow), m_buttonCol(buttonCol), m_cageRow(cageRow), m_cageCol(cageCol),
-      m_chargeColor(chargeColor), m_gameScript(game.RefTo<Game>()) {
+    : m_buttonRow(buttonRow),
+      m_buttonCol(buttonCol),
+      m_cageRow(cageRow),
+      m_cageCol(cageCol),
+      m_chargeColor(chargeColor),
+      m_gameScript(game.RefTo<Game>()) {
   m_buttonGO = CreateOnCell(&game, "Prefabs/Cage/button", buttonRow, buttonCol);
   m_cageGO = CreateOnCell(&game, "Prefabs/Cage/cage", cageRow, cageCol);
   FindWalls(m_cageGO, m_topGO, m_rightGO, m_bottomGO, m_leftGO);
@@ -54,7 +58,8 @@ void ButtonCage::UnlockCage() {
   DestroyIfAlive(m_cageGO);
   m_cageUnlocked = true;
   if (m_buttonGO)
-    if (auto* sprite = m_buttonGO->GetComponent<eng::SpriteRenderer>()) sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
+    if (auto* sprite = m_buttonGO->GetComponent<eng::SpriteRenderer>())
+      sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
   if (auto* sounds = AudioManagerIngame::Instance(m_gameScript->engine())) sounds->PlayCageOpen();
   if (!m_gameScript) return;
   for (auto& cage : m_gameScript->Pieces().CagesOnly()) {
@@ -66,7 +71,8 @@ void ButtonCage::UnlockCage() {
   }
 }
 
-CageOnly::CageOnly(Game& game, int row, int col, int color) : m_row(row), m_col(col), m_color(color), m_gameScript(game.RefTo<Game>()) {
+CageOnly::CageOnly(Game& game, int row, int col, int color)
+    : m_row(row), m_col(col), m_color(color), m_gameScript(game.RefTo<Game>()) {
   m_GO = CreateOnCell(&game, "Prefabs/Cage/cage", row, col);
   FindWalls(m_GO, m_topGO, m_rightGO, m_bottomGO, m_leftGO);
 }

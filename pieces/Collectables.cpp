@@ -60,7 +60,8 @@ CollectableColored::CollectableColored(Game& game, int row, int col, int color, 
     m_GO = object->Self();
   }
   if (IsMemento())
-    if (eng::SpriteRenderer* photo = FirstChildSprite(*m_GO)) photo->image = "Memento/M" + std::to_string(MementoNumber());
+    if (eng::SpriteRenderer* photo = FirstChildSprite(*m_GO))
+      photo->image = "Memento/M" + std::to_string(MementoNumber());
   if (IsStar() || IsMemento())
     if (auto* anim = m_GO->GetComponentInChildren<eng::Animator>()) m_anim = anim->RefTo<eng::Animator>();
   if (IsStar())
@@ -120,8 +121,7 @@ void CollectableColored::PickUp() {
     if (progress) {
       // Two more battery chargers, shown on the HUD's charger display at once.
       progress->CollectVolts(level, objective, m_ID);
-      if (MenuIngame* hud = m_gameScript->Hud())
-        hud->UpdateChargerDisplay(progress->GetBatteryCharger());
+      if (MenuIngame* hud = m_gameScript->Hud()) hud->UpdateChargerDisplay(progress->GetBatteryCharger());
     }
     ShowPickEffect("VoltagePickFx");
     RemoveCollectable();

@@ -52,7 +52,8 @@ void ConductorBase::DestroyConductor() {
   if (m_gameScript) m_gameScript->RemovePiece(*this);
 }
 
-ConductorSingle::ConductorSingle(Game& game, int row, int col) : ConductorBase(game, ConductorType::SINGLE, row, col, TemplateOf(ConductorType::SINGLE)) {}
+ConductorSingle::ConductorSingle(Game& game, int row, int col)
+    : ConductorBase(game, ConductorType::SINGLE, row, col, TemplateOf(ConductorType::SINGLE)) {}
 
 ConductorTranslator::ConductorTranslator(Game& game, int row, int col, int targetRow, int targetCol, int angle)
     : ConductorBase(game, ConductorType::TRANSLATOR, row, col, TemplateOf(ConductorType::TRANSLATOR)),
@@ -61,7 +62,8 @@ ConductorTranslator::ConductorTranslator(Game& game, int row, int col, int targe
   RotateTo(angle);
 }
 
-ConductorBender::ConductorBender(Game& game, int row, int col, int benderRow, int benderCol, int targetRow, int targetCol, int angle)
+ConductorBender::ConductorBender(Game& game, int row, int col, int benderRow, int benderCol, int targetRow,
+                                 int targetCol, int angle)
     : ConductorBase(game, ConductorType::BENDER, row, col, TemplateOf(ConductorType::BENDER)),
       m_benderRow(benderRow),
       m_benderCol(benderCol),

@@ -50,9 +50,7 @@ void InsulatorBase::TriggerIntroAnim() { SetTrigger("intro"); }
 void InsulatorBase::CheckDistanceWithCharges() {
   if (!m_gameScript || !m_GO) return;
   Game& game = *m_gameScript;
-  if (game.Play().IsOver() ||
-      game.Result().ContinueOfferShown())
-    return;
+  if (game.Play().IsOver() || game.Result().ContinueOfferShown()) return;
   const eng::Vec3 here = m_GO->Position();
   int near = 0;
   for (Charge* charge : ChargesOf(game)) {
@@ -131,7 +129,8 @@ void InsulatorStatic::Update() {
   if (IsCheckFrame(COLLISION_CHECK_FREQUENCY)) CheckDistanceWithCharges();
 }
 
-InsulatorTwoPoint::InsulatorTwoPoint(Game& game, int row, int col, int targetRow, int targetCol, float speed, float waitTime)
+InsulatorTwoPoint::InsulatorTwoPoint(Game& game, int row, int col, int targetRow, int targetCol, float speed,
+                                     float waitTime)
     : InsulatorBase(game, InsulatorType::TWO_POINT, row, col, "Prefabs/Insulator/insulator_moving"),
       m_targetRow(targetRow),
       m_targetCol(targetCol),
@@ -149,8 +148,8 @@ InsulatorTwoPoint::~InsulatorTwoPoint() {
 
 void InsulatorTwoPoint::CreateLane() {
   if (m_listPath.size() < 2) return;
-  eng::GameObject* lane = m_gameScript->resources().Instantiate(m_gameScript->scene(), "Prefabs/Insulator/insulator_lane",
-                                                                m_listPath[0]);
+  eng::GameObject* lane =
+      m_gameScript->resources().Instantiate(m_gameScript->scene(), "Prefabs/Insulator/insulator_lane", m_listPath[0]);
   if (!lane) return;
   if (auto* line = lane->GetComponentInChildren<eng::LineRenderer>()) line->points = m_listPath;
   m_laneGO = lane->Self();

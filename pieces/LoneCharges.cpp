@@ -26,7 +26,7 @@ LoneChargeBase::LoneChargeBase(Game& game, LoneChargeType type, int row, int col
   // The ring is made on its cell: its first particle leaves where the ring wakes.
   const char* ring = color == 1 ? "LoneChargeRedRingFx02" : "LoneChargeBlueRingFx02";
   if (eng::GameObject* field = m_gameScript->resources().Instantiate(m_gameScript->scene(), ring,
-                                                                    m_gameScript->GetPosFromRowCol(row, col))) {
+                                                                     m_gameScript->GetPosFromRowCol(row, col))) {
     m_fieldGO = field->Self();
     if (auto* particles = field->GetComponentInChildren<eng::ParticleSystem>())
       m_particleSystem = particles->RefTo<eng::ParticleSystem>();
@@ -130,7 +130,8 @@ void LoneChargeStatic::Update() {
   if (IsCheckFrame(COLLISION_CHECK_FREQUENCY)) CheckCollisionWithCharges();
 }
 
-LoneChargeVaryField::LoneChargeVaryField(Game& game, int row, int col, int color, float fieldStrengthStart, float fieldStrengthTarget)
+LoneChargeVaryField::LoneChargeVaryField(Game& game, int row, int col, int color, float fieldStrengthStart,
+                                         float fieldStrengthTarget)
     : LoneChargeBase(game, LoneChargeType::STATIC_VARYING_FIELD, row, col, color, fieldStrengthStart),
       m_fieldStrengthStart(fieldStrengthStart),
       m_fieldStrengthTarget(fieldStrengthTarget) {}

@@ -7,7 +7,8 @@
 
 namespace lk {
 
-SemiconductorBase::SemiconductorBase(Game& game, SemiconductorType type, int row, int col, const std::string& templatePath)
+SemiconductorBase::SemiconductorBase(Game& game, SemiconductorType type, int row, int col,
+                                     const std::string& templatePath)
     : BoardPiece(game, static_cast<int>(type), row, col, templatePath) {
   if (m_GO)
     if (auto* animator = m_GO->GetComponentInChildren<eng::Animator>()) m_anim = animator->RefTo<eng::Animator>();

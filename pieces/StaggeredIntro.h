@@ -14,7 +14,8 @@
 namespace lk {
 
 template <class Piece>
-eng::Routine StaggerIntros(eng::Component& creator, const std::vector<std::shared_ptr<Piece>>& pieces, float firstWait) {
+eng::Routine StaggerIntros(eng::Component& creator, const std::vector<std::shared_ptr<Piece>>& pieces,
+                           float firstWait) {
   co_await eng::WaitSeconds(firstWait);
   // By index: the win sequence may take pieces out of the list while the intros still run.
   for (size_t i = 0; i < pieces.size(); ++i) {

@@ -104,8 +104,8 @@ void GameProgress::ResetGame() {
   Write(KEY_TOTAL_COINS_COLLECTED, 500);
   Write(KEY_TOTAL_TROPHIES_COLLECTED, 0);
   Write(KEY_HINTS_LEFT, 3);
-  for (const std::string* look : {&KEY_MALE_HAIR, &KEY_MALE_EYE, &KEY_MALE_NECK, &KEY_FEMALE_HAIR, &KEY_FEMALE_EYE,
-                                  &KEY_FEMALE_NECK})
+  for (const std::string* look :
+       {&KEY_MALE_HAIR, &KEY_MALE_EYE, &KEY_MALE_NECK, &KEY_FEMALE_HAIR, &KEY_FEMALE_EYE, &KEY_FEMALE_NECK})
     Write(*look, 0);
   for (int n = 0; n < MAX_HAIR; ++n) Write(KEY_HAIR_PACK_BOUGHT + Num(n), 0);
   for (int n = 0; n < MAX_EYE; ++n) Write(KEY_EYE_PACK_BOUGHT + Num(n), 0);
@@ -243,7 +243,9 @@ void GameProgress::SetNeckPackBought(int neckNum) { Write(KEY_NECK_PACK_BOUGHT +
 int GameProgress::GetLevelSetUnlocked(int location) const { return Read(KEY_LEVEL_SET_UNLOCKED + Num(location)); }
 void GameProgress::SetLevelSetUnlocked(int location) { Write(KEY_LEVEL_SET_UNLOCKED + Num(location), 1); }
 int GameProgress::GetMementoStatus(int memento_num) const { return Read(KEY_MEMENTO_STATUS + Num(memento_num)); }
-void GameProgress::SetMementoStatus(int memento_num, int status) { Write(KEY_MEMENTO_STATUS + Num(memento_num), status); }
+void GameProgress::SetMementoStatus(int memento_num, int status) {
+  Write(KEY_MEMENTO_STATUS + Num(memento_num), status);
+}
 int GameProgress::GetPreviousLevelToSet(int set) const { return Read(KEY_PREVIOUS_LEVEL_OF_SET + Num(set)); }
 void GameProgress::SetPreviousLevelToSet(int set, int status) { Write(KEY_PREVIOUS_LEVEL_OF_SET + Num(set), status); }
 int GameProgress::GetInvisibleCoinCollected(int level, int objective, int ID) const {
@@ -258,9 +260,7 @@ int GameProgress::GetVoltCollected(int level, int objective, int ID) const {
 void GameProgress::SetVoltCollected(int level, int objective, int ID) {
   Write(Pair(KEY_COLLECTABLE_VOLTS, level, objective) + Num(ID), 1);
 }
-int GameProgress::GetMementoCollected(int level, int ID) const {
-  return Read(Pair(KEY_MEMENTO, level, ID));
-}
+int GameProgress::GetMementoCollected(int level, int ID) const { return Read(Pair(KEY_MEMENTO, level, ID)); }
 void GameProgress::SetMementoCollected(int level, int ID) { Write(Pair(KEY_MEMENTO, level, ID), 1); }
 
 // ---- Rewards picked up in play ----

@@ -6,7 +6,9 @@ namespace {
 // The seconds follow the level sets: the later the set, the more time a level needs.
 constexpr std::array<int, TimerValues::MAX_LEVELS + 1> BuildTable() {
   std::array<int, TimerValues::MAX_LEVELS + 1> t{};
-  struct Band { int first, last, seconds; };
+  struct Band {
+    int first, last, seconds;
+  };
   constexpr Band bands[] = {{1, 7, 30},   {8, 15, 45},   {16, 22, 60},  {23, 30, 75},
                             {31, 38, 90}, {39, 45, 105}, {46, 53, 120}, {54, 105, 150}};
   t[0] = -1;

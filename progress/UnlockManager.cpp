@@ -37,7 +37,8 @@ void SetTileSelectable(eng::GameObject* tile, bool selectable) {
   if (auto* button = tile->GetComponent<eng::UiButton>()) button->interactable = selectable;
   // The locked look: the face dimmed and a padlock in its corner.
   if (eng::GameObject* face = tile->FindChild("face"))
-    if (auto* image = face->GetComponent<eng::UiImage>()) image->color = selectable ? eng::Color::White() : eng::Color{0.55f, 0.5f, 0.62f, 1};
+    if (auto* image = face->GetComponent<eng::UiImage>())
+      image->color = selectable ? eng::Color::White() : eng::Color{0.55f, 0.5f, 0.62f, 1};
   if (eng::GameObject* lock = tile->FindChild("lock")) lock->SetActive(!selectable);
 }
 
@@ -47,7 +48,8 @@ bool IsTileSelectable(const eng::GameObject* tile) {
 }
 
 void UnlockManager::Awake() {
-  if (eng::GameObject* holder = scene().FindAnywhere("GameProgress")) m_gameProgressScript = holder->GetRef<GameProgress>();
+  if (eng::GameObject* holder = scene().FindAnywhere("GameProgress"))
+    m_gameProgressScript = holder->GetRef<GameProgress>();
 }
 
 eng::GameObject* UnlockManager::Tile(int location, int tile) const {

@@ -1,6 +1,6 @@
 // What a won level writes into the progress store: the stars of the objective won (best result,
-// star and trophy totals, the coins of each newly earned star) and what the win opens (the next level, the next location, the level's
-// other objectives). All of it is one transaction: a game killed at any moment of the win keeps
+// star and trophy totals, the coins of each newly earned star) and what the win opens (the next level, the next
+// location, the level's other objectives). All of it is one transaction: a game killed at any moment of the win keeps
 // the progress from before it or from after it, never a part of it.
 #pragma once
 

@@ -17,7 +17,9 @@ void RegisterGameComponents(eng::Resources& resources) {
   // (engines on several threads start here at once).
   static const bool layersSet = [] {
     eng::UseSortingLayers({{"Background", "Default", "Board", "Pieces", "String", "Charges", "ParticleFX", "UI_2"},
-                           "Default", "String", "ParticleFX"});
+                           "Default",
+                           "String",
+                           "ParticleFX"});
     return true;
   }();
   (void)layersSet;

@@ -7,17 +7,17 @@
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/resources/Resources.h"
 #include "pieces/AmbientChargePulse.h"
 #include "pieces/AmbientInsect.h"
 #include "pieces/AmbientPulsar.h"
 #include "pieces/BatteryBlinker.h"
-#include "pieces/InsulatorCreator.h"
+#include "pieces/ConductorCreator.h"
 #include "pieces/GameRecorder.h"
 #include "pieces/Hints.h"
-#include "pieces/StarAnimator.h"
-#include "pieces/ConductorCreator.h"
+#include "pieces/InsulatorCreator.h"
 #include "pieces/SemiconductorCreator.h"
-#include "engine/resources/Resources.h"
+#include "pieces/StarAnimator.h"
 #include "progress/GameProgress.h"
 #include "rewards/InApp.h"
 #include "scenes/EditorScene.h"
@@ -109,7 +109,8 @@ void BuildGameScene(eng::Scene& scene) {
   scene.CreateObject("MenuIngame")->AddComponent<MenuIngame>();
   scene.CreateObject("InApp")->AddComponent<InApp>();
   Game* game = scene.CreateObject("Game")->AddComponent<Game>();
-  if (EditorTool* editor = EditorTool::Instance(scene.GetEngine())) game->SetTestPlay(editor);  // a test play from the editor
+  if (EditorTool* editor = EditorTool::Instance(scene.GetEngine()))
+    game->SetTestPlay(editor);  // a test play from the editor
   CreateTilesGuide(scene, *game);
   CreateCharger(scene, *game);
   scene.CreateObject("BatteryBlinker")->AddComponent<BatteryBlinker>()->m_gameScript = game->RefTo<Game>();

@@ -19,10 +19,10 @@
 #include "screens/ChargeMenu.h"
 #include "screens/Menu.h"
 #include "screens/PageMotion.h"
-#include "screens/UiBuild.h"
 #include "screens/PopupWindow.h"
 #include "screens/PortraitCanvas.h"
 #include "screens/Tips.h"
+#include "screens/UiBuild.h"
 #include "text_audio/AudioManagerMenu.h"
 #include "text_audio/LocalisationManager.h"
 
@@ -35,7 +35,8 @@ namespace {
 /// A character of the main page: its glow, body, face and hair stacked in one square.
 ChargeMenu* BuildCharacter(eng::Scene& scene, eng::GameObject* canvas, bool red, int hair) {
   const std::string colour = red ? "red" : "blue";
-  eng::GameObject* root = Element(scene, canvas, red ? "charge_red" : "charge_blue", {{0.5f, 0.5f}, {0, 0}, {330, 330}});
+  eng::GameObject* root =
+      Element(scene, canvas, red ? "charge_red" : "charge_blue", {{0.5f, 0.5f}, {0, 0}, {330, 330}});
   auto* charge = root->AddComponent<ChargeMenu>();
   const float side = red ? -1.0f : 1.0f;
   charge->m_mainPos = {side * 215, -300};
@@ -48,7 +49,8 @@ ChargeMenu* BuildCharacter(eng::Scene& scene, eng::GameObject* canvas, bool red,
   Picture(scene, visual, "body", Fill(), "Sprites/Charge/" + colour + "_body");
   Picture(scene, visual, "mouth", Fill(), "Sprites/Charge/mouth_smile");
   Picture(scene, visual, "eyes", Fill(), "Sprites/Charge/" + colour + "_eyes_open");
-  Picture(scene, visual, "hair", Fill(), std::string("Sprites/Charges/") + (red ? "Red" : "Blue") + "/Hair/" + std::to_string(hair));
+  Picture(scene, visual, "hair", Fill(),
+          std::string("Sprites/Charges/") + (red ? "Red" : "Blue") + "/Hair/" + std::to_string(hair));
   Button(*root, [charge, red] { charge->OnClickCharge(red ? 1 : 2); });
   return charge;
 }
@@ -77,17 +79,25 @@ void BuildMainPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Local
   AddPageMotion(*bottom, PageMotion::Panel({0, -760}));
   menu.m_animBottomPan = bottom->Self();
   menu.m_btnPlayMain_GO = IconButton(scene, bottom, "btn_play", {{0.5f, 0}, {0, 420}, {460, 220}}, "",
-                                     [&menu] { menu.OnStartClick(); }, {"Sprites/Menu/button_play"})->Self();
-  struct Small { const char* name; const char* icon; void (Menu::*action)(); float x; };
+                                     [&menu] { menu.OnStartClick(); }, {"Sprites/Menu/button_play"})
+                              ->Self();
+  struct Small {
+    const char* name;
+    const char* icon;
+    void (Menu::*action)();
+    float x;
+  };
   const Small row[] = {{"btn_settings", "Sprites/Menu/icon_settings", &Menu::OnSettingsClick, -360},
                        {"btn_store", "Sprites/Menu/icon_store", &Menu::OnStoreClick, -120},
                        {"btn_offers", "Sprites/Menu/icon_offers", &Menu::OnMonetClick, 120},
                        {"btn_exit", "Sprites/Menu/icon_exit", &Menu::OnClickExit, 360}};
   for (const Small& b : row)
-    IconButton(scene, bottom, b.name, {{0.5f, 0}, {b.x, 170}, {180, 180}}, b.icon, [&menu, action = b.action] { (menu.*action)(); });
+    IconButton(scene, bottom, b.name, {{0.5f, 0}, {b.x, 170}, {180, 180}}, b.icon,
+               [&menu, action = b.action] { (menu.*action)(); });
   // The starter pack, beside the bulb while it can be bought.
-  eng::GameObject* pack = IconButton(scene, bottom, "btn_starter_pack", {{1, 0}, {-150, 1230}, {190, 190}}, "Sprites/Menu/icon_starter_pack",
-                                     [&menu] { menu.OnClickStarterPack(); }, {"Sprites/Menu/button_round", 0.74f});
+  eng::GameObject* pack = IconButton(scene, bottom, "btn_starter_pack", {{1, 0}, {-150, 1230}, {190, 190}},
+                                     "Sprites/Menu/icon_starter_pack", [&menu] { menu.OnClickStarterPack(); },
+                                     {"Sprites/Menu/button_round", 0.74f});
   auto* label = Label(scene, pack, "label", {{0.5f, 0}, {0, -50}, {290, 110}}, "Starter Pack", 38, kCream);
   texts.m_txtStarterPackBtn = label->gameObject().GetRef<eng::UiText>();
   pack->SetActive(false);
@@ -99,12 +109,19 @@ void BuildTotals(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Localis
   AddPageMotion(*totals, PageMotion::Panel({0, 320}));
   menu.m_animAchPan = totals->Self();
   menu.m_achievements_GO = totals->Self();
-  Picture(scene, totals, "plate", Fill(), "Sprites/Menu/totals_plate")->gameObject().GetComponent<eng::UiImage>()->preserveAspect = false;
+  Picture(scene, totals, "plate", Fill(), "Sprites/Menu/totals_plate")
+      ->gameObject()
+      .GetComponent<eng::UiImage>()
+      ->preserveAspect = false;
   auto* heading = Picture(scene, totals, "heading", {{0.5f, 1}, {0, 8}, {420, 70}, {0.5f, 0}}, "");
   texts.m_ImgAchievements = heading->gameObject().GetRef<eng::UiImage>();
-  struct Counter { const char* name; const char* icon; float x; };
-  for (const Counter& c : {Counter{"stars", "Sprites/Collectable/star_general", -370}, Counter{"trophy", "Sprites/Menu/trophy", -40},
-                           Counter{"coins", "Sprites/Menu/coin", 270}}) {
+  struct Counter {
+    const char* name;
+    const char* icon;
+    float x;
+  };
+  for (const Counter& c : {Counter{"stars", "Sprites/Collectable/star_general", -370},
+                           Counter{"trophy", "Sprites/Menu/trophy", -40}, Counter{"coins", "Sprites/Menu/coin", 270}}) {
     eng::GameObject* group = Element(scene, totals, c.name, {{0.5f, 0.5f}, {c.x, -5}, {300, 120}});
     Picture(scene, group, "icon", {{0, 0.5f}, {55, 0}, {100, 100}}, c.icon);
     auto* value = Label(scene, group, "Text", {{0, 0.5f}, {200, 0}, {190, 100}}, "0", 60, kCream);
@@ -137,11 +154,14 @@ void BuildPopup(eng::Scene& scene, Menu& menu) {
   popup->m_text = text->gameObject().GetRef<eng::UiText>();
   popup->m_text_GO = text->gameObject().Self();
   popup->m_yes_GO = IconButton(scene, card, "btn_yes", {{0.5f, 0}, {170, 120}, {190, 190}}, "Sprites/Menu/icon_yes",
-                               [popup] { popup->OnClickYes(); }, {"Sprites/Menu/button_green"})->Self();
+                               [popup] { popup->OnClickYes(); }, {"Sprites/Menu/button_green"})
+                        ->Self();
   popup->m_addCoins_GO = IconButton(scene, card, "btn_coins", {{0.5f, 0}, {170, 120}, {190, 190}}, "Sprites/Menu/coin",
-                                    [popup] { popup->OnClickAddCoins(); }, {"Sprites/Menu/button_green"})->Self();
+                                    [popup] { popup->OnClickAddCoins(); }, {"Sprites/Menu/button_green"})
+                             ->Self();
   popup->m_no_GO = IconButton(scene, card, "btn_no", {{0.5f, 0}, {-170, 120}, {190, 190}}, "Sprites/Menu/icon_no",
-                              [popup] { popup->OnClickNo(); }, {"Sprites/Menu/button_red"})->Self();
+                              [popup] { popup->OnClickNo(); }, {"Sprites/Menu/button_red"})
+                       ->Self();
 }
 
 void BuildCurtain(eng::Scene& scene, Menu& menu, LocalisationManager& texts) {

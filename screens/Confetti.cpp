@@ -43,7 +43,8 @@ void Confetti::Burst() {
     for (int i = 0; i < PIECES_PER_POPPER; ++i) {
       // Three sizes of paper: each size is one raster of the picture.
       const float size = kSizes[static_cast<size_t>(random.Range(0, static_cast<int>(kSizes.size())))];
-      eng::GameObject* o = ui::Element(s, &gameObject(), "paper", {{0.5f, 0.5f}, {0, 0}, {kPieceWidth * size, kPieceHeight * size}});
+      eng::GameObject* o =
+          ui::Element(s, &gameObject(), "paper", {{0.5f, 0.5f}, {0, 0}, {kPieceWidth * size, kPieceHeight * size}});
       const eng::Color paper = kPaper[static_cast<size_t>(random.Range(0, static_cast<int>(kPaper.size())))];
       ui::Picture(*o, "Sprites/UI/confetti", paper);
       // Up and in towards the middle, some steeper than others.
@@ -81,8 +82,10 @@ eng::Routine Confetti::Fly() {
       o->Rotate(piece.spin * dt);
       // Turning over in the air: seen edge on now and then.
       o->SetLocalScale({1, 0.3f + 0.7f * std::fabs(std::cos(age * piece.flipSpeed + piece.flutterPhase))});
-      if (piece.position.y < -1000) o->SetActive(false);
-      else anyLeft = true;
+      if (piece.position.y < -1000)
+        o->SetActive(false);
+      else
+        anyLeft = true;
     }
     if (!anyLeft) break;
     co_await eng::NextFrame();

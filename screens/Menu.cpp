@@ -45,8 +45,10 @@ void Menu::SetShown(const eng::Ref<eng::GameObject>& object, bool shown) {
 }
 
 void Menu::Awake() {
-  if (eng::GameObject* holder = scene().FindAnywhere("GameProgress")) m_gameProgressScript = holder->GetRef<GameProgress>();
-  if (eng::GameObject* holder = scene().FindAnywhere("UnlockManager")) m_unlockManagerScript = holder->GetRef<UnlockManager>();
+  if (eng::GameObject* holder = scene().FindAnywhere("GameProgress"))
+    m_gameProgressScript = holder->GetRef<GameProgress>();
+  if (eng::GameObject* holder = scene().FindAnywhere("UnlockManager"))
+    m_unlockManagerScript = holder->GetRef<UnlockManager>();
   if (eng::GameObject* holder = scene().FindAnywhere("PopupWindow")) m_popup = holder->GetComponent<PopupWindow>();
   if (eng::GameObject* holder = scene().FindAnywhere("Tips")) m_tipsScript = holder->GetComponent<Tips>();
 }
@@ -54,7 +56,8 @@ void Menu::Awake() {
 void Menu::Start() {
   GameProgress* progress = m_gameProgressScript.get();
   // Tall screens: the totals panel narrows so that it keeps clear of the corners' buttons.
-  const float ratio = engine().ScreenHeight() > 0 ? static_cast<float>(engine().ScreenWidth()) / engine().ScreenHeight() : 0;
+  const float ratio =
+      engine().ScreenHeight() > 0 ? static_cast<float>(engine().ScreenWidth()) / engine().ScreenHeight() : 0;
   const float x = ratio == 0 ? 2.1667f : 1.0f / ratio;
   if (x > 16.0f / 9.0f && m_achievements_GO)
     m_achievements_GO->SetLocalScale(eng::Vec2{1.0f - 0.46547723f * (x - 1.78f), 1.0f});
@@ -101,7 +104,8 @@ void Menu::Update() {
     eng::ScrollList* strip = m_locStrip.get();
     const float step = STRIP_SNAP_SPEED * DeltaTime();
     const float now = strip->Offset();
-    const float next = std::fabs(m_stripTarget - now) <= step ? m_stripTarget : now + std::copysign(step, m_stripTarget - now);
+    const float next =
+        std::fabs(m_stripTarget - now) <= step ? m_stripTarget : now + std::copysign(step, m_stripTarget - now);
     strip->SetOffset(next);
     if (next == m_stripTarget) m_stripTarget = -1;
   }
@@ -209,7 +213,8 @@ void Menu::ShowLocationSelection() {
 void Menu::SetLocContentPos(int location) {
   m_stripTarget = -1;
   m_stripLocation = std::clamp(location, 1, LOCATIONS);
-  if (eng::ScrollList* strip = m_locStrip.get()) strip->SetOffset(LOCATION_SPACING * static_cast<float>(m_stripLocation - 1));
+  if (eng::ScrollList* strip = m_locStrip.get())
+    strip->SetOffset(LOCATION_SPACING * static_cast<float>(m_stripLocation - 1));
 }
 
 float Menu::LocContentX() { return m_locStrip ? m_locContentX[0] - m_locStrip->Offset() : m_locContentX[0]; }
@@ -222,7 +227,8 @@ int Menu::LocationShown() {
 void Menu::SnapStrip() {
   // A short swipe still turns one page, the way the finger went; a long drag lands where it ends.
   int target = LocationShown();
-  const float moved = (m_locStrip ? m_locStrip->Offset() : 0) - LOCATION_SPACING * static_cast<float>(m_stripLocation - 1);
+  const float moved =
+      (m_locStrip ? m_locStrip->Offset() : 0) - LOCATION_SPACING * static_cast<float>(m_stripLocation - 1);
   if (target == m_stripLocation && std::fabs(moved) > SWIPE_DISTANCE) target += moved > 0 ? 1 : -1;
   m_stripLocation = std::clamp(target, 1, LOCATIONS);
   m_stripTarget = LOCATION_SPACING * static_cast<float>(m_stripLocation - 1);
@@ -301,9 +307,9 @@ void Menu::OnClickExit() {
 void Menu::LocationUnlockFX() {
   Invoke("LocationUnlockFX", 0.1f, [this] {
     if (AudioManagerMenu* sounds = Sounds()) sounds->PlayLocationUnlock();
-    PlayUnlockEffect(m_locStrip ? m_locStrip->gameObject().FindPath(
-                                      "content/location_" + std::to_string(LocationShown()))
-                                : nullptr);
+    PlayUnlockEffect(m_locStrip
+                         ? m_locStrip->gameObject().FindPath("content/location_" + std::to_string(LocationShown()))
+                         : nullptr);
   });
 }
 

@@ -38,8 +38,16 @@ class UnlockManager;
 class Menu : public eng::Component {
  public:
   enum class PAGE_TYPE {
-    MAIN = 0, LOCATION_SELECTION = 1, LEVEL_SELECTION = 2, SETTINGS = 3, STORE = 4,
-    CREDITS = 5, RESET = 6, RESTORE = 7, OBJECTIVE_SELECTION = 8, MONET = 9
+    MAIN = 0,
+    LOCATION_SELECTION = 1,
+    LEVEL_SELECTION = 2,
+    SETTINGS = 3,
+    STORE = 4,
+    CREDITS = 5,
+    RESET = 6,
+    RESTORE = 7,
+    OBJECTIVE_SELECTION = 8,
+    MONET = 9
   };
   static constexpr int LEVELS_PER_LOCATION = 15;
   static constexpr int LOCATIONS = 7;

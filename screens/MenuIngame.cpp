@@ -77,8 +77,10 @@ void MenuIngame::Start() {
     curtain->ShowAtRest();
     curtain->SetTrigger("out");
   }
-  if (Shared(engine()).m_currentLevel > 0) TriggerMotion(m_starsHud_GO.get(), "in");
-  else m_starsHud_GO->SetActive(false);
+  if (Shared(engine()).m_currentLevel > 0)
+    TriggerMotion(m_starsHud_GO.get(), "in");
+  else
+    m_starsHud_GO->SetActive(false);
   for (auto* button : {&m_hints_GO, &m_btnPause_GO, &m_charger_GO})
     if (*button) TriggerMotion(button->get(), "in");
   if (Shared(engine()).m_currentObjective == 2 || Shared(engine()).m_currentObjective == 3)
@@ -316,11 +318,16 @@ void MenuIngame::Update() {
 
   if (!input().GetKeyDown(eng::Key::Back) || m_curtain->ActiveSelf()) return;
   Game* game = Board();
-  if (m_videoCharge_GO->ActiveSelf()) OnClickVideoChargeNo();
-  else if (m_videoHint_GO->ActiveSelf()) OnClickVideoHintNo();
-  else if (game && game->Result().ContinueOfferShown()) OnClickVideoContinueNo();
-  else if (m_scoreBoardShown) InvokeOnMenuClick();
-  else InvokeOnPauseClick();
+  if (m_videoCharge_GO->ActiveSelf())
+    OnClickVideoChargeNo();
+  else if (m_videoHint_GO->ActiveSelf())
+    OnClickVideoHintNo();
+  else if (game && game->Result().ContinueOfferShown())
+    OnClickVideoContinueNo();
+  else if (m_scoreBoardShown)
+    InvokeOnMenuClick();
+  else
+    InvokeOnPauseClick();
 }
 
 void MenuIngame::OnApplicationPause(bool paused) {

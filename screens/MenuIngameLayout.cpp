@@ -26,7 +26,8 @@ using ui::kInk;
 /// A round button with an icon: the base picture, the icon over it.
 eng::GameObject* RoundButton(eng::Scene& scene, eng::GameObject* parent, const std::string& name, eng::Vec2 anchor,
                              eng::Vec2 offset, float size, const std::string& icon, std::function<void()> onClick) {
-  return ui::IconButton(scene, parent, name, {anchor, offset, {size, size}}, icon, std::move(onClick), {"Sprites/UI/button", 0.5f});
+  return ui::IconButton(scene, parent, name, {anchor, offset, {size, size}}, icon, std::move(onClick),
+                        {"Sprites/UI/button", 0.5f});
 }
 
 /// A count on a red badge at the lower right of a button; its text child is "Text".
@@ -40,8 +41,8 @@ eng::UiText* CountBadge(eng::Scene& scene, eng::GameObject* button, float size) 
 /// A wide amber button with an icon in ink (the pages' main actions).
 eng::GameObject* WideButton(eng::Scene& scene, eng::GameObject* parent, const std::string& name, eng::Vec2 offset,
                             const std::string& icon, std::function<void()> onClick) {
-  eng::GameObject* button = ui::IconButton(scene, parent, name, {{0.5f, 0.5f}, offset, {360, 111}}, icon, std::move(onClick),
-                                           {"Sprites/UI/button_wide", 74.0f / 111, true});
+  eng::GameObject* button = ui::IconButton(scene, parent, name, {{0.5f, 0.5f}, offset, {360, 111}}, icon,
+                                           std::move(onClick), {"Sprites/UI/button_wide", 74.0f / 111, true});
   button->FindChild("icon")->GetComponent<eng::UiImage>()->color = kInk;
   return button;
 }
@@ -78,12 +79,15 @@ void MenuIngame::BuildCanvas() {
   // Stars of this level, top centre. The HUD comes in from the screen's edges once the curtain
   // has opened, and leaves the same way.
   eng::GameObject* stars = ui::Element(s, root, "stars", {{0.5f, 1}, {0, -96}, {420, 140}});
-  AddPageMotion(*stars, {.kind = PageMotion::Kind::Slide, .away = {0, 300}, .inTime = 0.4f, .inDelay = 0.35f, .startsOff = true});
+  AddPageMotion(
+      *stars, {.kind = PageMotion::Kind::Slide, .away = {0, 300}, .inTime = 0.4f, .inDelay = 0.35f, .startsOff = true});
   m_starsHud_GO = stars->Self();
   eng::GameObject* backing = ui::Element(s, stars, "backing", ui::Fill());
   ui::Picture(*backing, "Sprites/UI/bar_back")->preserveAspect = false;
   for (int i = 0; i < 3; ++i) {
-    eng::GameObject* slot = ui::Element(s, stars, "slot_" + std::to_string(i + 1), {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 128.0f, i == 1 ? 8.0f : 0.0f}, {116, 116}});
+    eng::GameObject* slot =
+        ui::Element(s, stars, "slot_" + std::to_string(i + 1),
+                    {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 128.0f, i == 1 ? 8.0f : 0.0f}, {116, 116}});
     ui::Picture(*slot, "Sprites/UI/star_slot");
     eng::GameObject* star = ui::Element(s, slot, "star_" + std::to_string(i + 1), {{0.5f, 0.5f}, {0, 0}, {128, 128}});
     ui::Picture(*star, "Sprites/UI/star_gold");
@@ -102,17 +106,23 @@ void MenuIngame::BuildCanvas() {
   AddPageMotion(*timer, {.kind = PageMotion::Kind::Slide, .away = {0, 420}, .inTime = 0.4f, .inDelay = 0.45f});
   m_timerGO = timer->Self();
 
-  eng::GameObject* hints = RoundButton(s, root, "hints", {0, 1}, {104, -104}, 156, "Sprites/Bulb/bulb", [this] { OnHintsPressed(); });
-  AddPageMotion(*hints, {.kind = PageMotion::Kind::Slide, .away = {-300, 0}, .inTime = 0.4f, .inDelay = 0.45f, .startsOff = true});
+  eng::GameObject* hints =
+      RoundButton(s, root, "hints", {0, 1}, {104, -104}, 156, "Sprites/Bulb/bulb", [this] { OnHintsPressed(); });
+  AddPageMotion(
+      *hints,
+      {.kind = PageMotion::Kind::Slide, .away = {-300, 0}, .inTime = 0.4f, .inDelay = 0.45f, .startsOff = true});
   m_hints_GO = hints->Self();
   m_hintsText = TextRef(CountBadge(s, hints, 64));
-  eng::GameObject* pause = RoundButton(s, root, "pause", {1, 1}, {-104, -104}, 156, "Sprites/UI/icon_pause",
-                                       [this] { OnPauseClick(); });
-  AddPageMotion(*pause, {.kind = PageMotion::Kind::Slide, .away = {300, 0}, .inTime = 0.4f, .inDelay = 0.5f, .startsOff = true});
+  eng::GameObject* pause =
+      RoundButton(s, root, "pause", {1, 1}, {-104, -104}, 156, "Sprites/UI/icon_pause", [this] { OnPauseClick(); });
+  AddPageMotion(
+      *pause, {.kind = PageMotion::Kind::Slide, .away = {300, 0}, .inTime = 0.4f, .inDelay = 0.5f, .startsOff = true});
   m_btnPause_GO = pause->Self();
   // The charger: a finger that goes down on it drags a charger to a battery.
   eng::GameObject* charger = RoundButton(s, root, "charger", {0, 0}, {130, 134}, 156, "Sprites/Charger/plug", [] {});
-  AddPageMotion(*charger, {.kind = PageMotion::Kind::Slide, .away = {0, -330}, .inTime = 0.4f, .inDelay = 0.55f, .startsOff = true});
+  AddPageMotion(
+      *charger,
+      {.kind = PageMotion::Kind::Slide, .away = {0, -330}, .inTime = 0.4f, .inDelay = 0.55f, .startsOff = true});
   m_charger_GO = charger->Self();
   m_chargerText = TextRef(CountBadge(s, charger, 64));
 
@@ -130,12 +140,13 @@ void MenuIngame::BuildCanvas() {
   eng::GameObject* title = ui::Element(s, page, "title", {{0.5f, 1}, {0, -120}, {300, 150}});
   ui::Picture(*title, "Sprites/UI/icon_pause");
   m_btnResume_GO = WideButton(s, page, "resume", {0, 171}, "Sprites/UI/icon_play", [this] { OnPauseClick(); })->Self();
-  m_btnReplayPause_GO = WideButton(s, page, "replay", {0, 10}, "Sprites/UI/icon_replay", [this] { OnReplayClick(); })->Self();
+  m_btnReplayPause_GO =
+      WideButton(s, page, "replay", {0, 10}, "Sprites/UI/icon_replay", [this] { OnReplayClick(); })->Self();
   m_btnMenuPause_GO = WideButton(s, page, "menu", {0, -150}, "Sprites/UI/icon_menu", [this] { OnMenuClick(); })->Self();
-  eng::GameObject* sound = RoundButton(s, page, "sound", {0.5f, 0}, {-110, 130}, 150, "Sprites/UI/icon_sound",
-                                       [this] { OnAudioClick(); });
-  eng::GameObject* music = RoundButton(s, page, "music", {0.5f, 0}, {110, 130}, 150, "Sprites/UI/icon_music",
-                                       [this] { OnMusicClick(); });
+  eng::GameObject* sound =
+      RoundButton(s, page, "sound", {0.5f, 0}, {-110, 130}, 150, "Sprites/UI/icon_sound", [this] { OnAudioClick(); });
+  eng::GameObject* music =
+      RoundButton(s, page, "music", {0.5f, 0}, {110, 130}, 150, "Sprites/UI/icon_music", [this] { OnMusicClick(); });
   m_audioBtn = sound->Self();
   m_musicBtn = music->Self();
   for (auto [button, line] : {std::pair{sound, &m_audioRedline}, std::pair{music, &m_musicRedline}}) {
@@ -192,7 +203,8 @@ void MenuIngame::BuildScoreboard(eng::GameObject* root) {
   const char* names[] = {"stars", "coins", "trophies"};
   eng::Ref<eng::UiText>* headers[] = {&m_starsTotalHeader, &m_coinsTotalHeader, &m_trophiesTotalHeader};
   for (int i = 0; i < 3; ++i) {
-    eng::GameObject* cell = ui::Element(s, totals, names[i], {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 290, 0}, {270, 120}});
+    eng::GameObject* cell =
+        ui::Element(s, totals, names[i], {{0.5f, 0.5f}, {static_cast<float>(i - 1) * 290, 0}, {270, 120}});
     eng::GameObject* icon = ui::Element(s, cell, "icon", {{0, 0.5f}, {55, 0}, {100, 100}});
     ui::Picture(*icon, icons[i]);
     eng::GameObject* text = ui::Element(s, cell, "Text", {{0, 0.5f}, {175, 0}, {150, 100}});
@@ -204,9 +216,11 @@ void MenuIngame::BuildScoreboard(eng::GameObject* root) {
   eng::GameObject* categories = ui::Element(s, board, "objectives", {{0.5f, 1}, {0, -430}, {900, 170}});
   m_catBG_GO = categories->Self();
   const char* objectiveNames[] = {"objective_general", "objective_colored", "objective_timer"};
-  const char* objectiveIcons[] = {"Sprites/UI/star_gold", "Sprites/UI/StarHUD/redBlueStarFill", "Sprites/UI/timer_back"};
+  const char* objectiveIcons[] = {"Sprites/UI/star_gold", "Sprites/UI/StarHUD/redBlueStarFill",
+                                  "Sprites/UI/timer_back"};
   for (int k = 0; k < 3; ++k) {
-    eng::GameObject* button = ui::Element(s, categories, objectiveNames[k], {{0.5f, 0.5f}, {static_cast<float>(k - 1) * 280, 0}, {160, 160}});
+    eng::GameObject* button =
+        ui::Element(s, categories, objectiveNames[k], {{0.5f, 0.5f}, {static_cast<float>(k - 1) * 280, 0}, {160, 160}});
     eng::GameObject* selected = ui::Element(s, button, "selected", {{0.5f, 0.5f}, {0, 0}, {190, 190}});
     ui::Picture(*selected, "Sprites/UI/timer_ring")->color = kGold;
     selected->SetActive(false);
@@ -244,12 +258,15 @@ void MenuIngame::BuildScoreboard(eng::GameObject* root) {
     ui::Picture(*starFx, "Sprites/UI/star_rays");
     starFx->SetActive(false);
     for (int group = 1; group <= 3; ++group) {
-      eng::GameObject* reward = ui::Element(s, panel, "reward_" + std::to_string(group), {{0.5f, 0}, {static_cast<float>(group - 2) * 270, 100}, {250, 110}});
+      eng::GameObject* reward = ui::Element(s, panel, "reward_" + std::to_string(group),
+                                            {{0.5f, 0}, {static_cast<float>(group - 2) * 270, 100}, {250, 110}});
       for (int piece = 1; piece <= group; ++piece) {
         float x = (static_cast<float>(piece) - (static_cast<float>(group) + 1) / 2) * 76;
-        eng::GameObject* slot = ui::Element(s, reward, "slot_" + std::to_string(piece), {{0.5f, 0.5f}, {x, 0}, {80, 80}});
+        eng::GameObject* slot =
+            ui::Element(s, reward, "slot_" + std::to_string(piece), {{0.5f, 0.5f}, {x, 0}, {80, 80}});
         ui::Picture(*slot, "Sprites/UI/star_slot");
-        std::string filled = group == 1 ? "reward_1_filled" : "reward_" + std::to_string(group) + "_" + std::to_string(piece) + "_filled";
+        std::string filled = group == 1 ? "reward_1_filled"
+                                        : "reward_" + std::to_string(group) + "_" + std::to_string(piece) + "_filled";
         eng::GameObject* star = ui::Element(s, reward, filled, {{0.5f, 0.5f}, {x, 0}, {88, 88}});
         ui::Picture(*star, "Sprites/UI/star_gold");
         star->SetActive(false);
@@ -260,7 +277,8 @@ void MenuIngame::BuildScoreboard(eng::GameObject* root) {
   }
   // The coin piles of the 1st, 2nd and 3rd star and the trophy, which fly up to the totals.
   for (int i = 0; i < 3; ++i) {
-    eng::GameObject* coins = ui::Element(s, board, "coins_" + std::to_string(i + 1), {{0.5f, 1}, {static_cast<float>(i - 1) * 270, -950}, {150, 150}});
+    eng::GameObject* coins = ui::Element(s, board, "coins_" + std::to_string(i + 1),
+                                         {{0.5f, 1}, {static_cast<float>(i - 1) * 270, -950}, {150, 150}});
     ui::Picture(*coins, "Sprites/UI/coins");
     coins->SetActive(false);
     m_starsCoins[i] = coins->Self();
@@ -282,15 +300,19 @@ void MenuIngame::BuildScoreboard(eng::GameObject* root) {
   m_gameLost_GO = lost->Self();
 
   // The way on: the menu, replay or play (another objective), the next level.
-  m_btnMenu = RoundButton(s, board, "menu", {0.5f, 0}, {-280, 150}, 170, "Sprites/UI/icon_menu",
-                          [this] { OnScoreboardMenuClick(); })->Self();
-  m_btnReplay = RoundButton(s, board, "replay", {0.5f, 0}, {0, 150}, 170, "Sprites/UI/icon_replay",
-                            [this] { OnClickScoreboardReplay(); })->Self();
-  m_btnPlay = RoundButton(s, board, "play", {0.5f, 0}, {0, 150}, 170, "Sprites/UI/icon_play",
-                          [this] { OnClickScoreboardPlay(); })->Self();
+  m_btnMenu = RoundButton(s, board, "menu", {0.5f, 0}, {-280, 150}, 170, "Sprites/UI/icon_menu", [this] {
+                OnScoreboardMenuClick();
+              })->Self();
+  m_btnReplay = RoundButton(s, board, "replay", {0.5f, 0}, {0, 150}, 170, "Sprites/UI/icon_replay", [this] {
+                  OnClickScoreboardReplay();
+                })->Self();
+  m_btnPlay = RoundButton(s, board, "play", {0.5f, 0}, {0, 150}, 170, "Sprites/UI/icon_play", [this] {
+                OnClickScoreboardPlay();
+              })->Self();
   m_btnPlay->SetActive(false);
-  m_btnNext = RoundButton(s, board, "next", {0.5f, 0}, {280, 150}, 170, "Sprites/UI/icon_next",
-                          [this] { OnClickNextLevel(); })->Self();
+  m_btnNext = RoundButton(s, board, "next", {0.5f, 0}, {280, 150}, 170, "Sprites/UI/icon_next", [this] {
+                OnClickNextLevel();
+              })->Self();
   board->SetActive(false);
 }
 
@@ -309,7 +331,12 @@ void MenuIngame::BuildOffers(eng::GameObject* root) {
        [this] { OnClickBuyCharge(); }, "Sprites/Charger/plug"},
       {"offer_hint", &m_videoHint_GO, [this] { OnClickVideoHintYes(); }, [this] { OnClickVideoHintNo(); },
        [this] { OnClickBuyHints(); }, "Sprites/Bulb/bulb"},
-      {"offer_continue", &m_videoContinue_GO, [this] { OnClickVideoContinueYes(); }, [this] { OnClickVideoContinueNo(); }, {}, ""},
+      {"offer_continue",
+       &m_videoContinue_GO,
+       [this] { OnClickVideoContinueYes(); },
+       [this] { OnClickVideoContinueNo(); },
+       {},
+       ""},
   };
   for (Offer& offer : offers) {
     eng::GameObject* panel = Panel(s, root, offer.name, {780, 1040});
@@ -349,7 +376,8 @@ void MenuIngame::BuildRatingPrompt(eng::GameObject* root) {
   eng::GameObject* text = ui::Element(s, panel, "text", {{0.5f, 0.5f}, {0, 80}, {640, 280}});
   m_txtRateDesc = TextRef(ui::Label(*text, "", 48, kCream));
   for (int i = 0; i < 5; ++i) {
-    eng::GameObject* star = ui::Element(s, panel, "star_" + std::to_string(i + 1), {{0.5f, 0.5f}, {static_cast<float>(i - 2) * 110, -110}, {100, 100}});
+    eng::GameObject* star = ui::Element(s, panel, "star_" + std::to_string(i + 1),
+                                        {{0.5f, 0.5f}, {static_cast<float>(i - 2) * 110, -110}, {100, 100}});
     ui::Picture(*star, "Sprites/UI/star_gold");
   }
   eng::GameObject* yes = WideButton(s, panel, "yes", {0, -260}, "Sprites/UI/icon_play", [this] { OnClickRateYes(); });

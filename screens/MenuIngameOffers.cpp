@@ -49,7 +49,8 @@ void MenuIngame::ShowOfferChoices(eng::GameObject* offer, int productNum) {
   buy->SetActive(sale);
   // Both choices stand one above the other; one alone takes the middle.
   const auto placeAt = [](eng::GameObject* button, float y) {
-    if (auto* rect = button->GetComponent<eng::RectTransform>()) rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
+    if (auto* rect = button->GetComponent<eng::RectTransform>())
+      rect->SetAnchoredPosition({rect->AnchoredPosition().x, y});
   };
   placeAt(watch, video && sale ? -150.0f : -210.0f);
   placeAt(buy, video && sale ? -285.0f : -210.0f);

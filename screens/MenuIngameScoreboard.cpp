@@ -50,7 +50,8 @@ void MenuIngame::ShowScoreboardWon(int starsCollected) {
   m_currentMode = Shared(engine()).m_currentObjective;
   // The board records the win right after this call: keep what the store holds before it.
   if (GameProgress* progress = Progress()) {
-    for (int k = 1; k <= 3; ++k) m_resultsBefore[k - 1] = progress->GetLevelProgressObjective(Shared(engine()).m_currentLevel, k);
+    for (int k = 1; k <= 3; ++k)
+      m_resultsBefore[k - 1] = progress->GetLevelProgressObjective(Shared(engine()).m_currentLevel, k);
     m_starsBefore = progress->GetTotalStarsCollected();
     m_coinsBefore = progress->GetTotalCoinsCollected();
     m_trophiesBefore = progress->GetTotalTrophiesCollected();
@@ -65,7 +66,8 @@ void MenuIngame::ShowRewardPieces(eng::GameObject* panel, int stars) {
   };
   if (stars >= 1) show("reward_1/reward_1_filled");
   if (stars >= 2) show("reward_2/reward_2_1_filled"), show("reward_2/reward_2_2_filled");
-  if (stars >= 3) show("reward_3/reward_3_1_filled"), show("reward_3/reward_3_2_filled"), show("reward_3/reward_3_3_filled");
+  if (stars >= 3)
+    show("reward_3/reward_3_1_filled"), show("reward_3/reward_3_2_filled"), show("reward_3/reward_3_3_filled");
 }
 
 void MenuIngame::SetCurrentObjectiveProgress() {
@@ -73,7 +75,8 @@ void MenuIngame::SetCurrentObjectiveProgress() {
   for (int k = 0; k < 3; ++k) {
     eng::GameObject* panel = m_objectivePanel[k].get();
     const int result = m_resultsBefore[k];
-    if (eng::UiImage* filler = FillerOf(panel)) filler->fillAmount = std::clamp(static_cast<float>(result) * 0.33333f, 0.0f, 1.0f);
+    if (eng::UiImage* filler = FillerOf(panel))
+      filler->fillAmount = std::clamp(static_cast<float>(result) * 0.33333f, 0.0f, 1.0f);
     ShowRewardPieces(panel, result);
     if (eng::GameObject* description = panel->FindChild("description"); description && texts) {
       const std::string* words[] = {&texts->m_strObjective1, &texts->m_strObjective2, &texts->m_strObjective3};
@@ -111,7 +114,8 @@ void MenuIngame::InvokeScoreBoardWon() {
   }
   HighlightCategory(objective);
   if (objective >= 1 && objective <= 3)
-    StartRoutine("AnimateObjectivesReward", AnimateObjectivesReward(previous, m_starsCollected, m_objectivePanel[objective - 1]));
+    StartRoutine("AnimateObjectivesReward",
+                 AnimateObjectivesReward(previous, m_starsCollected, m_objectivePanel[objective - 1]));
   Invoke("ShowMenuButton", 1.0f, [this] { m_btnMenu->SetActive(true); });
 }
 
@@ -156,7 +160,8 @@ eng::Routine MenuIngame::AnimateObjectivesReward(int previous, int stars, eng::R
       d = 0;
       ShowRewardPieces(panel.get(), shown);
       PopNewPieces(panel.get(), shown);
-      StartRoutine("UpdateTotalCoinsStarsByObjective " + std::to_string(shown), UpdateTotalCoinsStarsByObjective(shown));
+      StartRoutine("UpdateTotalCoinsStarsByObjective " + std::to_string(shown),
+                   UpdateTotalCoinsStarsByObjective(shown));
     }
   }
 }
@@ -232,8 +237,8 @@ void MenuIngame::OnClickScoreboardReplay() {
 
 void MenuIngame::InvokeOnClickScoreboardPlay() {
   if (Shared(engine()).m_currentLevel > 0)
-    Shared(engine()).m_strLevelToPlay =
-        std::to_string(Shared(engine()).m_currentLevel) + "_" + std::to_string(std::min(Shared(engine()).m_currentObjective, 2));
+    Shared(engine()).m_strLevelToPlay = std::to_string(Shared(engine()).m_currentLevel) + "_" +
+                                        std::to_string(std::min(Shared(engine()).m_currentObjective, 2));
   LeaveThroughCurtain("game");
 }
 

@@ -130,7 +130,9 @@ void Menu::ShowObjectivePanel(int objective) {
   SetShown(m_catColored_GO, objective == 2);
   SetShown(m_catTimer_GO, objective == 3);
   if (const LocalisationManager* texts = Texts(); texts && m_txtObjective)
-    m_txtObjective->text = objective == 1 ? texts->m_strObjective1 : objective == 2 ? texts->m_strObjective2 : texts->m_strObjective3;
+    m_txtObjective->text = objective == 1   ? texts->m_strObjective1
+                           : objective == 2 ? texts->m_strObjective2
+                                            : texts->m_strObjective3;
 }
 
 void Menu::OnObjectiveGeneralClick() {
@@ -168,7 +170,8 @@ void Menu::SetCurrentObjectiveProgress(int level) {
     if (!panel) continue;
     const int result = progress->GetLevelProgressObjective(level, k);
     if (eng::GameObject* filler = panel->FindPath("progress_bar/filler"))
-      if (auto* image = filler->GetComponent<eng::UiImage>()) image->fillAmount = std::clamp(result * 0.33333f, 0.0f, 1.0f);
+      if (auto* image = filler->GetComponent<eng::UiImage>())
+        image->fillAmount = std::clamp(result * 0.33333f, 0.0f, 1.0f);
     for (int i = 0; i < 6; ++i) {
       const bool shown = i == 0 ? result >= 1 : i <= 2 ? result >= 2 : result == 3;
       if (eng::GameObject* piece = panel->FindPath(kPieces[i])) piece->SetActive(shown);
@@ -189,7 +192,8 @@ void Menu::InvokeOnPlayGameClick() {
   Shared(engine()).m_currentLevel = m_levelSelected;
   Shared(engine()).m_currentObjective = m_objectiveSelected;
   if (GameProgress* progress = m_gameProgressScript.get()) progress->SetLevelPlaying(m_levelSelected);
-  Shared(engine()).m_strLevelToPlay = std::to_string(m_levelSelected) + "_" + std::to_string(std::min(m_objectiveSelected, 2));
+  Shared(engine()).m_strLevelToPlay =
+      std::to_string(m_levelSelected) + "_" + std::to_string(std::min(m_objectiveSelected, 2));
   StartLevelLoading();
 }
 

@@ -95,8 +95,7 @@ PageMotion::Look PageMotion::PathLook(float u, bool in) const {
     case Kind::Pop:
       // In: from 60 % with a bounce; out: shrinks to 70 % as it goes.
       return {{0, 0}, in ? 0.6f + 0.4f * (m_def.bounce ? BackOut(u) : Smooth(u)) : 0.7f + 0.3f * Smooth(u)};
-    case Kind::Fade:
-      return {{0, 0}, Smooth(u)};
+    case Kind::Fade: return {{0, 0}, Smooth(u)};
     case Kind::Slide: {
       const float t = in && m_def.bounce ? BackOut(u) : Smooth(u);
       return {m_def.away * (1 - t), 1};
@@ -109,9 +108,7 @@ void PageMotion::Show(const Look& look) {
   m_look = look;
   eng::GameObject& self = gameObject();
   switch (m_def.kind) {
-    case Kind::Pop:
-      self.SetLocalScale({m_restScale.x * look.share, m_restScale.y * look.share});
-      break;
+    case Kind::Pop: self.SetLocalScale({m_restScale.x * look.share, m_restScale.y * look.share}); break;
     case Kind::Fade:
       if (auto* image = self.GetComponent<eng::UiImage>()) image->color.a = m_restAlpha * look.share;
       break;

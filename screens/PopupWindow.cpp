@@ -17,7 +17,8 @@ PopupWindow* PopupWindow::Instance(const eng::Engine& engine) { return engine.Re
 
 void PopupWindow::Awake() {
   engine().Register(*this);
-  if (eng::GameObject* holder = scene().FindAnywhere("GameProgress")) m_gameProgressScript = holder->GetRef<GameProgress>();
+  if (eng::GameObject* holder = scene().FindAnywhere("GameProgress"))
+    m_gameProgressScript = holder->GetRef<GameProgress>();
 }
 
 void PopupWindow::CheckPopupAtStart() {
@@ -58,8 +59,9 @@ eng::Routine PopupWindow::ShowRoutine(int ID) {
   SetShown(m_addCoins_GO, false);
   m_stage = 1;
   SetTextFor(ID);
-  if (ID == 4 && m_menuScript && (m_menuScript->m_pageType == Menu::PAGE_TYPE::LOCATION_SELECTION ||
-                                  m_menuScript->m_pageType == Menu::PAGE_TYPE::LEVEL_SELECTION)) {
+  if (ID == 4 && m_menuScript &&
+      (m_menuScript->m_pageType == Menu::PAGE_TYPE::LOCATION_SELECTION ||
+       m_menuScript->m_pageType == Menu::PAGE_TYPE::LEVEL_SELECTION)) {
     SetShown(m_yes_GO, false);
     SetShown(m_addCoins_GO, true);
   }
@@ -124,12 +126,14 @@ void PopupWindow::InvokeYes() {
         return;
       }
       HidePopup();
-      if (m_menuScript) m_menuScript->Invoke("InvokeNewLevelUnlockFX", 0.3f, [menu = m_menuScript] { menu->InvokeNewLevelUnlockFX(); });
+      if (m_menuScript)
+        m_menuScript->Invoke("InvokeNewLevelUnlockFX", 0.3f, [menu = m_menuScript] { menu->InvokeNewLevelUnlockFX(); });
       return;
     case 2:
       if (progress) progress->SetNewLocationUnlocked(0);
       HidePopup();
-      if (m_menuScript && m_menuScript->m_pageType == Menu::PAGE_TYPE::LOCATION_SELECTION) m_menuScript->LocationUnlockFX();
+      if (m_menuScript && m_menuScript->m_pageType == Menu::PAGE_TYPE::LOCATION_SELECTION)
+        m_menuScript->LocationUnlockFX();
       return;
     case 5:
       if (m_menuScript) m_menuScript->UnlockLevelSet();
@@ -140,7 +144,15 @@ void PopupWindow::InvokeYes() {
       HidePopup();
       return;
     case 8: QuitGame(); return;
-    case 3: case 4: case 7: case 9: case 10: case 11: case 12: case 13: case 14: HidePopup(); return;
+    case 3:
+    case 4:
+    case 7:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14: HidePopup(); return;
     default: return;
   }
 }

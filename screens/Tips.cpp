@@ -9,7 +9,8 @@
 namespace lk {
 
 void Tips::Awake() {
-  if (eng::GameObject* holder = scene().FindAnywhere("GameProgress")) m_gameProgressScript = holder->GetRef<GameProgress>();
+  if (eng::GameObject* holder = scene().FindAnywhere("GameProgress"))
+    m_gameProgressScript = holder->GetRef<GameProgress>();
 }
 
 int Tips::NextTipNumber(int stored) {

@@ -132,7 +132,8 @@ StateLayout::StateLayout(const LevelModel& m) {
   uint64_t bound = TimesSaturated(m.cellCount, m.cellCount);
   if (m_semi) bound = TimesSaturated(bound, 1ull << (2 * kSemiBits));
   bound = TimesSaturated(bound, nodes + 1);
-  for (int i = 0; i < m_nodeCount; ++i) bound = TimesSaturated(bound, i == m_bulbNode ? nodes + 2 : (nodes + 2) * (nodes + 1));
+  for (int i = 0; i < m_nodeCount; ++i)
+    bound = TimesSaturated(bound, i == m_bulbNode ? nodes + 2 : (nodes + 2) * (nodes + 1));
   for (int i = 0; i < m_limitedCount; ++i) bound = TimesSaturated(bound, m.slots[m_limitedSlots[i]].volts + 1);
   for (int i = 0; i < m_starCount + (m_cage ? 1 : 0); ++i) bound = TimesSaturated(bound, 2);
   m_bound = bound;
@@ -147,8 +148,8 @@ PackedState StateLayout::Pack(const BoardState& s) const {
 inline uint64_t StateLayout::ChargeBits(const ChargeState& c) const {
   if (!m_semi) return c.cell;
   const uint64_t passage = static_cast<uint64_t>(c.inSemi) | static_cast<uint64_t>(c.axis == 2) << 1 |
-                           (static_cast<uint8_t>(c.covered) & 31ull) << 2 | (static_cast<uint8_t>(c.toCover) & 31ull) << 7 |
-                           static_cast<uint64_t>(c.exit) << 12;
+                           (static_cast<uint8_t>(c.covered) & 31ull) << 2 |
+                           (static_cast<uint8_t>(c.toCover) & 31ull) << 7 | static_cast<uint64_t>(c.exit) << 12;
   return c.cell | passage << m_cellBits;
 }
 
@@ -157,7 +158,9 @@ inline ChargeState StateLayout::ChargeOf(uint64_t bits) const {
   c.cell = static_cast<uint8_t>(bits & ((1u << m_cellBits) - 1));
   // Outside a semiconductor every field of the passage is zero.
   if (m_semi && bits >> m_cellBits) {
-    auto signed5 = [](uint64_t v) { return static_cast<int8_t>(v & 16 ? static_cast<int>(v) - 32 : static_cast<int>(v)); };
+    auto signed5 = [](uint64_t v) {
+      return static_cast<int8_t>(v & 16 ? static_cast<int>(v) - 32 : static_cast<int>(v));
+    };
     const uint64_t passage = bits >> m_cellBits;
     c.inSemi = passage & 1;
     c.axis = c.inSemi ? (passage & 2 ? 2 : 1) : 0;
@@ -169,7 +172,8 @@ inline ChargeState StateLayout::ChargeOf(uint64_t bits) const {
 }
 
 inline uint64_t StateLayout::HeadOf(const BoardState& s) const {
-  return ChargeBits(s.charge[0]) | ChargeBits(s.charge[1]) << m_chargeBits | static_cast<uint64_t>(s.first) << 2 * m_chargeBits;
+  return ChargeBits(s.charge[0]) | ChargeBits(s.charge[1]) << m_chargeBits |
+         static_cast<uint64_t>(s.first) << 2 * m_chargeBits;
 }
 
 inline uint64_t StateLayout::RestOf(const BoardState& s) const {

@@ -15,12 +15,12 @@ constexpr uint8_t kToBlue = 14;
 constexpr uint8_t kUnhooked = 15;
 
 struct ChargeState {
-  uint8_t cell = 0;        ///< the cell it stands on (inside a semiconductor: the cell it entered from)
+  uint8_t cell = 0;  ///< the cell it stands on (inside a semiconductor: the cell it entered from)
   bool inSemi = false;
-  uint8_t axis = 0;        ///< passage axis: 1 along a row, 2 along a column
-  int8_t covered = 0;      ///< signed half-cell steps covered
-  int8_t toCover = 0;      ///< signed half-cell steps from entry to exit
-  uint8_t exit = 0;        ///< the exit cell
+  uint8_t axis = 0;    ///< passage axis: 1 along a row, 2 along a column
+  int8_t covered = 0;  ///< signed half-cell steps covered
+  int8_t toCover = 0;  ///< signed half-cell steps from entry to exit
+  uint8_t exit = 0;    ///< the exit cell
   constexpr bool operator==(const ChargeState&) const = default;
 };
 
@@ -97,7 +97,7 @@ class StateLayout {
   int m_nodeCount = 0;
   int m_bulbNode = -1;
   int m_nodeBits = 0;
-  uint64_t m_belowBulb = 0;  ///< in the bulb node's word, the bits up to how it is unhooked
+  uint64_t m_belowBulb = 0;               ///< in the bulb node's word, the bits up to how it is unhooked
   std::array<uint64_t, 2> m_offString{};  ///< the anchors of the nodes the level has not got
   std::array<int, kMaxSlots> m_limitedSlots{};
   int m_limitedCount = 0;

@@ -30,7 +30,9 @@ inline float NearestFraction(Point a, Point b, Point p) {
 
 inline Point Along(Point a, Point b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
-inline float SegmentPointDistance(Point a, Point b, Point p) { return Distance(Along(a, b, NearestFraction(a, b, p)), p); }
+inline float SegmentPointDistance(Point a, Point b, Point p) {
+  return Distance(Along(a, b, NearestFraction(a, b, p)), p);
+}
 
 inline float Cross(Point o, Point a, Point b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
@@ -49,15 +51,15 @@ inline float SegmentSegmentDistance(Point a, Point b, Point c, Point d) {
 inline bool InsideTriangle(Point p, Point a, Point b, Point c) {
   if (Cross(a, b, c) == 0) return false;
   float d1 = Cross(a, b, p), d2 = Cross(b, c, p), d3 = Cross(c, a, p);
-  bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+  bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
   return !(negative && positive);
 }
 
 /// Distance from segment pq to the filled triangle abc (0 when they touch).
 inline float SegmentTriangleDistance(Point p, Point q, Point a, Point b, Point c) {
   if (InsideTriangle(p, a, b, c) || InsideTriangle(q, a, b, c)) return 0;
-  return std::min({SegmentSegmentDistance(p, q, a, b), SegmentSegmentDistance(p, q, b, c),
-                   SegmentSegmentDistance(p, q, c, a)});
+  return std::min(
+      {SegmentSegmentDistance(p, q, a, b), SegmentSegmentDistance(p, q, b, c), SegmentSegmentDistance(p, q, c, a)});
 }
 
 }  // namespace lk::solver

@@ -17,8 +17,8 @@ struct SlotShape {
 
 std::vector<SlotShape> SlotShapes(int gridType) {
   if (gridType == 1)
-    return {{1, 3, 1, 6, 2, 1},  {4, 6, 1, 6, 2, 1},  {1, 3, 1, 6, 2, -1}, {4, 6, 1, 6, 2, -1},
-            {1, 6, 1, 3, 1, 1},  {1, 6, 4, 6, 1, 1},  {1, 6, 1, 3, 1, -1}, {1, 6, 4, 6, 1, -1}};
+    return {{1, 3, 1, 6, 2, 1}, {4, 6, 1, 6, 2, 1}, {1, 3, 1, 6, 2, -1}, {4, 6, 1, 6, 2, -1},
+            {1, 6, 1, 3, 1, 1}, {1, 6, 4, 6, 1, 1}, {1, 6, 1, 3, 1, -1}, {1, 6, 4, 6, 1, -1}};
   return {{1, 3, 1, 9, 2, 1}, {4, 6, 1, 9, 2, 1}, {1, 3, 1, 9, 2, -1}, {4, 6, 1, 9, 2, -1}, {1, 6, 1, 3, 1, 1},
           {1, 6, 4, 6, 1, 1}, {1, 6, 7, 9, 1, 1}, {1, 6, 1, 3, 1, -1}, {1, 6, 4, 6, 1, -1}, {1, 6, 7, 9, 1, -1}};
 }
@@ -29,7 +29,8 @@ DisconnectCells CellsTowards(int r, int c, int r2, int c2) {
   const int sc = c < c2 ? 1 : -1, sr = Sign(r2 - r);
   DisconnectCells d;
   if (c != c2 && r != r2) {
-    d = {static_cast<int8_t>(r), static_cast<int8_t>(c + sc), static_cast<int8_t>(r + sr), static_cast<int8_t>(c), true};
+    d = {static_cast<int8_t>(r), static_cast<int8_t>(c + sc), static_cast<int8_t>(r + sr), static_cast<int8_t>(c),
+         true};
   } else if (c != c2) {
     d.row1 = static_cast<int8_t>(r), d.col1 = static_cast<int8_t>(c + sc);
   } else {
@@ -154,7 +155,7 @@ class ModelBuilder : public LevelBuilder {
       t->semiconductorDir = static_cast<uint8_t>(r.dir == 1 ? 1 : 2);
     }
   }
-  void Build(const SemiconductorBodyRecord&) override {}  // art only
+  void Build(const SemiconductorBodyRecord&) override {}                             // art only
   void BuildBatteries(const std::vector<int>&, const std::vector<int>&) override {}  // BuildSlots reads them
 
   /// After the last record: a board without a node on the bulb cannot be won.
@@ -236,7 +237,8 @@ UnitStepRule UnitStepOf(const LevelModel& m, int charge, int cell, const Slot& b
   const Transport& tp = m.transport[t];
   const int dir = dc == 1 ? 0 : dc == -1 ? 1 : dr == 1 ? 2 : 3;
   const bool plain = tp.conductor == Conductor::None && tp.semiconductor == Semiconductor::None &&
-                     m.rest[charge][t] == kRestFree && m.stepCatch[charge][cell][dir] == static_cast<uint8_t>(Catch::None);
+                     m.rest[charge][t] == kRestFree &&
+                     m.stepCatch[charge][cell][dir] == static_cast<uint8_t>(Catch::None);
   rule.step.fill(plain ? UnitStep::Move : UnitStep::Other);
   rule.to = static_cast<uint8_t>(t);
   // The shut cage keeps its charge in and the other out.
@@ -275,8 +277,8 @@ void BuildTables(LevelModel& m) {
       m.rest[charge][cell] = rule;
       for (int d = 0; d < 4; ++d) {
         int row = RowOf(cell) + kStep[d][0], col = ColOf(cell) + kStep[d][1];
-        m.stepCatch[charge][cell][d] = static_cast<uint8_t>(
-            m.OnBoard(row, col) ? PathCatch(m, charge, p, CellCentre(row, col)) : Catch::None);
+        m.stepCatch[charge][cell][d] =
+            static_cast<uint8_t>(m.OnBoard(row, col) ? PathCatch(m, charge, p, CellCentre(row, col)) : Catch::None);
       }
     }
   }
@@ -286,7 +288,8 @@ void BuildTables(LevelModel& m) {
         m.beyondString[node] |= 1ull << cell;
   for (int charge = 0; charge < 2; ++charge)
     for (int cell = 0; cell < m.cellCount; ++cell)
-      for (int slot = 0; slot < m.slotCount; ++slot) m.unitSteps[charge][cell][slot] = UnitStepOf(m, charge, cell, m.slots[slot]);
+      for (int slot = 0; slot < m.slotCount; ++slot)
+        m.unitSteps[charge][cell][slot] = UnitStepOf(m, charge, cell, m.slots[slot]);
 }
 
 }  // namespace

@@ -49,15 +49,15 @@ struct Transport {
 struct Slot {
   uint8_t color = 3;  ///< 1 red, 2 blue, 3 prop
   int8_t volts = -1;
-  uint8_t dir = 1;      ///< 1 pushes along rows, 2 along columns
-  int8_t away = 1;      ///< the push that repels: +1 towards higher columns or rows
+  uint8_t dir = 1;        ///< 1 pushes along rows, 2 along columns
+  int8_t away = 1;        ///< the push that repels: +1 towards higher columns or rows
   bool tappable = false;  ///< props have no tappable area
-  uint64_t lane = 0;    ///< cells whose charges it acts on
+  uint64_t lane = 0;      ///< cells whose charges it acts on
 };
 
 struct LoneCharge {
   uint8_t cell;
-  uint8_t color;  ///< 1 red, 2 blue
+  uint8_t color;             ///< 1 red, 2 blue
   float minReach, maxReach;  ///< scene units from its centre; equal for a static field
   Point centre;
 };
@@ -125,8 +125,8 @@ struct LevelModel {
   std::array<Transport, kMaxCells> transport{};
   bool hasConductors = false, hasSemiconductors = false;
 
-  std::vector<NodeInfo> nodes;  ///< in string order, red end first
-  std::array<uint8_t, kMaxCells> nodeAt{};  ///< node index on a cell, or kNoCell
+  std::vector<NodeInfo> nodes;                                              ///< in string order, red end first
+  std::array<uint8_t, kMaxCells> nodeAt{};                                  ///< node index on a cell, or kNoCell
   std::array<std::array<DisconnectCells, kMaxNodes>, kMaxNodes> towards{};  ///< [node][neighbour]
 
   std::vector<Star> stars;

@@ -208,7 +208,8 @@ SolveResult Search(Boards& boards, const BoardState& start, const SolveOptions& 
     uint32_t from = 0;
   } made[2];
   auto addChildren = [&](Children& children) {
-    for (int c = 0; c < children.count; ++c) add(children.keys[c].data(), children.hashes[c], children.from, children.slots[c]);
+    for (int c = 0; c < children.count; ++c)
+      add(children.keys[c].data(), children.hashes[c], children.from, children.slots[c]);
     children.count = 0;
   };
   for (size_t head = 0;; ++head) {
@@ -228,7 +229,8 @@ SolveResult Search(Boards& boards, const BoardState& start, const SolveOptions& 
         addChildren(waiting);
         result.solved = true;
         result.taps.push_back(slot);
-        for (uint32_t up = static_cast<uint32_t>(head); parent[up] != kNoParent; up = parent[up]) result.taps.push_back(via[up]);
+        for (uint32_t up = static_cast<uint32_t>(head); parent[up] != kNoParent; up = parent[up])
+          result.taps.push_back(via[up]);
         std::reverse(result.taps.begin(), result.taps.end());
         return finish(nullptr);
       }

@@ -26,7 +26,7 @@ struct SolveResult {
   size_t uncertain = 0;   ///< taps whose result hangs on the player's timing (never taken)
   size_t bytes = 0;       ///< memory of the boards seen
   double seconds = 0;
-  std::string failure;    ///< why there is no solution: exhausted, or a limit reached
+  std::string failure;  ///< why there is no solution: exhausted, or a limit reached
 };
 
 SolveResult Solve(const LevelModel& model, const SolveOptions& options = {});
@@ -50,8 +50,8 @@ struct Replay {
   TapOutcome outcome = TapOutcome::Moved;  ///< of the last tap played
   TapResult last;
   BoardState state;
-  int played = 0;          ///< taps played before the level ended (or all of them)
-  uint32_t events = 0;     ///< every TapEvent that happened
+  int played = 0;       ///< taps played before the level ended (or all of them)
+  uint32_t events = 0;  ///< every TapEvent that happened
 };
 
 Replay ReplayTaps(const LevelModel& model, const std::vector<int>& taps);

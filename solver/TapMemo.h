@@ -19,7 +19,8 @@ inline bool EveryStar(const LevelModel& m, const BoardState& s) { return (s.star
 /// Packs the board a tap made from the packed board `before`: when the tap neither unhooked nor
 /// picked up a node, the nodes' bits are those of before.
 template <int W>
-void WriteChild(const StateLayout& layout, const BoardState& s, uint32_t events, const uint64_t* before, uint64_t* words) {
+void WriteChild(const StateLayout& layout, const BoardState& s, uint32_t events, const uint64_t* before,
+                uint64_t* words) {
   if (events & (kEventUnhook | kEventPickUp)) return layout.Write(s, words);
   std::copy_n(before, W, words);
   layout.WriteOver(s, words);

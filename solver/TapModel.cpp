@@ -30,9 +30,9 @@ constexpr int kMaxPushes = 8;
 struct Leg {
   Point a, b;
   float t0, t1;
-  bool eased;  ///< a move eased in and out (a push, a single conductor, a field's push)
-  bool area;   ///< the field's push of a move cut short: the charge may be anywhere in (corner, a, b)
-  bool unit;   ///< an eased move between neighbouring cells
+  bool eased;       ///< a move eased in and out (a push, a single conductor, a field's push)
+  bool area;        ///< the field's push of a move cut short: the charge may be anywhere in (corner, a, b)
+  bool unit;        ///< an eased move between neighbouring cells
   uint8_t endCell;  ///< the cell it ends on (a unit move)
   Point corner;
 };
@@ -76,7 +76,8 @@ float Unease(float s) { return 0.5f - std::sin(std::asin(std::clamp(1 - 2 * s, -
 /// The time interval a leg spends within reach of a star; false when it never comes that close.
 bool StarInterval(const Leg& leg, Point star, float& from, float& to) {
   const float dx = leg.b.x - leg.a.x, dy = leg.b.y - leg.a.y, ex = leg.a.x - star.x, ey = leg.a.y - star.y;
-  const float A = dx * dx + dy * dy, B = 2 * (ex * dx + ey * dy), C = ex * ex + ey * ey - COLLECTABLE_COLLISION_DIST * COLLECTABLE_COLLISION_DIST;
+  const float A = dx * dx + dy * dy, B = 2 * (ex * dx + ey * dy),
+              C = ex * ex + ey * ey - COLLECTABLE_COLLISION_DIST * COLLECTABLE_COLLISION_DIST;
   float u0, u1;
   if (A == 0) {
     if (C >= 0) return false;
@@ -188,7 +189,8 @@ class Tap {
     if (x.inSemi) return SemiStep(c, push);
     const int row = RowOf(x.cell), col = ColOf(x.cell), tr = row + dr, tc = col + dc;
     const int t = m.OnBoard(tr, tc) ? CellIndex(tr, tc) : -1;
-    if (t < 0 || ((m.blocked >> t) & 1) || ((m.loneCells[c + 1] >> t) & 1) || !CageAllows(c, t)) return Bump(plan, x.cell);
+    if (t < 0 || ((m.blocked >> t) & 1) || ((m.loneCells[c + 1] >> t) & 1) || !CageAllows(c, t))
+      return Bump(plan, x.cell);
     const Transport& tp = m.transport[t];
     // A single conductor whose far cell is off the board bumps the charge like the edge itself.
     if (tp.conductor == Conductor::Single && !m.OnBoard(tr + dr, tc + dc)) return Bump(plan, x.cell);
@@ -394,7 +396,8 @@ class Tap {
   /// The string's end on this charge's side is over-stretched with the charge at `at`.
   bool Stretched(int c, Point at) const {
     const uint8_t anchor = Anchor(c);
-    return anchor < kToBlue && DistanceSq(at, CentreOf(m.nodes[anchor].cell)) > VIBRATION_BREAK_LENGTH * VIBRATION_BREAK_LENGTH;
+    return anchor < kToBlue &&
+           DistanceSq(at, CentreOf(m.nodes[anchor].cell)) > VIBRATION_BREAK_LENGTH * VIBRATION_BREAK_LENGTH;
   }
   /// The same with the charge on a cell's centre.
   bool StretchedAt(int c, uint8_t cell) const {
@@ -436,8 +439,8 @@ class Tap {
     const Plan &pushed = m_plan[c], &other = m_plan[1 - c];
     for (int i = 0; i < pushed.stopCount; ++i)
       for (int j = 0; j < other.stopCount; ++j)
-        if (other.stops[j].kind != StopKind::BumpEnd && pushed.stops[i].cell == other.stops[j].cell && m.nodeAt[pushed.stops[i].cell] != kNoCell &&
-            m.nodeAt[pushed.stops[i].cell] != m.bulbNode) {
+        if (other.stops[j].kind != StopKind::BumpEnd && pushed.stops[i].cell == other.stops[j].cell &&
+            m.nodeAt[pushed.stops[i].cell] != kNoCell && m.nodeAt[pushed.stops[i].cell] != m.bulbNode) {
           Uncertain("a field's push and the other charge meet on a node");
           return false;
         }
@@ -457,7 +460,8 @@ class Tap {
     for (int c = 0; c < 2; ++c)
       for (int i = 0; i < m_plan[c].stopCount; ++i) order[count] = &m_plan[c].stops[i], owner[count++] = c;
     for (int i = 1; i < count; ++i)  // insertion sort: a handful of stops, stable for the red-first rule
-      for (int j = i; j > 0 && order[j]->time < order[j - 1]->time; --j) std::swap(order[j], order[j - 1]), std::swap(owner[j], owner[j - 1]);
+      for (int j = i; j > 0 && order[j]->time < order[j - 1]->time; --j)
+        std::swap(order[j], order[j - 1]), std::swap(owner[j], owner[j - 1]);
 
     int legDone[2] = {0, 0};
     float winTime = -1;
@@ -551,11 +555,14 @@ class Tap {
           if (from > runTo + 1e-3f) runFrom = from;
           runTo = to;
           // Resting on the star after the last leg keeps the charge there.
-          if (i == plan.legCount - 1 && to >= leg.t1 - 1e-3f && DistanceSq(leg.b, star) < COLLECTABLE_COLLISION_DIST * COLLECTABLE_COLLISION_DIST)
+          if (i == plan.legCount - 1 && to >= leg.t1 - 1e-3f &&
+              DistanceSq(leg.b, star) < COLLECTABLE_COLLISION_DIST * COLLECTABLE_COLLISION_DIST)
             runTo = kForever;
           float seen = std::min(runTo, until) - runFrom;
-          if (seen > kSureFrames) sure = true;
-          else if (std::min(runTo, until) > runFrom) grazed = true;
+          if (seen > kSureFrames)
+            sure = true;
+          else if (std::min(runTo, until) > runFrom)
+            grazed = true;
         }
         if (!sure && grazed) return Uncertain("a charge grazes a star too briefly to be sure");
       }
@@ -580,7 +587,8 @@ bool United(const LevelModel& m, const BoardState& s) {
 bool StringHolds(const LevelModel& m, const BoardState& s) {
   const float limit = VIBRATION_BREAK_LENGTH * VIBRATION_BREAK_LENGTH;
   const uint8_t last = LastNode(s);
-  if (s.first < kToBlue && DistanceSq(CentreOf(s.charge[0].cell), CentreOf(m.nodes[s.first].cell)) > limit) return false;
+  if (s.first < kToBlue && DistanceSq(CentreOf(s.charge[0].cell), CentreOf(m.nodes[s.first].cell)) > limit)
+    return false;
   return !(last < kToBlue && DistanceSq(CentreOf(s.charge[1].cell), CentreOf(m.nodes[last].cell)) > limit);
 }
 

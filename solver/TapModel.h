@@ -41,9 +41,9 @@ enum TapEvent : uint32_t {
 struct TapResult {
   TapOutcome outcome = TapOutcome::Ignored;
   LossCause cause = LossCause::None;
-  int chargeLost = 0;               ///< 1 red, 2 blue
-  const char* why = nullptr;        ///< for Uncertain: what the model cannot tell
-  uint32_t events = 0;              ///< TapEvent bits
+  int chargeLost = 0;         ///< 1 red, 2 blue
+  const char* why = nullptr;  ///< for Uncertain: what the model cannot tell
+  uint32_t events = 0;        ///< TapEvent bits
 };
 
 /// Plays one tap on battery slot `slot`; the state becomes the board after it (when Moved or Won).

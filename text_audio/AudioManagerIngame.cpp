@@ -32,7 +32,6 @@ void AudioManagerIngame::Awake() {
 
 void AudioManagerIngame::Start() { ApplyStoredSwitches(); }
 
-
 eng::Ref<eng::AudioSource> AudioManagerIngame::CreateSource(const char* name, const std::string& clip, bool loop) {
   return MakeSoundSource(*this, name, clip, loop);
 }
@@ -61,7 +60,9 @@ void AudioManagerIngame::PlayCollectable(int type) {
   }
 }
 
-void AudioManagerIngame::PlayChargeExplode(float delay) { StartRoutine("PlayChargeExplode", ChargeExplodeAfter(delay)); }
+void AudioManagerIngame::PlayChargeExplode(float delay) {
+  StartRoutine("PlayChargeExplode", ChargeExplodeAfter(delay));
+}
 
 eng::Routine AudioManagerIngame::ChargeExplodeAfter(float delay) {
   co_await eng::WaitSeconds(delay);
@@ -119,7 +120,6 @@ void AudioManagerIngame::PlayCableLooping() { StartLoop(m_audioSourceLooping_Cab
 void AudioManagerIngame::StopCableLooping() {
   if (auto* source = m_audioSourceLooping_Cable.get()) source->Stop();
 }
-
 
 void AudioManagerIngame::StopLoopingAudioSources() {
   SetSourceActive(m_audioSourceLooping_Charger.get(), false);

@@ -19,7 +19,7 @@
 namespace eng {
 class AudioSource;
 class Engine;
-}
+}  // namespace eng
 
 namespace lk {
 

@@ -130,14 +130,38 @@ void LocalisationManager::SetImages() {
 }
 
 std::vector<eng::Ref<eng::UiText>*> LocalisationManager::TextWidgets() {
-  std::vector<eng::Ref<eng::UiText>*> all = {
-      &m_txtSettings,       &m_txtResetGame,      &m_txtResetGameSuccess, &m_txtCustomisastion, &m_txtHairstyle,
-      &m_txtEyewear,        &m_txtCostume,        &m_txtRestore,          &m_txtLoc1,           &m_txtLoc2,
-      &m_txtLoc3,           &m_txtLoc4,           &m_txtLoc5,             &m_txtLoc6,           &m_txtLoc7,
-      &m_txtRestorePurchase, &m_txtStarterPackBtn, &m_txtStarterPack,     &m_txtBonusSpins,     &m_txtStarterPackBuy,
-      &m_txtCustomHairFree, &m_txtCustomEyeFree,  &m_txtCustomNeckFree,   &m_txtCreditsButton,  &m_txtResetButton,
-      &m_txtComingLater,    &m_txtCredits,        &m_txtGameLost,       &m_txtRedPositive,
-      &m_txtBlueNegative,   &m_txtMainDesc,       &m_txtTapContinue};
+  std::vector<eng::Ref<eng::UiText>*> all = {&m_txtSettings,
+                                             &m_txtResetGame,
+                                             &m_txtResetGameSuccess,
+                                             &m_txtCustomisastion,
+                                             &m_txtHairstyle,
+                                             &m_txtEyewear,
+                                             &m_txtCostume,
+                                             &m_txtRestore,
+                                             &m_txtLoc1,
+                                             &m_txtLoc2,
+                                             &m_txtLoc3,
+                                             &m_txtLoc4,
+                                             &m_txtLoc5,
+                                             &m_txtLoc6,
+                                             &m_txtLoc7,
+                                             &m_txtRestorePurchase,
+                                             &m_txtStarterPackBtn,
+                                             &m_txtStarterPack,
+                                             &m_txtBonusSpins,
+                                             &m_txtStarterPackBuy,
+                                             &m_txtCustomHairFree,
+                                             &m_txtCustomEyeFree,
+                                             &m_txtCustomNeckFree,
+                                             &m_txtCreditsButton,
+                                             &m_txtResetButton,
+                                             &m_txtComingLater,
+                                             &m_txtCredits,
+                                             &m_txtGameLost,
+                                             &m_txtRedPositive,
+                                             &m_txtBlueNegative,
+                                             &m_txtMainDesc,
+                                             &m_txtTapContinue};
   for (auto* labels : {&m_txtHairLevels, &m_txtEyeLevels, &m_txtNeckLevels})
     for (auto& label : *labels) all.push_back(&label);
   return all;

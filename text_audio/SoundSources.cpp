@@ -9,7 +9,8 @@
 
 namespace lk {
 
-eng::Ref<eng::AudioSource> MakeSoundSource(eng::Component& owner, const char* name, const std::string& clip, bool loop) {
+eng::Ref<eng::AudioSource> MakeSoundSource(eng::Component& owner, const char* name, const std::string& clip,
+                                           bool loop) {
   eng::GameObject* object = owner.gameObject().FindChild(name);
   if (!object) object = owner.scene().CreateObject(name, &owner.gameObject());
   auto* source = object->GetComponent<eng::AudioSource>();

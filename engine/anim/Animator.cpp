@@ -39,10 +39,18 @@ void WriteProperty(GameObject& o, AnimProperty p, float v) {
     case AnimProperty::Scale: o.SetLocalScale(Vec2{v, v}); break;
     case AnimProperty::ScaleX: o.SetLocalScale(Vec2{v, sc.y}); break;
     case AnimProperty::ScaleY: o.SetLocalScale(Vec2{sc.x, v}); break;
-    case AnimProperty::ColorR: if (sr) sr->color.r = v; break;
-    case AnimProperty::ColorG: if (sr) sr->color.g = v; break;
-    case AnimProperty::ColorB: if (sr) sr->color.b = v; break;
-    case AnimProperty::ColorA: if (sr) sr->color.a = v; break;
+    case AnimProperty::ColorR:
+      if (sr) sr->color.r = v;
+      break;
+    case AnimProperty::ColorG:
+      if (sr) sr->color.g = v;
+      break;
+    case AnimProperty::ColorB:
+      if (sr) sr->color.b = v;
+      break;
+    case AnimProperty::ColorA:
+      if (sr) sr->color.a = v;
+      break;
     case AnimProperty::Active: o.SetActive(v >= 0.5f); break;
     case AnimProperty::Sprite: break;
   }
@@ -164,13 +172,15 @@ void Animator::Apply() {
       const AnimState& st = m_controller->states[m_current];
       const AnimTrack* tr = st.TrackFor(static_cast<int>(i));
       auto* sr = target->GetComponent<SpriteRenderer>();
-      if (sr) sr->image = tr ? tr->SampleSprite(st.loop && st.length > 0 ? std::fmod(m_time, st.length) : m_time)
-                             : m_bindings[i].restSprite;
+      if (sr)
+        sr->image = tr ? tr->SampleSprite(st.loop && st.length > 0 ? std::fmod(m_time, st.length) : m_time)
+                       : m_bindings[i].restSprite;
       continue;
     }
     float now = RestOrSample(m_current, m_time, i);
     float value = now;
-    if (m_previous >= 0) value = RestOrSample(m_previous, m_previousTime, i) + (now - RestOrSample(m_previous, m_previousTime, i)) * w;
+    if (m_previous >= 0)
+      value = RestOrSample(m_previous, m_previousTime, i) + (now - RestOrSample(m_previous, m_previousTime, i)) * w;
     if (prop == AnimProperty::Active) value = now;
     WriteProperty(*target, prop, value);
   }

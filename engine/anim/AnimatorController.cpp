@@ -86,7 +86,8 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(const nlohma
           k.value = kj.at(1).get<float>();
         tr.keys.push_back(std::move(k));
       }
-      std::stable_sort(tr.keys.begin(), tr.keys.end(), [](const AnimKey& a, const AnimKey& b) { return a.time < b.time; });
+      std::stable_sort(tr.keys.begin(), tr.keys.end(),
+                       [](const AnimKey& a, const AnimKey& b) { return a.time < b.time; });
       st.tracks.push_back(std::move(tr));
     }
     c->states.push_back(std::move(st));

@@ -10,7 +10,20 @@
 
 namespace eng {
 
-enum class AnimProperty { PositionX, PositionY, Rotation, Scale, ScaleX, ScaleY, ColorR, ColorG, ColorB, ColorA, Active, Sprite };
+enum class AnimProperty {
+  PositionX,
+  PositionY,
+  Rotation,
+  Scale,
+  ScaleX,
+  ScaleY,
+  ColorR,
+  ColorG,
+  ColorB,
+  ColorA,
+  Active,
+  Sprite
+};
 
 struct AnimKey {
   float time;

@@ -7,7 +7,6 @@
 
 namespace eng {
 
-
 class Audio {
  public:
   /// Opens the sound device; without one (or with enabled false) the audio stays silent.

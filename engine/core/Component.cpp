@@ -28,9 +28,7 @@ void Component::StartRoutine(std::string name, Routine routine) {
 }
 void Component::StopRoutine(std::string_view name) { scene().StopRoutines(this, name, false); }
 void Component::StopAllRoutines() { scene().StopRoutines(this, {}, true); }
-bool Component::IsRoutineRunning(std::string_view name) const {
-  return scene().IsRoutineRunning(this, name);
-}
+bool Component::IsRoutineRunning(std::string_view name) const { return scene().IsRoutineRunning(this, name); }
 
 void Component::Invoke(std::string name, float delaySeconds, std::function<void()> call) {
   scene().ScheduleInvoke(this, std::move(name), delaySeconds, std::move(call));

@@ -24,8 +24,7 @@ class DeviceClock {
 /// A clock that shows the moment it was set to, in a time zone with a constant offset.
 class FixedDeviceClock final : public DeviceClock {
  public:
-  explicit FixedDeviceClock(TimePoint now, std::chrono::seconds utcOffset = {})
-      : m_now(now), m_utcOffset(utcOffset) {}
+  explicit FixedDeviceClock(TimePoint now, std::chrono::seconds utcOffset = {}) : m_now(now), m_utcOffset(utcOffset) {}
 
   TimePoint Now() const override { return m_now; }
   std::chrono::seconds UtcOffset(TimePoint) const override { return m_utcOffset; }

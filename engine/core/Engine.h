@@ -13,8 +13,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
-#include "engine/resources/ShippedData.h"
 #include "engine/core/Ref.h"
+#include "engine/resources/ShippedData.h"
 
 namespace eng {
 

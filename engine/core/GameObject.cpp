@@ -58,9 +58,7 @@ GameObject* GameObject::FindDescendant(std::string_view name) const {
   return nullptr;
 }
 
-std::string GameObject::Path() const {
-  return m_parent ? m_parent->Path() + "/" + m_name : m_name;
-}
+std::string GameObject::Path() const { return m_parent ? m_parent->Path() + "/" + m_name : m_name; }
 
 bool GameObject::ActiveInHierarchy() const { return ActiveWithAncestors() && !m_destroyed; }
 
@@ -101,9 +99,7 @@ void GameObject::SetPosition(Vec3 world) {
   m_localPosition = {p.x, p.y, world.z - m_parent->Position().z};
 }
 
-float GameObject::Rotation() const {
-  return m_parent ? m_parent->Rotation() + m_localRotation : m_localRotation;
-}
+float GameObject::Rotation() const { return m_parent ? m_parent->Rotation() + m_localRotation : m_localRotation; }
 
 void GameObject::SetRotation(float worldDeg) {
   m_localRotation = m_parent ? worldDeg - m_parent->Rotation() : worldDeg;

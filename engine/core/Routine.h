@@ -21,10 +21,10 @@ class Routine {
   using Handle = std::coroutine_handle<promise_type>;
 
   struct promise_type {
-    promise_type* root = this;        // outermost routine of a nested chain
-    Handle leaf;                      // innermost routine now running (kept on the root)
-    std::coroutine_handle<> parent;   // routine awaiting this one
-    WaitKind wait = WaitKind::None;   // what the chain waits for (kept on the root)
+    promise_type* root = this;       // outermost routine of a nested chain
+    Handle leaf;                     // innermost routine now running (kept on the root)
+    std::coroutine_handle<> parent;  // routine awaiting this one
+    WaitKind wait = WaitKind::None;  // what the chain waits for (kept on the root)
     float waitSeconds = 0;
     std::exception_ptr error;
 

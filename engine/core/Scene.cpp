@@ -208,8 +208,7 @@ void Scene::RunRoutines(WaitKind phase) {
     if (phase == WaitKind::EndOfFrame) {
       due = e.wait == WaitKind::EndOfFrame;
     } else {
-      due = e.wait == WaitKind::NextFrame ||
-            (e.wait == WaitKind::Seconds && now + kTimeEpsilon >= e.wakeTime);
+      due = e.wait == WaitKind::NextFrame || (e.wait == WaitKind::Seconds && now + kTimeEpsilon >= e.wakeTime);
     }
     if (due) StepRoutine(e);
   }
@@ -227,8 +226,8 @@ bool Scene::IsRoutineRunning(const Component* owner, std::string_view name) cons
 }
 
 void Scene::ScheduleInvoke(Component* owner, std::string name, float delay, std::function<void()> call) {
-  m_invokes.push_back({owner->weak_from_this(), owner, std::move(name),
-                       m_engine->GetClock().Time() + delay, ++m_invokeOrder, std::move(call)});
+  m_invokes.push_back({owner->weak_from_this(), owner, std::move(name), m_engine->GetClock().Time() + delay,
+                       ++m_invokeOrder, std::move(call)});
 }
 
 void Scene::CancelInvokes(const Component* owner, std::string_view name, bool all) {
@@ -257,8 +256,7 @@ void Scene::RunInvokes() {
   for (size_t i : due) orders.push_back(m_invokes[i].order);
   for (uint64_t order : orders) {
     // Look the entry up again: earlier calls may have scheduled more and moved the vector.
-    auto it = std::find_if(m_invokes.begin(), m_invokes.end(),
-                           [&](const InvokeEntry& e) { return e.order == order; });
+    auto it = std::find_if(m_invokes.begin(), m_invokes.end(), [&](const InvokeEntry& e) { return e.order == order; });
     if (it == m_invokes.end() || it->cancelled) continue;
     it->cancelled = true;
     auto owner = it->owner.lock();

@@ -140,7 +140,7 @@ class Scene {
   std::string m_name;
   std::vector<std::shared_ptr<GameObject>> m_objects;
   std::vector<std::weak_ptr<Component>> m_components;  // creation order
-  std::vector<ComponentEntry> m_steppedComponents;  // those with per-frame steps, creation order
+  std::vector<ComponentEntry> m_steppedComponents;     // those with per-frame steps, creation order
   std::vector<ComponentEntry> m_pendingStart;
   uint64_t m_activityGeneration = 1;
   size_t m_pendingLooked = 0;      ///< how many waited after the last look at m_pendingStart

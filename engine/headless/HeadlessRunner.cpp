@@ -80,7 +80,7 @@ void HeadlessRunner::ReleaseTarget() {
 void HeadlessRunner::Render() {
   EnsureTarget();
   if (!m_renderer) return;
-  RenderContext context{m_renderer, m_surface->w, m_surface->h, m_textures.get(), &m_engine.GetResources(),
+  RenderContext context{m_renderer,      m_surface->w, m_surface->h, m_textures.get(), &m_engine.GetResources(),
                         m_partialDrawing};
   m_sceneRenderer->Draw(context, m_engine.GetScene());
   SDL_RenderFlush(m_renderer);

@@ -93,7 +93,8 @@ void DebugUi::TextField(std::string_view id, std::string& text, int maxChars, Ui
     ImGui::GetStateStorage()->SetBool(caretToEnd, true);
   }
   ImGui::SetNextItemWidth(rect.w * m_scale);
-  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding, {4 * m_scale, std::max(0.0f, (rect.h * m_scale - ImGui::GetFontSize()) * 0.5f)});
+  ImGui::PushStyleVar(ImGuiStyleVar_FramePadding,
+                      {4 * m_scale, std::max(0.0f, (rect.h * m_scale - ImGui::GetFontSize()) * 0.5f)});
   auto placeCaret = [](ImGuiInputTextCallbackData* data) {
     const ImGuiID pending = *static_cast<ImGuiID*>(data->UserData);
     if (ImGui::GetStateStorage()->GetBool(pending)) {

@@ -188,7 +188,8 @@ float BeginDebugUiFrame(Engine& engine) {
   if (std::abs(scale - s.scale) > 0.01f) RebuildFont(s, scale);
 
   ImGuiIO& io = ImGui::GetIO();
-  io.DisplaySize = {static_cast<float>(std::max(engine.ScreenWidth(), 1)), static_cast<float>(std::max(engine.ScreenHeight(), 1))};
+  io.DisplaySize = {static_cast<float>(std::max(engine.ScreenWidth(), 1)),
+                    static_cast<float>(std::max(engine.ScreenHeight(), 1))};
   io.DeltaTime = std::max(engine.GetClock().DeltaTime(), 1.0f / 1000.0f);
   ApplyPointer(s, engine, io);
   ApplyWindowInput(s, io);

@@ -11,7 +11,26 @@ namespace eng {
 class Engine;
 
 /// The keys a text field edits with, as indices into ImGui's key table.
-enum class DebugUiKey { Tab, Left, Right, Up, Down, Home, End, Delete, Backspace, Enter, Escape, A, C, V, X, Y, Z, Count };
+enum class DebugUiKey {
+  Tab,
+  Left,
+  Right,
+  Up,
+  Down,
+  Home,
+  End,
+  Delete,
+  Backspace,
+  Enter,
+  Escape,
+  A,
+  C,
+  V,
+  X,
+  Y,
+  Z,
+  Count
+};
 
 /// Input from the window's own events, applied at the start of the next controls frame.
 struct DebugUiWindowInput {

@@ -14,7 +14,8 @@ void Input::KeyRepeat(Key key) { m_keyRepeatEvents.push_back(key); }
 
 void Input::BeginFrame() {
   // Touches that ended last frame are gone; the others are stationary until an event says more.
-  std::erase_if(m_touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  std::erase_if(m_touches,
+                [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : m_touches) t.phase = TouchPhase::Stationary;
 
   // Events held back last frame come first, in their order, then the new ones.
@@ -30,7 +31,8 @@ void Input::BeginFrame() {
       m_heldBack.push_back(e);
       continue;
     }
-    auto it = std::find_if(m_touches.begin(), m_touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
+    auto it =
+        std::find_if(m_touches.begin(), m_touches.end(), [&](const Touch& t) { return t.fingerId == e.fingerId; });
     // A touch shows one beginning or one end per frame: a release right after this frame's press,
     // or anything after this frame's release, waits for the next frame.
     bool beganNow = it != m_touches.end() && it->phase == TouchPhase::Began;

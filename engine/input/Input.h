@@ -18,9 +18,33 @@ struct Touch {
 };
 
 enum class Key {
-  Back, Up, Down, Left, Right, Delete, Return, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, W, A, S, D,
-  Backspace, Z, Y,
-  Ctrl,  ///< either Control key
+  Back,
+  Up,
+  Down,
+  Left,
+  Right,
+  Delete,
+  Return,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
+  W,
+  A,
+  S,
+  D,
+  Backspace,
+  Z,
+  Y,
+  Ctrl,   ///< either Control key
   Shift,  ///< either Shift key
   Count
 };

@@ -5,9 +5,7 @@
 
 namespace eng {
 
-Vec2 Collider2D::ToLocal(Vec2 world) const {
-  return gameObject().LocalToWorld().Inverse().Apply(world) - offset;
-}
+Vec2 Collider2D::ToLocal(Vec2 world) const { return gameObject().LocalToWorld().Inverse().Apply(world) - offset; }
 
 bool BoxCollider2D::OverlapPoint(Vec2 world) const {
   Vec2 p = ToLocal(world);

@@ -18,8 +18,7 @@ constexpr int32_t kApplicationId = 0x4C4B5052;  // "LKPR" in the file header: th
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 2000;
 // Kept exactly as SQLite stores it, so that opening can compare the schema text.
-constexpr const char* kCreateTable =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
+constexpr const char* kCreateTable = "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value NOT NULL) WITHOUT ROWID";
 constexpr const char* kMemory = ":memory:";
 
 /// Errors that say nothing about the file itself: another process holds it, or memory ran out.

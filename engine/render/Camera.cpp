@@ -18,7 +18,8 @@ Vec3 Camera::ScreenToWorld(Vec2 screen) const {
   const auto& e = engine();
   float ppu = PixelsPerUnit();
   Vec3 centre = gameObject().Position();
-  return {centre.x + (screen.x - e.ScreenWidth() * 0.5f) / ppu, centre.y + (screen.y - e.ScreenHeight() * 0.5f) / ppu, 0};
+  return {centre.x + (screen.x - e.ScreenWidth() * 0.5f) / ppu, centre.y + (screen.y - e.ScreenHeight() * 0.5f) / ppu,
+          0};
 }
 
 Vec2 Camera::WorldToScreen(Vec3 world) const {

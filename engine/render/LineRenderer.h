@@ -16,9 +16,9 @@ class LineRenderer : public Component {
   bool worldSpace = true;  ///< points are scene positions (else local to the object)
   float width = 0.2f;
   Color color = Color::White();
-  std::string image;       ///< texture picture path; empty draws a flat colour
-  float tile = 1.0f;       ///< scene units per texture repeat
-  float textureOffset = 0; ///< scroll of the texture along the line, in repeats
+  std::string image;        ///< texture picture path; empty draws a flat colour
+  float tile = 1.0f;        ///< scene units per texture repeat
+  float textureOffset = 0;  ///< scroll of the texture along the line, in repeats
   int layer = 4;
   int order = 0;
 

@@ -31,8 +31,8 @@ class Backdrop {
   /// Makes the texture hold the first `count` draws over the colour `clear` on a target of
   /// w × h, drawing them with `draw` unless it already does. False when no texture can be
   /// made (the renderer cannot draw into textures): then draw everything directly.
-  bool Prepare(SDL_Renderer* renderer, int w, int h, SDL_Color clear, size_t count, const std::vector<SpriteDraw>& draws,
-               const std::function<void(const SpriteDraw&)>& draw);
+  bool Prepare(SDL_Renderer* renderer, int w, int h, SDL_Color clear, size_t count,
+               const std::vector<SpriteDraw>& draws, const std::function<void(const SpriteDraw&)>& draw);
 
   SDL_Texture* Texture() const { return m_texture; }
   /// How many times the backdrop was composed (for tests and measurements).
@@ -42,9 +42,9 @@ class Backdrop {
   void Release();
 
  private:
-  std::vector<SpriteDraw> m_last;     ///< the previous frame's draws
-  std::vector<uint32_t> m_stillFor;   ///< frames each of them has stayed the same
-  std::vector<SpriteDraw> m_composed; ///< what the texture holds
+  std::vector<SpriteDraw> m_last;      ///< the previous frame's draws
+  std::vector<uint32_t> m_stillFor;    ///< frames each of them has stayed the same
+  std::vector<SpriteDraw> m_composed;  ///< what the texture holds
   SDL_Renderer* m_renderer = nullptr;
   SDL_Texture* m_texture = nullptr;
   int m_width = 0, m_height = 0;

@@ -106,7 +106,8 @@ void DrawImage(const RenderContext& ctx, ElementCalls& out, const UiImage& image
     if (image.preserveAspect && ctx.resources) rect = FitAspect(rect, PictureAspect(*ctx.resources, image.image));
     // Asked for at the canvas's scale only, so squashes and wobbles do not rasterise new sizes.
     if (ctx.textures)
-      texture = ctx.textures->Get(image.image, Pixels(rect.size.x * e.canvasScale), Pixels(rect.size.y * e.canvasScale));
+      texture =
+          ctx.textures->Get(image.image, Pixels(rect.size.x * e.canvasScale), Pixels(rect.size.y * e.canvasScale));
     if (!texture) return;
   }
   DrawPolygon(ctx, out, e.drawToScreen, rect, FilledPolygon(rect, image.fill, image.fillAmount), texture, color);

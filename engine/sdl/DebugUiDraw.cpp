@@ -75,7 +75,8 @@ void AddDebugUi(const RenderContext& context, Scene& scene, DrawList& list) {
       SDL_Rect clip{static_cast<int>(x1), static_cast<int>(y1), static_cast<int>(std::ceil(x2 - x1)),
                     static_cast<int>(std::ceil(y2 - y1))};
       const int first = static_cast<int>(cmd.VtxOffset);
-      indices.assign(commands->IdxBuffer.Data + cmd.IdxOffset, commands->IdxBuffer.Data + cmd.IdxOffset + cmd.ElemCount);
+      indices.assign(commands->IdxBuffer.Data + cmd.IdxOffset,
+                     commands->IdxBuffer.Data + cmd.IdxOffset + cmd.ElemCount);
       list.AddTriangles(&commands->CmdBuffer, font, false, &clip, vertices.data() + first,
                         static_cast<int>(vertices.size()) - first, indices.data(), static_cast<int>(indices.size()));
     }

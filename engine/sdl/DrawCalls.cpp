@@ -67,7 +67,8 @@ void DrawTriangles(SDL_Renderer* renderer, const DrawList& list, const DrawCall&
     SDL_SetTextureBlendMode(call.texture, blend);
   }
   SDL_SetRenderDrawBlendMode(renderer, blend);
-  SDL_RenderGeometry(renderer, call.texture, list.Vertices(call), call.vertexCount, list.Indices(call), call.indexCount);
+  SDL_RenderGeometry(renderer, call.texture, list.Vertices(call), call.vertexCount, list.Indices(call),
+                     call.indexCount);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -90,7 +91,8 @@ void DrawSprite(SDL_Renderer* renderer, const SpriteDraw& plan, bool software) {
     return;
   }
   // An opaque picture drawn upright covers its rectangle: a copy without blending will do.
-  SDL_SetTextureBlendMode(texture, upright && tint.a == 255 && IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureBlendMode(texture,
+                          upright && tint.a == 255 && IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   // SDL turns clockwise on a screen whose y runs down; the scene turns counter-clockwise.
   auto copy = [&] {
     SDL_RenderCopyExF(renderer, texture, &plan.source, &plan.dest, -plan.rotation, &plan.centre,

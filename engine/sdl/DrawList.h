@@ -15,15 +15,15 @@ namespace eng {
 struct DrawCall {
   enum class Kind : uint8_t { Sprite, Triangles };
   Kind kind = Kind::Sprite;
-  const void* owner = nullptr;     ///< what draws it (a component, an interface element): pairs it with the last frame's
+  const void* owner = nullptr;  ///< what draws it (a component, an interface element): pairs it with the last frame's
   SDL_Texture* texture = nullptr;  ///< null: triangles in plain colour
   uint64_t generation = 0;         ///< of the texture's address (TextureGeneration.h)
   SpriteDraw sprite;               ///< Kind::Sprite
   int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  ///< Kind::Triangles
-  bool opaque = false;             ///< triangles replace what is below instead of blending with it
-  bool clipped = false;            ///< drawn only inside clip
+  bool opaque = false;   ///< triangles replace what is below instead of blending with it
+  bool clipped = false;  ///< drawn only inside clip
   SDL_Rect clip{};
-  SDL_Rect bounds{};               ///< every pixel it may touch (inside clip)
+  SDL_Rect bounds{};  ///< every pixel it may touch (inside clip)
   /// Drawn clipped to any rectangle it gives there the very pixels it gives drawn whole. Only plain
   /// copies pixel for pixel do; a scaled, turned or triangle draw may sample differently when cut.
   bool exactInPart = false;

@@ -99,8 +99,8 @@ Raster RasterisePicture(const RasterJob& job) {
 
 std::vector<Raster> RasteriseAll(const std::vector<RasterJob>& jobs) {
   std::vector<Raster> rasters(jobs.size());
-  unsigned threads = std::min<unsigned>({kMostThreads, std::max(1u, std::thread::hardware_concurrency()),
-                                         static_cast<unsigned>(jobs.size())});
+  unsigned threads = std::min<unsigned>(
+      {kMostThreads, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(jobs.size())});
   struct Shared {
     const std::vector<RasterJob>& jobs;
     std::vector<Raster>& rasters;

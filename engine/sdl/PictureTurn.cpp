@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdint>
 
-
 namespace eng {
 
 namespace {
@@ -93,9 +92,10 @@ void TurnPixels(const SDL_Surface& source, SDL_Surface& target, double angleDeg,
     uint32_t* out = Row(target, y);
     for (int x = 0; x < target.w; ++x, u += stepCos, v += stepSin) {
       int sx = u >> 16, sy = v >> 16;
-      out[x] = static_cast<unsigned>(sx) < static_cast<unsigned>(w) && static_cast<unsigned>(sy) < static_cast<unsigned>(h)
-                   ? sample(sx, sy)
-                   : 0;
+      out[x] =
+          static_cast<unsigned>(sx) < static_cast<unsigned>(w) && static_cast<unsigned>(sy) < static_cast<unsigned>(h)
+              ? sample(sx, sy)
+              : 0;
     }
   }
 }

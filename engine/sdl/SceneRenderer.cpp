@@ -10,13 +10,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
-#include "engine/sdl/DrawCalls.h"
-#include "engine/sdl/DrawDamage.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/CanvasDraw.h"
 #include "engine/sdl/DebugUiDraw.h"
+#include "engine/sdl/DrawCalls.h"
+#include "engine/sdl/DrawDamage.h"
 #include "engine/sdl/SvgTextureCache.h"
 
 namespace eng {
@@ -88,8 +88,8 @@ void SceneRenderer::Draw(RenderContext& context, Scene& scene) {
     for (size_t i = still; i < m_plans.size(); ++i)
       if (m_plans[i].texture) m_spriteFrames.MakePlain(renderer, m_plans[i]);
   const uint64_t compositions = m_backdrop.Compositions();
-  bool fromBackdrop = still > 0 && m_backdrop.Prepare(renderer, context.width, context.height, background, still, m_plans,
-                                                      [this](const SpriteDraw& plan) {
+  bool fromBackdrop = still > 0 && m_backdrop.Prepare(renderer, context.width, context.height, background, still,
+                                                      m_plans, [this](const SpriteDraw& plan) {
                                                         DrawSprite(m_context->renderer, plan, m_software);
                                                       });
   if (!fromBackdrop) still = 0;
@@ -111,8 +111,10 @@ void SceneRenderer::Draw(RenderContext& context, Scene& scene) {
 
   // Only what changed since the picture the target shows is drawn again.
   const SDL_Rect target{0, 0, context.width, context.height};
-  const bool comparable = m_drawnBefore && !backChanged && context.width == m_lastWidth && context.height == m_lastHeight;
-  m_drawnAreas = comparable ? DamagedAreas(m_last, m_frame, context.width, context.height) : std::vector<SDL_Rect>{target};
+  const bool comparable =
+      m_drawnBefore && !backChanged && context.width == m_lastWidth && context.height == m_lastHeight;
+  m_drawnAreas =
+      comparable ? DamagedAreas(m_last, m_frame, context.width, context.height) : std::vector<SDL_Rect>{target};
   if (!m_drawnAreas.empty()) {
     const bool whole = !context.keepsPicture || (m_drawnAreas.size() == 1 && SDL_RectEquals(&m_drawnAreas[0], &target));
     if (whole) {
@@ -198,7 +200,8 @@ void SceneRenderer::PrepareRasters() {
   for (const Item& item : m_items) {
     float w = 0, h = 0;
     if (item.kind == Item::Sprite && DrawnSize(static_cast<const SpriteRenderer&>(*item.component), w, h))
-      m_wanted.push_back({static_cast<const SpriteRenderer&>(*item.component).image, {RoundedPixels(w), RoundedPixels(h)}});
+      m_wanted.push_back(
+          {static_cast<const SpriteRenderer&>(*item.component).image, {RoundedPixels(w), RoundedPixels(h)}});
   }
   m_context->textures->Prepare(m_wanted);
 }

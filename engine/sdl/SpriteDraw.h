@@ -14,8 +14,8 @@ struct SpriteDraw {
   SDL_FRect dest{};
   SDL_FPoint centre{};  ///< the turning point, relative to dest
   SDL_Color tint{};
-  float rotation = 0;   ///< degrees, counter-clockwise in the scene
-  int flip = 0;         ///< SDL_RendererFlip bits
+  float rotation = 0;  ///< degrees, counter-clockwise in the scene
+  int flip = 0;        ///< SDL_RendererFlip bits
   bool pixelForPixel = false;
 
   bool SameAs(const SpriteDraw& o) const {

@@ -39,8 +39,14 @@ bool SpriteFrames::MakePlain(SDL_Renderer* renderer, SpriteDraw& plan) {
     plan.pixelForPixel = true;
     return true;
   }
-  const Key key{plan.texture, TextureGeneration(plan.texture), plan.source, w, h, upright ? 0.0f : plan.rotation,
-                upright ? SDL_FPoint{} : plan.centre, upright ? 0 : plan.flip};
+  const Key key{plan.texture,
+                TextureGeneration(plan.texture),
+                plan.source,
+                w,
+                h,
+                upright ? 0.0f : plan.rotation,
+                upright ? SDL_FPoint{} : plan.centre,
+                upright ? 0 : plan.flip};
   auto found = std::find_if(m_frames.begin(), m_frames.end(), [&](const Frame& f) { return f.key == key; });
   if (found == m_frames.end()) {
     Frame frame;
@@ -69,7 +75,8 @@ bool SpriteFrames::Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& m
   const Key& key = made.key;
   SDL_Rect& place = made.place;
   Uint32 format = 0;
-  if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || SDL_BITSPERPIXEL(format) != 32) return false;
+  if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || SDL_BITSPERPIXEL(format) != 32)
+    return false;
   const bool upright = key.rotation == 0 && key.flip == 0;
   place = upright ? SDL_Rect{0, 0, key.w, key.h} : TurnedArea(key.w, key.h, -key.rotation, key.centre);
   if (static_cast<size_t>(place.w) * static_cast<size_t>(place.h) * 4 > kBudgetBytes / kLargestShare) return false;
@@ -88,7 +95,8 @@ bool SpriteFrames::Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& m
   if (upright) {
     // Scaled as a scaled copy is, into a picture of the drawn size.
     frame = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
-    if (frame && (SDL_SetRenderTarget(renderer, frame) != 0 || SDL_RenderCopy(renderer, texture, &key.source, nullptr) != 0)) {
+    if (frame &&
+        (SDL_SetRenderTarget(renderer, frame) != 0 || SDL_RenderCopy(renderer, texture, &key.source, nullptr) != 0)) {
       DestroyTexture(frame);
       frame = nullptr;
     }
@@ -105,7 +113,8 @@ bool SpriteFrames::Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& m
                               ? SDL_CreateRGBSurfaceWithFormatFrom(locked, place.w, place.h, 32, pitch, format)
                               : nullptr;
     if (turned) {
-      TurnPixels(*pixels, *turned, -key.rotation, key.centre, key.flip & SDL_FLIP_HORIZONTAL, key.flip & SDL_FLIP_VERTICAL);
+      TurnPixels(*pixels, *turned, -key.rotation, key.centre, key.flip & SDL_FLIP_HORIZONTAL,
+                 key.flip & SDL_FLIP_VERTICAL);
       made.facts->visible = VisibleBands(*turned);  // the corners a turn leaves clear, at least
       SDL_FreeSurface(turned);
       SDL_UnlockTexture(frame);
@@ -178,7 +187,8 @@ void SpriteFrames::EvictOverBudget() {
   while (m_bytes > kBudgetBytes) {
     size_t oldest = m_frames.size();
     for (size_t i = 0; i < m_frames.size(); ++i)
-      if (m_frames[i].lastUsed != m_frame && (oldest == m_frames.size() || m_frames[i].lastUsed < m_frames[oldest].lastUsed))
+      if (m_frames[i].lastUsed != m_frame &&
+          (oldest == m_frames.size() || m_frames[i].lastUsed < m_frames[oldest].lastUsed))
         oldest = i;
     if (oldest == m_frames.size()) return;
     Drop(oldest);

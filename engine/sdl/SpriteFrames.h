@@ -64,7 +64,8 @@ class SpriteFrames {
   bool Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& frame);
   /// The picture's part at w × h, as the renderer scales a copy before turning it (scaled with
   /// the texture's scale mode); kept while the same picture is turned again and again.
-  SDL_Surface* ReadScaled(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, const SDL_Rect& part, int w, int h);
+  SDL_Surface* ReadScaled(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, const SDL_Rect& part, int w,
+                          int h);
   void FreeSource();
   void Drop(size_t index);
   void EvictOverBudget();

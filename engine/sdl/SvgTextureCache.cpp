@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
 #include "engine/sdl/PictureRaster.h"
 #include "engine/sdl/TextureGeneration.h"
-#include "engine/resources/Resources.h"
 
 namespace eng {
 
@@ -110,7 +110,8 @@ SDL_Texture* SvgTextureCache::Get(const std::string& imagePath, int pixelWidth, 
   bool proportionsKnown = picture.aspect > 0;
   PixelRect opaqueCore;
   const bool stretch = steady && pixelWidth <= m_maxEdge && pixelHeight <= m_maxEdge;
-  SDL_Texture* texture = Load(picture, imagePath, rasterWidth, stretch ? pixelWidth : 0, stretch ? pixelHeight : 0, opaqueCore);
+  SDL_Texture* texture =
+      Load(picture, imagePath, rasterWidth, stretch ? pixelWidth : 0, stretch ? pixelHeight : 0, opaqueCore);
   if (!texture) return nullptr;
   if (picture.svg && !stretch && !proportionsKnown &&
       SvgRasterWidth(picture, pixelWidth, pixelHeight, !steady) != rasterWidth) {

@@ -60,9 +60,9 @@ class SvgTextureCache : public TextureCache {
  private:
   /// What the cache knows about one picture path.
   struct Picture {
-    std::string file;   ///< empty when the picture does not exist
+    std::string file;  ///< empty when the picture does not exist
     bool svg = false;
-    float aspect = 0;   ///< width / height of the picture, 0 until it was first loaded
+    float aspect = 0;  ///< width / height of the picture, 0 until it was first loaded
   };
   struct Entry {
     std::string key;

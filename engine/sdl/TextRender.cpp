@@ -99,7 +99,7 @@ SDL_Surface* RenderTextSurface(std::string_view text, const TextStyle& style) {
 
   for (size_t i = 0; i < lines.size(); ++i) {
     const TextLine& line = lines[i];
-    int x = style.align == TextAlign::Left ? 0
+    int x = style.align == TextAlign::Left    ? 0
             : style.align == TextAlign::Right ? width - line.width
                                               : (width - line.width) / 2;
     int y = lineSkip * static_cast<int>(i);

@@ -20,8 +20,7 @@ TextKey MakeTextKey(std::string_view text, const TextStyle& style) {
 }  // namespace
 
 TextTextureCache::~TextTextureCache() {
-  for (auto& [key, entry] : m_entries)
-    DestroyTexture(entry.texture);
+  for (auto& [key, entry] : m_entries) DestroyTexture(entry.texture);
 }
 
 SDL_Texture* TextTextureCache::Get(std::string_view text, const TextStyle& style) {

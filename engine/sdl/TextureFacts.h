@@ -14,8 +14,8 @@ struct SDL_Texture;
 namespace eng {
 
 struct TextureFacts {
-  PixelRect opaqueCore;             ///< all its pixels opaque; empty when there is none
-  std::vector<PixelRect> visible;   ///< every pixel that is not clear lies in one; empty: look everywhere
+  PixelRect opaqueCore;            ///< all its pixels opaque; empty when there is none
+  std::vector<PixelRect> visible;  ///< every pixel that is not clear lies in one; empty: look everywhere
 };
 
 /// The texture's facts, or null for a texture that has none.

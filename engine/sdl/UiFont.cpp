@@ -24,8 +24,7 @@ struct FontHolder {
     }
     size = 32;
     font = TTF_OpenFontIndex(face->file.c_str(), size, face->index);
-    if (!font)
-      Log("UI font: cannot open " + face->file + " (" + TTF_GetError() + "); interface texts are not drawn");
+    if (!font) Log("UI font: cannot open " + face->file + " (" + TTF_GetError() + "); interface texts are not drawn");
   }
   ~FontHolder() {
     if (font) TTF_CloseFont(font);

@@ -1,7 +1,7 @@
 // The desktop backend of the outside services. There is no advertising service and no store on
-// the desktop, so no video is ever offered and nothing is sold; the store page opens in the browser when the build names one;
-// the network flag asks the system whether an interface other than the loopback is up with an
-// address, at most every two seconds (a system call of microseconds, no traffic, never waiting).
+// the desktop, so no video is ever offered and nothing is sold; the store page opens in the browser when the build
+// names one; the network flag asks the system whether an interface other than the loopback is up with an address, at
+// most every two seconds (a system call of microseconds, no traffic, never waiting).
 #include <ifaddrs.h>
 #include <net/if.h>
 

@@ -15,9 +15,7 @@ struct UiRect {
   Vec2 size;
   Vec2 Max() const { return min + size; }
   Vec2 Center() const { return min + size * 0.5f; }
-  bool Contains(Vec2 p) const {
-    return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y;
-  }
+  bool Contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
   /// The overlap of two rectangles (zero-sized when they do not meet).
   UiRect Intersect(const UiRect& o) const;
   bool operator==(const UiRect&) const = default;

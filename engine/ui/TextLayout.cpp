@@ -19,8 +19,8 @@ struct Atom {
   AtomKind kind;
   std::vector<TextRun> parts;
   bool closed = false;
-  bool opening = false;  ///< ends with an opening bracket or quote: what follows stays with it
-  bool closing = false;  ///< starts with closing punctuation: it never begins a line
+  bool opening = false;      ///< ends with an opening bracket or quote: what follows stays with it
+  bool closing = false;      ///< starts with closing punctuation: it never begins a line
   bool openingMark = false;  ///< nothing but an opening quote ("« texte »"): no break after it
 };
 
@@ -62,8 +62,8 @@ void SplitRun(const TextRun& run, std::vector<Atom>& atoms) {
     const bool word = kind == AtomKind::Word;
     const bool alone = word && BreaksAnywhere(cp);
     const bool afterWord = !atoms.empty() && atoms.back().kind == AtomKind::Word;
-    const bool joins = word && afterWord &&
-                       (NoBreakBefore(cp) || atoms.back().opening || (!alone && !atoms.back().closed));
+    const bool joins =
+        word && afterWord && (NoBreakBefore(cp) || atoms.back().opening || (!alone && !atoms.back().closed));
     if (!joins) atoms.push_back({kind, {}, alone, false, word && NoBreakBefore(cp)});
     Atom& atom = atoms.back();
     AppendPart(atom.parts, ch, run.color);
@@ -83,10 +83,10 @@ void GlueSpacedPunctuation(std::vector<Atom>& atoms) {
   std::vector<Atom> glued;
   for (size_t i = 0; i < atoms.size(); ++i) {
     const Atom& atom = atoms[i];
-    const bool wordBefore = glued.size() >= 2 && glued.back().kind == AtomKind::Space &&
-                            glued[glued.size() - 2].kind == AtomKind::Word;
-    const bool wordAfter = i + 2 < atoms.size() && atoms[i + 1].kind == AtomKind::Space &&
-                           atoms[i + 2].kind == AtomKind::Word;
+    const bool wordBefore =
+        glued.size() >= 2 && glued.back().kind == AtomKind::Space && glued[glued.size() - 2].kind == AtomKind::Word;
+    const bool wordAfter =
+        i + 2 < atoms.size() && atoms[i + 1].kind == AtomKind::Space && atoms[i + 2].kind == AtomKind::Word;
     if (atom.kind == AtomKind::Word && atom.closing && wordBefore) {
       Atom space = glued.back();
       glued.pop_back();

@@ -53,7 +53,8 @@ UiPress HandlersOf(const UiElement& hit) {
       buttonFound = true;
       if (b->interactable) press.button = b->RefTo<UiButton>();
     }
-    if (auto* s = o->GetComponent<ScrollList>(); s && s->Enabled() && !press.scroll) press.scroll = s->RefTo<ScrollList>();
+    if (auto* s = o->GetComponent<ScrollList>(); s && s->Enabled() && !press.scroll)
+      press.scroll = s->RefTo<ScrollList>();
   }
   return press;
 }
@@ -85,7 +86,10 @@ std::pair<Canvas*, UiPress*> FindPress(const std::vector<Canvas*>& canvases, int
 class Router {
  public:
   Router(Scene& scene, Vec2 screen)
-      : m_scene(scene), m_screen(screen), m_canvases(ActiveCanvases(scene)), m_elements(CollectUiElements(scene, screen)) {}
+      : m_scene(scene),
+        m_screen(screen),
+        m_canvases(ActiveCanvases(scene)),
+        m_elements(CollectUiElements(scene, screen)) {}
 
   bool HasCanvas() const { return !m_canvases.empty(); }
 

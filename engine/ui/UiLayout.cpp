@@ -27,9 +27,7 @@ UiRect UiPlacement::ScreenBounds() const {
   return {lo, hi - lo};
 }
 
-bool UiPlacement::ContainsScreenPoint(Vec2 screen) const {
-  return rect.Contains(toScreen.Inverse().Apply(screen));
-}
+bool UiPlacement::ContainsScreenPoint(Vec2 screen) const { return rect.Contains(toScreen.Inverse().Apply(screen)); }
 
 UiPlacement PlaceCanvasRoot(const Canvas& canvas, Vec2 screenSize) {
   float s = canvas.ScaleFactor(screenSize);
@@ -40,8 +38,8 @@ UiPlacement PlaceChild(const UiPlacement& parent, const GameObject& child, Vec2 
   RectLayout layout = LayoutOf(child);
   UiRect rect = LayoutRect(parent.rect, layout);
   Vec2 scale = child.LocalScale();
-  Affine2 turn = TurnAbout(PointAt(rect, layout.pivot), child.LocalRotation(),
-                           {scale.x * extraScale.x, scale.y * extraScale.y});
+  Affine2 turn =
+      TurnAbout(PointAt(rect, layout.pivot), child.LocalRotation(), {scale.x * extraScale.x, scale.y * extraScale.y});
   return {rect, parent.toScreen * turn};
 }
 

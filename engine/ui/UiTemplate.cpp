@@ -21,7 +21,8 @@ namespace {
 Vec2 Vec2At(const json& j, const char* key, Vec2 fallback) {
   if (!j.contains(key)) return fallback;
   const json& v = j[key];
-  if (!v.is_array() || v.size() != 2) throw json::other_error::create(501, std::string("'") + key + "' needs [x, y]", &v);
+  if (!v.is_array() || v.size() != 2)
+    throw json::other_error::create(501, std::string("'") + key + "' needs [x, y]", &v);
   return {v[0].get<float>(), v[1].get<float>()};
 }
 
@@ -56,8 +57,10 @@ void ReadImage(const json& j, UiImage& image) {
   image.preserveAspect = j.value("preserve_aspect", image.preserveAspect);
   image.raycastTarget = j.value("raycast", image.raycastTarget);
   image.fill = EnumAt(j, "fill",
-                      {{"none", FillMethod::None}, {"horizontal", FillMethod::Horizontal},
-                       {"vertical", FillMethod::Vertical}, {"radial", FillMethod::Radial}},
+                      {{"none", FillMethod::None},
+                       {"horizontal", FillMethod::Horizontal},
+                       {"vertical", FillMethod::Vertical},
+                       {"radial", FillMethod::Radial}},
                       image.fill);
   image.fillAmount = j.value("fill_amount", image.fillAmount);
 }
@@ -66,11 +69,11 @@ void ReadText(const json& j, UiText& text) {
   text.text = j.value("text", "");
   text.fontSize = j.value("size", text.fontSize);
   text.color = ColorAt(j, "color", text.color);
-  text.align = EnumAt(j, "align", {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}},
-                      text.align);
-  text.valign = EnumAt(j, "valign",
-                       {{"top", TextVAlign::Top}, {"middle", TextVAlign::Middle}, {"bottom", TextVAlign::Bottom}},
-                       text.valign);
+  text.align = EnumAt(
+      j, "align", {{"left", TextAlign::Left}, {"center", TextAlign::Center}, {"right", TextAlign::Right}}, text.align);
+  text.valign =
+      EnumAt(j, "valign", {{"top", TextVAlign::Top}, {"middle", TextVAlign::Middle}, {"bottom", TextVAlign::Bottom}},
+             text.valign);
   text.wrap = j.value("wrap", text.wrap);
   text.bestFit = j.value("best_fit", text.bestFit);
   text.minFontSize = j.value("min_size", text.minFontSize);

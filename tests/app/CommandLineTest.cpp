@@ -92,11 +92,13 @@ INSTANTIATE_TEST_SUITE_P(
         MisuseCase{"EmptyDataFolder", {"sim", "1_1", "--data-dir", ""}, "--data-dir needs a value"},
         MisuseCase{"EmptyLevelsFolder", {"--levels-dir", ""}, "--levels-dir needs a value"},
         MisuseCase{"EmptyPictureName", {"shot", "--out", ""}, "--out needs a value"},
-        MisuseCase{"PictureIntoAMissingFolder", {"shot", "--level", "1_1", "--out", "DIR/missing/x.png"},
+        MisuseCase{"PictureIntoAMissingFolder",
+                   {"shot", "--level", "1_1", "--out", "DIR/missing/x.png"},
                    "there is no folder DIR/missing"},
         MisuseCase{"PathWithEscapesAndLineBreaks", {"sim", "DIR/a\x1b[31mb\nc\r.txt"}, "a\\e[31mb\\nc\\r.txt"},
         MisuseCase{"BrokenLevelFile", {"sim", "DIR/bad.txt"}, "bad.txt"},
-        MisuseCase{"HugeLevelFile", {"sim", "DIR/huge.txt", "--taps", "hints"},
+        MisuseCase{"HugeLevelFile",
+                   {"sim", "DIR/huge.txt", "--taps", "hints"},
                    "huge.txt: the file holds 5368709120 bytes; a level file holds at most 65536"},
         MisuseCase{"GridTypeMinusOne", {"sim", "DIR/minus.txt"}, "minus.txt:1: GRID_TYPE -1 names no board"},
         MisuseCase{"UnknownRenderer", {"--renderer", "vulkan"}, "--renderer needs software or gpu"}),
@@ -144,10 +146,10 @@ TEST(ShotLanguage, DrawsTheTextsOfTheLanguageAsked) {
   lk::test::TempDir dir;
   auto shot = [&](const std::string& lang, const std::string& name) {
     const std::string out = dir.path + "/" + name + ".png";
-    Outcome o = RunProgram({"shot", "--level", "1_1", "--seed", "1", "--frames", "2", "--size", "270x480",
-                            "--data-dir", dir.path + "/" + name, "--lang", lang, "--texts",
-                            "m_strGameLost,m_strTrickyPart", "--out", out},
-                           dir);
+    Outcome o =
+        RunProgram({"shot", "--level", "1_1", "--seed", "1", "--frames", "2", "--size", "270x480", "--data-dir",
+                    dir.path + "/" + name, "--lang", lang, "--texts", "m_strGameLost,m_strTrickyPart", "--out", out},
+                   dir);
     EXPECT_EQ(o.status, 0) << o.err;
     return lk::test::ReadBytes(out);
   };
@@ -175,7 +177,7 @@ TEST(HelpAndVersion, FitOneScreenNameEveryFlagAndEndWell) {
          {"sim",          "shot",      "script", "--services", "--level",      "--editor",    "--data-dir",
           "--levels-dir", "--seed",    "--lang", "--window",   "--fullscreen", "--objective", "--as",
           "--hint-mode",  "--json",    "--taps", "--out",      "--frames",     "--size",      "--texts",
-          "--help",       "--version", "F11",    "Ctrl+Q", "--renderer", "--verbose"})
+          "--help",       "--version", "F11",    "Ctrl+Q",     "--renderer",   "--verbose"})
       EXPECT_NE(o.out.find(flag), std::string::npos) << flag;
   }
   Outcome version = RunProgram({"--version"}, dir);

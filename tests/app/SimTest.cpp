@@ -3,8 +3,8 @@
 
 #include "app/Options.h"
 #include "app/SimCommand.h"
-#include "board/LevelFile.h"
 #include "board/Game.h"
+#include "board/LevelFile.h"
 #include "engine/core/Scene.h"
 #include "engine/headless/HeadlessRunner.h"
 #include "progress/GameProgress.h"
@@ -64,15 +64,18 @@ TEST(Sim, PlaysTheHintsToAWinAndReportsTheBoard) {
   SimResult result = RunSim(*engine, runner, "duo", HintTokens({4, 2}));
   EXPECT_EQ(result.state, "WON");
   EXPECT_EQ(result.taps, 2);
-  EXPECT_EQ(result.ToJson(),
-            "{\"level\": \"duo\", \"state\": \"WON\", \"enemy\": null, \"charge_died\": null, \"red\": [3, 3], "
-            "\"blue\": [3, 3], \"chain\": [[3, 3]], \"volts\": [-1, -1, -1, -1, 1, -1, -1, -1], \"stars\": 0, "
-            "\"taps\": 2, \"frames\": " +
-                std::to_string(result.frames) + ", \"seconds\": " + [&] {
-                  char b[32];
-                  std::snprintf(b, sizeof b, "%.3f", result.seconds);
-                  return std::string(b);
-                }() + "}");
+  EXPECT_EQ(
+      result.ToJson(),
+      "{\"level\": \"duo\", \"state\": \"WON\", \"enemy\": null, \"charge_died\": null, \"red\": [3, 3], "
+      "\"blue\": [3, 3], \"chain\": [[3, 3]], \"volts\": [-1, -1, -1, -1, 1, -1, -1, -1], \"stars\": 0, "
+      "\"taps\": 2, \"frames\": " +
+          std::to_string(result.frames) + ", \"seconds\": " +
+          [&] {
+            char b[32];
+            std::snprintf(b, sizeof b, "%.3f", result.seconds);
+            return std::string(b);
+          }() +
+          "}");
 }
 
 }  // namespace

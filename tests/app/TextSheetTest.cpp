@@ -47,7 +47,8 @@ TEST(TextSheet, DrawsTheTextsOfTheLanguageInTextWidgets) {
   engine->LoadSceneNow("game");
   ASSERT_TRUE(AddTextSheet(engine.scene(), {"m_strSettings", "m_strLoc1Title"}));
   std::vector<std::string> shown;
-  for (auto* text : engine.scene().Find("TextSheet")->GetComponentsInChildren<eng::UiText>()) shown.push_back(text->text);
+  for (auto* text : engine.scene().Find("TextSheet")->GetComponentsInChildren<eng::UiText>())
+    shown.push_back(text->text);
   EXPECT_EQ(shown, (std::vector<std::string>{"m_strSettings", "Ajustes", "m_strLoc1Title", "Adictos a la TV"}));
 }
 

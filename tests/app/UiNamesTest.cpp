@@ -23,8 +23,10 @@ std::map<std::string, std::vector<std::string>> ListedNames() {
   std::smatch m;
   while (std::getline(in, line)) {
     if (line.starts_with("## ")) scene.clear();
-    if (std::regex_search(line, m, heading)) scene = m[1];
-    else if (!scene.empty() && std::regex_search(line, m, row)) names[scene].push_back(m[1]);
+    if (std::regex_search(line, m, heading))
+      scene = m[1];
+    else if (!scene.empty() && std::regex_search(line, m, row))
+      names[scene].push_back(m[1]);
   }
   return names;
 }

@@ -28,9 +28,7 @@ bool IsFemaleVoice(const std::string& clip) { return clip.starts_with("Sounds/ch
 
 class SoundManager : public ::testing::Test {
  protected:
-  void TearDown() override {
-    engine.reset();
-  }
+  void TearDown() override { engine.reset(); }
 
   /// A fresh level scene: the progress store (first run, then the given switches) and the
   /// manager, one frame in.
@@ -171,9 +169,14 @@ TEST_F(SoundManager, ExplosionWaitsForItsDelay) {
 
 TEST_F(SoundManager, CollectableTypeChoosesTheClip) {
   AudioManagerIngame& m = Open();
-  const std::pair<int, const std::string*> cases[] = {
-      {1, &m.m_collectableStar}, {2, &m.m_collectableCoin}, {3, &m.m_collectableMemento}, {4, &m.m_collectableVoltage},
-      {0, nullptr},              {5, nullptr},              {6, nullptr},                 {-1, nullptr}};
+  const std::pair<int, const std::string*> cases[] = {{1, &m.m_collectableStar},
+                                                      {2, &m.m_collectableCoin},
+                                                      {3, &m.m_collectableMemento},
+                                                      {4, &m.m_collectableVoltage},
+                                                      {0, nullptr},
+                                                      {5, nullptr},
+                                                      {6, nullptr},
+                                                      {-1, nullptr}};
   for (const auto& [type, clip] : cases) {
     SCOPED_TRACE(type);
     std::size_t before = Plays();

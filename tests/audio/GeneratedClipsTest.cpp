@@ -66,7 +66,9 @@ void CheckLength(Kind kind, float seconds) {
   struct Range {
     float min, max;
   };
-  const Range range = kind == Kind::Effect ? Range{0.05f, 8.0f} : kind == Kind::Loop ? Range{1.0f, 4.0f} : Range{20.0f, 40.0f};
+  const Range range = kind == Kind::Effect ? Range{0.05f, 8.0f}
+                      : kind == Kind::Loop ? Range{1.0f, 4.0f}
+                                           : Range{20.0f, 40.0f};
   EXPECT_GE(seconds, range.min);
   EXPECT_LE(seconds, range.max);
 }
@@ -75,7 +77,8 @@ void CheckLevel(const WavFile& wav) {
   const std::vector<float>& s = wav.samples;
   EXPECT_LE(Db(Peak(s, 0, s.size())), -0.5f) << "too close to full scale";
   EXPECT_GE(Db(Peak(s, 0, s.size())), -14.0f) << "too quiet";
-  EXPECT_EQ(std::count_if(wav.raw.begin(), wav.raw.end(), [](int v) { return v >= 32767 || v <= -32767; }), 0) << "clipped";
+  EXPECT_EQ(std::count_if(wav.raw.begin(), wav.raw.end(), [](int v) { return v >= 32767 || v <= -32767; }), 0)
+      << "clipped";
   double sum = 0;
   for (float x : s) sum += x;
   EXPECT_LT(std::fabs(sum / static_cast<double>(s.size())), 0.002) << "DC offset";
@@ -127,13 +130,34 @@ void CheckClip(const ClipUse& use) {
 std::vector<ClipUse> GameSceneClips() {
   using M = AudioManagerIngame;
   static constexpr std::string M::*kEffects[] = {
-      &M::m_chargeExplode,        &M::m_batteryDie,        &M::m_batteryRevive,     &M::m_batteryTap,
-      &M::m_insualtorKill,        &M::m_insualtorSurprise, &M::m_insualtorAngry,    &M::m_insulatorLaugh,
-      &M::m_cableBreak,           &M::m_conductorTeleport, &M::m_semiconductorSuction, &M::m_collectableStar,
-      &M::m_collectableCoin,      &M::m_collectableMemento, &M::m_collectableVoltage, &M::m_collectableStarEntry,
-      &M::m_gameWon,              &M::m_winTrophy,         &M::m_nodeDisconnect,    &M::m_loneChargeAttract,
-      &M::m_loneChargeRepel,      &M::m_coinReward,        &M::m_cageOpen,          &M::m_btnClick,
-      &M::m_curtainSlide,         &M::m_psychoMovement,    &M::m_timeUp,            &M::m_timerTick,
+      &M::m_chargeExplode,
+      &M::m_batteryDie,
+      &M::m_batteryRevive,
+      &M::m_batteryTap,
+      &M::m_insualtorKill,
+      &M::m_insualtorSurprise,
+      &M::m_insualtorAngry,
+      &M::m_insulatorLaugh,
+      &M::m_cableBreak,
+      &M::m_conductorTeleport,
+      &M::m_semiconductorSuction,
+      &M::m_collectableStar,
+      &M::m_collectableCoin,
+      &M::m_collectableMemento,
+      &M::m_collectableVoltage,
+      &M::m_collectableStarEntry,
+      &M::m_gameWon,
+      &M::m_winTrophy,
+      &M::m_nodeDisconnect,
+      &M::m_loneChargeAttract,
+      &M::m_loneChargeRepel,
+      &M::m_coinReward,
+      &M::m_cageOpen,
+      &M::m_btnClick,
+      &M::m_curtainSlide,
+      &M::m_psychoMovement,
+      &M::m_timeUp,
+      &M::m_timerTick,
   };
   lk::test::TestEngine engine;
   auto* sounds = engine.scene().CreateObject("AudioManagerIngame")->AddComponent<AudioManagerIngame>();
@@ -151,11 +175,11 @@ std::vector<ClipUse> GameSceneClips() {
 /// The menu scene's clips (its manager plays them under these names).
 std::vector<ClipUse> MenuSceneClips() {
   std::vector<ClipUse> clips;
-  for (const char* name : {"btn_click", "spin_wheel", "btn_spin_click", "curtain_slide", "popup_window",
-                           "collectable_memento", "charge_voice_male_1", "charge_voice_male_2", "charge_voice_male_3",
-                           "charge_voice_female_1", "charge_voice_female_2", "charge_voice_female_3", "level_unlock",
-                           "location_unlock", "spin_wheel_coin", "spin_wheel_voltage", "spin_wheel_entry",
-                           "spin_wheel_no_reward"})
+  for (const char* name :
+       {"btn_click", "spin_wheel", "btn_spin_click", "curtain_slide", "popup_window", "collectable_memento",
+        "charge_voice_male_1", "charge_voice_male_2", "charge_voice_male_3", "charge_voice_female_1",
+        "charge_voice_female_2", "charge_voice_female_3", "level_unlock", "location_unlock", "spin_wheel_coin",
+        "spin_wheel_voltage", "spin_wheel_entry", "spin_wheel_no_reward"})
     clips.push_back({std::string("Sounds/") + name, Kind::Effect});
   clips.push_back({"Sounds/music_menu", Kind::Music});
   return clips;

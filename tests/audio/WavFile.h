@@ -7,8 +7,8 @@
 namespace lk::test {
 
 struct WavFile {
-  bool ok = false;       ///< a readable RIFF/WAVE file with a PCM format and a data chunk
-  int format = 0;        ///< 1 = PCM
+  bool ok = false;  ///< a readable RIFF/WAVE file with a PCM format and a data chunk
+  int format = 0;   ///< 1 = PCM
   int channels = 0;
   int rate = 0;
   int bits = 0;

@@ -77,18 +77,17 @@ TEST_P(KeptTap, IsPlayedOnlyWhenTheBlendWasTheOneReason) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, KeptTap,
-    ::testing::Values(KeptTapCase{"a short blend", Refusal::None, true},
-                      KeptTapCase{"a blend longer than the wait", Refusal::LongBlend, false},
-                      KeptTapCase{"a charge moving", Refusal::Moving, false},
-                      KeptTapCase{"the pause", Refusal::Paused, false},
-                      KeptTapCase{"hint mode expects another battery", Refusal::HintMode, false}),
-    [](const auto& info) {
-      std::string name = info.param.what;
-      for (char& ch : name)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Cases, KeptTap,
+                         ::testing::Values(KeptTapCase{"a short blend", Refusal::None, true},
+                                           KeptTapCase{"a blend longer than the wait", Refusal::LongBlend, false},
+                                           KeptTapCase{"a charge moving", Refusal::Moving, false},
+                                           KeptTapCase{"the pause", Refusal::Paused, false},
+                                           KeptTapCase{"hint mode expects another battery", Refusal::HintMode, false}),
+                         [](const auto& info) {
+                           std::string name = info.param.what;
+                           for (char& ch : name)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return name;
+                         });
 
 }  // namespace

@@ -29,11 +29,11 @@ TEST(LevelFile, ToleratesExtraValuesSpacesAndUnknownLines) {
   LevelFile f = ParseLevelFile(
       "GRID_TYPE,2,\n"
       "CHARGE,1,2,3,\nCHARGE,2,4,3,\n"
-      "BATTERY_COLORS,2,1,2,1,1,2,1,2,1,2,3,3,3,\n"   // more than 10 values: the first 10 count
+      "BATTERY_COLORS,2,1,2,1,1,2,1,2,1,2,3,3,3,\n"  // more than 10 values: the first 10 count
       "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,3,0,\n"
       "BULB,3,3,\n"
       "SOMETHING_NEW,1,2,\n"
-      "LONE_CHARGE_VARY_FIELD,5,5,1,2.5 ,4.0,\n"      // the editor's space before the comma
+      "LONE_CHARGE_VARY_FIELD,5,5,1,2.5 ,4.0,\n"  // the editor's space before the comma
       "\n",
       "t");
   ASSERT_EQ(f.error, "");
@@ -99,14 +99,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"not a number", kHead + "BULB,3,x,\n", ":4: BULB field 2 'x' is not a whole number"},
         BrokenCase{"charge field", "GRID_TYPE,1,\nCHARGE,1,x,3,\n", ":2: CHARGE field 2 'x' is not a whole number"},
         BrokenCase{"float where int", kHead + "BULB,3,2.5,\n", ":4: BULB field 2 '2.5' is not a whole number"},
-        BrokenCase{"bad float", kHead + "LONE_CHARGE_STATIC,1,1,1,abc,\n", ":4: LONE_CHARGE_STATIC field 4 'abc' is not a number"},
+        BrokenCase{"bad float", kHead + "LONE_CHARGE_STATIC,1,1,1,abc,\n",
+                   ":4: LONE_CHARGE_STATIC field 4 'abc' is not a number"},
         BrokenCase{"battery value", kHead + "BATTERY_VOLTS,-1,-1,one,-1,-1,-1,-1,-1,\n",
                    ":4: BATTERY_VOLTS field 3 'one' is not a whole number"},
-        BrokenCase{"hint value", kHead + kBatteries + "BULB,3,3,\nHINTS,4,2,0,b\r", ":7: HINTS field 4 'b' is not a whole number"},
+        BrokenCase{"hint value", kHead + kBatteries + "BULB,3,3,\nHINTS,4,2,0,b\r",
+                   ":7: HINTS field 4 'b' is not a whole number"},
         BrokenCase{"long garbage", kHead + "BULB,3,\x01" + std::string(40, 'z') + ",\n",
                    ":4: BULB field 2 '?zzzzzzzzzzzzzzzzzzzzzzz...' is not a whole number"},
-        BrokenCase{"short battery record", kHead + "BATTERY_COLORS,1,2,3,\n", ":4: BATTERY_COLORS needs 8 values, found 3"},
-        BrokenCase{"battery colour", kHead + "BATTERY_COLORS,2,1,2,1,1,2,1,4,\n", ":4: battery colour 4 is not 1, 2 or 3"},
+        BrokenCase{"short battery record", kHead + "BATTERY_COLORS,1,2,3,\n",
+                   ":4: BATTERY_COLORS needs 8 values, found 3"},
+        BrokenCase{"battery colour", kHead + "BATTERY_COLORS,2,1,2,1,1,2,1,4,\n",
+                   ":4: battery colour 4 is not 1, 2 or 3"},
         BrokenCase{"blue first", "GRID_TYPE,1,\nCHARGE,2,2,3,\n", ":2: the first CHARGE must be the red one"},
         BrokenCase{"three charges", kHead + "CHARGE,2,5,5,\n", ":4: more than two CHARGE records"},
         BrokenCase{"node before bulb", kHead + "NODE,3,3,2,3,4,3,\n", ":4: NODE comes before BULB"},
@@ -115,7 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"no volts", kHead + "BULB,3,3,\nBATTERY_COLORS,2,1,2,1,1,2,1,2,\n", ": no BATTERY_VOLTS record"},
         BrokenCase{"hint battery", kHead + kBatteries + "BULB,3,3,\nHINTS,9,1", ":7: HINTS names battery 9"},
         BrokenCase{"odd hints", kHead + kBatteries + "BULB,3,3,\nHINTS,1,1,2", ":7: HINTS must hold pairs"},
-        BrokenCase{"huge number", kHead + "BULB,99999999999,3,\n", ":4: BULB field 1 '99999999999' is not a whole number"},
+        BrokenCase{"huge number", kHead + "BULB,99999999999,3,\n",
+                   ":4: BULB field 1 '99999999999' is not a whole number"},
         // Every cell field, not only a piece's own cell: values at the ends of the int range would
         // overflow wherever the game turns a cell into a position or a step.
         BrokenCase{"target at int max", kHead + "INSULATOR_TWO_POINT,2,2,2147483647,2,1,1,\n",
@@ -126,7 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
                    ":4: CONDUCTOR_TRANSLATOR cell (2, 2147483647) (fields 3 and 4) is outside"},
         BrokenCase{"bender cell", kHead + "CONDUCTOR_BENDER,2,2,2,3,-2147483648,3,0,\n",
                    ":4: CONDUCTOR_BENDER cell (-2147483648, 3) (fields 5 and 6) is outside"},
-        BrokenCase{"cage cell", kHead + "BUTTON_CAGE,2,2,0,3,1,\n", ":4: BUTTON_CAGE cell (0, 3) (fields 3 and 4) is outside"},
+        BrokenCase{"cage cell", kHead + "BUTTON_CAGE,2,2,0,3,1,\n",
+                   ":4: BUTTON_CAGE cell (0, 3) (fields 3 and 4) is outside"},
         BrokenCase{"semiconductor target", kHead + "SEMICONDUCTOR_TRANSLATOR,2,2,7,2,1,\n",
                    ":4: SEMICONDUCTOR_TRANSLATOR cell (7, 2) (fields 3 and 4) is outside"},
         BrokenCase{"unhook cell far off", kHead + "BULB,3,3,\nNODE,3,3,2147483647,3,4,3,\n",
@@ -138,18 +144,23 @@ INSTANTIATE_TEST_SUITE_P(
                    ":7: HINTS asks for 2000000000 taps; a level's hints hold at most 1000"},
         BrokenCase{"hints that add up", kHead + kBatteries + "BULB,3,3,\nHINTS,4,600,0,600",
                    ":7: HINTS asks for 1200 taps"},
-        BrokenCase{"too many records", kHead + [] {
-                     std::string nodes = "BULB,3,3,\n";
-                     for (int i = 0; i < 200; ++i) nodes += "INSULATOR_STATIC,1,1,\n";
-                     return nodes;
-                   }(), ":146: more records than a 6 x 6 board can hold (144)"},
-        BrokenCase{"too large", kHead + std::string(70000, '#'), ": the file holds 70041 bytes; a level file holds at most 65536"},
+        BrokenCase{"too many records",
+                   kHead +
+                       [] {
+                         std::string nodes = "BULB,3,3,\n";
+                         for (int i = 0; i < 200; ++i) nodes += "INSULATOR_STATIC,1,1,\n";
+                         return nodes;
+                       }(),
+                   ":146: more records than a 6 x 6 board can hold (144)"},
+        BrokenCase{"too large", kHead + std::string(70000, '#'),
+                   ": the file holds 70041 bytes; a level file holds at most 65536"},
         // A float beyond the float range would become infinity, like "inf".
         BrokenCase{"float beyond range", kHead + "LONE_CHARGE_STATIC,1,1,1,1e39,\n",
                    ":4: LONE_CHARGE_STATIC field 4 '1e39' is beyond the range of the game's numbers"},
         BrokenCase{"float beyond double", kHead + "INSULATOR_TWO_POINT,2,2,2,3,1,-1e400,\n",
                    ":4: INSULATOR_TWO_POINT field 6 '-1e400' is beyond the range"},
-        BrokenCase{"infinity", kHead + "LONE_CHARGE_STATIC,1,1,1,inf,\n", ":4: LONE_CHARGE_STATIC field 4 'inf' is not a number"},
+        BrokenCase{"infinity", kHead + "LONE_CHARGE_STATIC,1,1,1,inf,\n",
+                   ":4: LONE_CHARGE_STATIC field 4 'inf' is not a number"},
         BrokenCase{"grid type minus one", "GRID_TYPE,-1,\nCHARGE,1,1,1,\n", ":1: GRID_TYPE -1 names no board"},
         // A misspelt CHARGE is skipped; the error that follows is about the missing charge.
         BrokenCase{"misspelt keyword", "GRID_TYPE,1,\nCHARGE,1,2,3,\nCHARG,2,4,3,\n" + kBatteries + "BULB,3,3,\n",

@@ -68,9 +68,7 @@ const char* const kOneOfEachRecords =
     "INSULATOR_STATIC,1,4,\r\n"
     "INSULATOR_TWO_POINT,6,4,3,4,0.75,1.25,\r\n";
 
-TEST(LevelWriter, WritesEveryRecordKindInTheFixedOrder) {
-  EXPECT_EQ(WriteLevelFile(OneOfEach()), kOneOfEachRecords);
-}
+TEST(LevelWriter, WritesEveryRecordKindInTheFixedOrder) { EXPECT_EQ(WriteLevelFile(OneOfEach()), kOneOfEachRecords); }
 
 TEST(LevelWriter, TheWrittenTextReadsBackAsALevel) {
   LevelDescription d = OneOfEach();
@@ -128,9 +126,8 @@ TEST(LevelWriter, RealsTakeTheirShortestForm) {
     float value;
     const char* text;
   };
-  const Case cases[] = {{0.5f, "0.5"}, {1.0f, "1"},       {-4.5f, "-4.5"}, {0.1f, "0.1"},  {0.6f, "0.6"},
-                        {3.0f, "3"},   {-0.0f, "0"},      {270.0f, "270"}, {1.25f, "1.25"}, {0.35f, "0.35"},
-                        {1e-5f, "1e-05"}};
+  const Case cases[] = {{0.5f, "0.5"}, {1.0f, "1"},     {-4.5f, "-4.5"}, {0.1f, "0.1"},   {0.6f, "0.6"},   {3.0f, "3"},
+                        {-0.0f, "0"},  {270.0f, "270"}, {1.25f, "1.25"}, {0.35f, "0.35"}, {1e-5f, "1e-05"}};
   for (const Case& c : cases) {
     EXPECT_EQ(FormatReal(c.value), c.text) << c.value;
     EXPECT_EQ(std::stof(FormatReal(c.value)), c.value) << "reads back";

@@ -5,9 +5,9 @@
 #include "board/Charge.h"
 #include "board/Node.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiText.h"
 #include "pieces/Battery.h"
 #include "pieces/Bulb.h"
-#include "engine/ui/UiText.h"
 #include "screens/MenuIngame.h"
 #include "tests/support/GameHarness.h"
 
@@ -37,8 +37,9 @@ TEST(Lifecycle, PlayStartsAfterOnePointEightSeconds) {
 
 TEST(Lifecycle, ALevelLostBeforePlayStartsStaysLost) {
   // Red at (1,1) is tied to the bulb node at (6,6): the string is over-stretched from the start.
-  GameHarness h("GRID_TYPE,1,\nCHARGE,1,1,1,\nCHARGE,2,6,5,\nBATTERY_COLORS,1,2,1,2,2,2,1,2,\n"
-                "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,6,6,\nNODE,6,6,6,5,6,7,\n");
+  GameHarness h(
+      "GRID_TYPE,1,\nCHARGE,1,1,1,\nCHARGE,2,6,5,\nBATTERY_COLORS,1,2,1,2,2,2,1,2,\n"
+      "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,6,6,\nNODE,6,6,6,5,6,7,\n");
   h.RunFor(0.2f);
   ASSERT_EQ(h.game().Play().State(), State::LOST);
   EXPECT_EQ(h.game().Result().Enemy(), Game::ScoreBoard_Enemy::STRING);

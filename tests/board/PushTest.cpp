@@ -24,8 +24,8 @@ LevelSetup WithFixtures() {
 /// string stays short.
 std::string Level(const std::string& red, const std::string& blue, const std::string& colors,
                   const std::string& volts = "-1,-1,-1,-1,-1,-1,-1,-1", const std::string& extra = "") {
-  return "GRID_TYPE,1,\nCHARGE,1," + red + ",\nCHARGE,2," + blue + ",\nBATTERY_COLORS," + colors +
-         ",\nBATTERY_VOLTS," + volts + ",\nBULB,4,4,\nNODE,4,4,4,3,4,5,\n" + extra;
+  return "GRID_TYPE,1,\nCHARGE,1," + red + ",\nCHARGE,2," + blue + ",\nBATTERY_COLORS," + colors + ",\nBATTERY_VOLTS," +
+         volts + ",\nBULB,4,4,\nNODE,4,4,4,3,4,5,\n" + extra;
 }
 
 struct PushCase {
@@ -75,8 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(Push, BlockerAndSameColouredLoneChargeBumpInPlace) {
-  GameHarness h(Level("3,2", "2,2", kRedLeft, "-1,-1,-1,-1,-1,-1,-1,-1", "BLOCKER_2,3,3,4,3,\nLONE_CHARGE_STATIC,2,1,2,0,\n"),
-                WithFixtures());
+  GameHarness h(
+      Level("3,2", "2,2", kRedLeft, "-1,-1,-1,-1,-1,-1,-1,-1", "BLOCKER_2,3,3,4,3,\nLONE_CHARGE_STATIC,2,1,2,0,\n"),
+      WithFixtures());
   // A lone charge without a field: only its cell matters here.
   h.TapBattery(4);  // red pushed right into the blocker, blue pulled left onto the blue lone charge
   h.Settle();

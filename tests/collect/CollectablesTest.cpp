@@ -17,7 +17,8 @@ using lk::test::LevelSetup;
 namespace {
 
 /// A 6 x 6 level with the bulb and its node at (5,3), far from the rows the charges use.
-std::string Level(const std::string& red, const std::string& blue, const std::string& colors, const std::string& extra) {
+std::string Level(const std::string& red, const std::string& blue, const std::string& colors,
+                  const std::string& extra) {
   return "GRID_TYPE,1,\nCHARGE,1," + red + ",\nCHARGE,2," + blue + ",\nBATTERY_COLORS," + colors +
          ",\nBATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,5,3,\nNODE,5,3,5,2,5,4,\n" + extra;
 }
@@ -64,20 +65,19 @@ TEST_P(StarPickUp, OnlyAChargeThatMayTakeTheStarTakesIt) {
   EXPECT_EQ(g.Pieces().Collectables().size(), c.stars ? 0u : 1u) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Colours, StarPickUp,
-    ::testing::Values(StarCase{"red star, red charge", "2,1", "3,6", kRedLeft, 1, 1},
-                      StarCase{"red star, blue charge", "3,6", "2,1", kBlueLeft, 1, 0},
-                      StarCase{"blue star, blue charge", "3,6", "2,1", kBlueLeft, 2, 1},
-                      StarCase{"blue star, red charge", "2,1", "3,6", kRedLeft, 2, 0},
-                      StarCase{"general star, red charge", "2,1", "3,6", kRedLeft, 3, 1},
-                      StarCase{"general star, blue charge", "3,6", "2,1", kBlueLeft, 3, 1}),
-    [](const auto& info) {
-      std::string n = info.param.what;
-      for (char& ch : n)
-        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+INSTANTIATE_TEST_SUITE_P(Colours, StarPickUp,
+                         ::testing::Values(StarCase{"red star, red charge", "2,1", "3,6", kRedLeft, 1, 1},
+                                           StarCase{"red star, blue charge", "3,6", "2,1", kBlueLeft, 1, 0},
+                                           StarCase{"blue star, blue charge", "3,6", "2,1", kBlueLeft, 2, 1},
+                                           StarCase{"blue star, red charge", "2,1", "3,6", kRedLeft, 2, 0},
+                                           StarCase{"general star, red charge", "2,1", "3,6", kRedLeft, 3, 1},
+                                           StarCase{"general star, blue charge", "3,6", "2,1", kBlueLeft, 3, 1}),
+                         [](const auto& info) {
+                           std::string n = info.param.what;
+                           for (char& ch : n)
+                             if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
 
 TEST(StarPickUp, ARedStarPassedOverByTheBlueChargeWaitsForTheRedOne) {
   GameHarness h(Level("4,2", "2,1", kBlueLeft, Collectable(2, 2, 1)));

@@ -34,9 +34,7 @@ std::string ShippedLevel(EditorFixture& f, const std::string& name) {
 }
 
 /// The level's text without its HINTS line.
-std::string WithoutHints(const std::string& text) {
-  return text.substr(0, text.find("HINTS"));
-}
+std::string WithoutHints(const std::string& text) { return text.substr(0, text.find("HINTS")); }
 
 const CheckVerdict& CheckWithTheButton(EditorFixture& f) {
   f.ClickUi(kCheck[0], kCheck[1]);
@@ -79,17 +77,18 @@ TEST(EditorCheck, AWinnableBoardShowsItsShortestWinAndTheStars) {
 TEST(EditorCheck, ABoardThatCannotBeWonSaysWhyWhenItIsPlain) {
   struct Case {
     const char* what;
-    const char* red;      // the red charge's cell
-    const char* pieces;   // records between the batteries and the end
-    const char* colors;   // BATTERY_COLORS
+    const char* red;     // the red charge's cell
+    const char* pieces;  // records between the batteries and the end
+    const char* colors;  // BATTERY_COLORS
     Outcome outcome;
-    const char* reason;   // part of the reason shown
+    const char* reason;  // part of the reason shown
   };
   const Case cases[] = {
       {"no node on the bulb", "2,3", "BULB,3,3,\r\n", "2,1,2,1,1,2,1,2", Outcome::NoSolution,
        "no node stands on the bulb's cell"},
-      {"the red charge walled in", "1,1", "BULB,3,3,\r\nNODE,3,3,3,2,3,4,\r\nBLOCKER_2,1,2,2,2,\r\nBLOCKER_2,2,1,3,1,\r\n",
-       "2,1,2,1,1,2,1,2", Outcome::NoSolution, "the red charge is walled in"},
+      {"the red charge walled in", "1,1",
+       "BULB,3,3,\r\nNODE,3,3,3,2,3,4,\r\nBLOCKER_2,1,2,2,2,\r\nBLOCKER_2,2,1,3,1,\r\n", "2,1,2,1,1,2,1,2",
+       Outcome::NoSolution, "the red charge is walled in"},
       {"only props", "2,3", "BULB,3,3,\r\nNODE,3,3,3,2,3,4,\r\n", "3,3,3,3,3,3,3,3", Outcome::NoSolution,
        "no battery can move the red charge"},
       {"the string too long at the start", "1,1", "BULB,3,3,\r\nNODE,6,6,6,5,5,6,\r\nNODE,3,3,3,2,3,4,\r\n",
@@ -103,8 +102,8 @@ TEST(EditorCheck, ABoardThatCannotBeWonSaysWhyWhenItIsPlain) {
   EditorTool& e = f.editor();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    f.WriteLevel("lost", std::string("GRID_TYPE,1,\r\nCHARGE,1,") + c.red + ",\r\nCHARGE,2,4,3,\r\nBATTERY_COLORS," + c.colors +
-                             ",\r\nBATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\n" + c.pieces);
+    f.WriteLevel("lost", std::string("GRID_TYPE,1,\r\nCHARGE,1,") + c.red + ",\r\nCHARGE,2,4,3,\r\nBATTERY_COLORS," +
+                             c.colors + ",\r\nBATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\n" + c.pieces);
     ASSERT_TRUE(f.Load("lost"));
     const CheckVerdict& verdict = CheckWithTheButton(f);
     EXPECT_EQ(verdict.outcome, c.outcome) << verdict.Headline();
@@ -131,9 +130,10 @@ TEST(EditorCheck, ASearchTooLargeGivesUpWithTheCountOfBoards) {
 TEST(EditorCheck, ACheckAskedForWhileOneRunsChecksTheBoardAsItIsNext) {
   EditorFixture f;
   EditorTool& e = f.editor();
-  f.WriteLevel("volts", "GRID_TYPE,2,\nCHARGE,1,6,6,\nCHARGE,2,1,5,\nBATTERY_COLORS,2,1,2,1,2,2,1,2,2,2,\n"
-                        "BATTERY_VOLTS,6,6,6,6,6,6,6,6,6,6,\nBULB,4,3,\nNODE,4,3,4,2,4,2,\nNODE,3,5,2,5,2,5,\n"
-                        "COLLECTABLE_COLORED,4,6,3,1,\nCOLLECTABLE_COLORED,1,2,3,1,\n");
+  f.WriteLevel("volts",
+               "GRID_TYPE,2,\nCHARGE,1,6,6,\nCHARGE,2,1,5,\nBATTERY_COLORS,2,1,2,1,2,2,1,2,2,2,\n"
+               "BATTERY_VOLTS,6,6,6,6,6,6,6,6,6,6,\nBULB,4,3,\nNODE,4,3,4,2,4,2,\nNODE,3,5,2,5,2,5,\n"
+               "COLLECTABLE_COLORED,4,6,3,1,\nCOLLECTABLE_COLORED,1,2,3,1,\n");
   ASSERT_TRUE(f.Load("volts"));
   f.Press(Key::F9);
   ASSERT_TRUE(e.CheckRunning());
@@ -165,7 +165,8 @@ TEST(EditorCheck, UseAsHintsThenSimulateWins) {
   EXPECT_NE(e.CurrentVerdict(), nullptr) << "the hints are no change of the board it checked";
   const std::string withHints = WriteLevelFile(e.DescribeLevel());
   f.PressWith({Key::Ctrl}, Key::Z);
-  EXPECT_EQ(WriteLevelFile(e.DescribeLevel()).find("HINTS"), std::string::npos) << "taking the hints is undone like any edit";
+  EXPECT_EQ(WriteLevelFile(e.DescribeLevel()).find("HINTS"), std::string::npos)
+      << "taking the hints is undone like any edit";
   f.PressWith({Key::Ctrl}, Key::Y);
   ASSERT_EQ(WriteLevelFile(e.DescribeLevel()), withHints) << "and redone";
 

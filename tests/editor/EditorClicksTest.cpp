@@ -13,7 +13,6 @@ using eng::Key;
 constexpr float kSaveLevel[] = {330, 30};
 constexpr float kLoadLevel[] = {240, 30};
 
-
 TEST(EditorClicks, ThePaletteAndTheBoardWaitWhileANameIsTyped) {
   EditorFixture f;
   EditorTool& e = f.editor();

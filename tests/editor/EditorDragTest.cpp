@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "board/LevelWriter.h"
-#include "engine/core/Engine.h"
 #include "editor/PieceEditor.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "tests/editor/EditorFixture.h"
 
@@ -33,11 +33,13 @@ TEST(EditorDrag, PiecesGoWhereTheyAreDropped) {
   e.CreateLevel_6x6();
   f.Step(2);
   DragWorld(f, f.Named("btn_insulator_static").Position(), e.GetPosFromRowCol(5, 4));
-  EXPECT_EQ(e.DescribeLevel().insulatorStatics, std::vector<InsulatorStaticRecord>({{5, 4}})) << "no more stacking at 1,1";
+  EXPECT_EQ(e.DescribeLevel().insulatorStatics, std::vector<InsulatorStaticRecord>({{5, 4}}))
+      << "no more stacking at 1,1";
   DragWorld(f, e.GetPosFromRowCol(5, 4), e.GetPosFromRowCol(2, 6));
   EXPECT_EQ(e.DescribeLevel().insulatorStatics, std::vector<InsulatorStaticRecord>({{2, 6}}));
   DragWorld(f, f.Named("btn_blocker4").Position(), e.GetPosFromRowCol(6, 6));
-  EXPECT_EQ(e.DescribeLevel().blockers4, std::vector<Blocker4Record>({{1, 1}})) << "its lower right cell would be off the board";
+  EXPECT_EQ(e.DescribeLevel().blockers4, std::vector<Blocker4Record>({{1, 1}}))
+      << "its lower right cell would be off the board";
   EXPECT_TRUE(e.m_messageIsError);
   EXPECT_NE(e.m_strMessage.find("Not moved"), std::string::npos) << e.m_strMessage;
   f.Click(*e.m_listInsStatic.at(0));  // a plain click still only selects
@@ -122,19 +124,55 @@ TEST(EditorDrag, TheOutlineCoversEveryCellThePieceWouldTake) {
     bool refused;
   };
   const Case cases[] = {
-      {"a four-cell blocker grabbed at its top left", [](EditorTool& e) { e.CreateBlocker4(1, 1); }, nullptr, {1, 1}, {3, 3},
-       {{3, 3}, {3, 4}, {4, 3}, {4, 4}}, false},
-      {"a four-cell blocker grabbed at its lower right", [](EditorTool& e) { e.CreateBlocker4(1, 1); }, nullptr, {2, 2}, {6, 6},
-       {{5, 5}, {5, 6}, {6, 5}, {6, 6}}, false},
-      {"a four-cell blocker half off the board", [](EditorTool& e) { e.CreateBlocker4(1, 1); }, nullptr, {1, 1}, {6, 3},
-       {{6, 3}, {6, 4}, {7, 3}, {7, 4}}, true},
-      {"a wide two-cell blocker grabbed at its right cell", [](EditorTool& e) { e.CreateBlocker2(2, 2, 2, 3); }, nullptr, {2, 3}, {4, 6},
-       {{4, 5}, {4, 6}}, false},
-      {"a tall two-cell blocker over the bottom edge", [](EditorTool& e) { e.CreateBlocker2(3, 1, 4, 1); }, nullptr, {3, 1}, {6, 2},
-       {{6, 2}, {7, 2}}, true},
-      {"a four-cell blocker from the palette", nullptr, "btn_blocker4", {}, {2, 5}, {{2, 5}, {2, 6}, {3, 5}, {3, 6}}, false},
-      {"a four-cell blocker from the palette in the last column", nullptr, "btn_blocker4", {}, {4, 6},
-       {{4, 6}, {4, 7}, {5, 6}, {5, 7}}, true},
+      {"a four-cell blocker grabbed at its top left",
+       [](EditorTool& e) { e.CreateBlocker4(1, 1); },
+       nullptr,
+       {1, 1},
+       {3, 3},
+       {{3, 3}, {3, 4}, {4, 3}, {4, 4}},
+       false},
+      {"a four-cell blocker grabbed at its lower right",
+       [](EditorTool& e) { e.CreateBlocker4(1, 1); },
+       nullptr,
+       {2, 2},
+       {6, 6},
+       {{5, 5}, {5, 6}, {6, 5}, {6, 6}},
+       false},
+      {"a four-cell blocker half off the board",
+       [](EditorTool& e) { e.CreateBlocker4(1, 1); },
+       nullptr,
+       {1, 1},
+       {6, 3},
+       {{6, 3}, {6, 4}, {7, 3}, {7, 4}},
+       true},
+      {"a wide two-cell blocker grabbed at its right cell",
+       [](EditorTool& e) { e.CreateBlocker2(2, 2, 2, 3); },
+       nullptr,
+       {2, 3},
+       {4, 6},
+       {{4, 5}, {4, 6}},
+       false},
+      {"a tall two-cell blocker over the bottom edge",
+       [](EditorTool& e) { e.CreateBlocker2(3, 1, 4, 1); },
+       nullptr,
+       {3, 1},
+       {6, 2},
+       {{6, 2}, {7, 2}},
+       true},
+      {"a four-cell blocker from the palette",
+       nullptr,
+       "btn_blocker4",
+       {},
+       {2, 5},
+       {{2, 5}, {2, 6}, {3, 5}, {3, 6}},
+       false},
+      {"a four-cell blocker from the palette in the last column",
+       nullptr,
+       "btn_blocker4",
+       {},
+       {4, 6},
+       {{4, 6}, {4, 7}, {5, 6}, {5, 7}},
+       true},
       {"a one-cell piece", nullptr, "btn_insulator_static", {}, {5, 2}, {{5, 2}}, false},
   };
   for (const Case& c : cases) {
@@ -145,7 +183,8 @@ TEST(EditorDrag, TheOutlineCoversEveryCellThePieceWouldTake) {
     if (c.place) c.place(e);
     f.Step(2);
     const std::string before = WriteLevelFile(e.DescribeLevel());
-    f.FingerDown(c.paletteButton ? f.Named(c.paletteButton).Position() : e.GetPosFromRowCol(c.grab.first, c.grab.second));
+    f.FingerDown(c.paletteButton ? f.Named(c.paletteButton).Position()
+                                 : e.GetPosFromRowCol(c.grab.first, c.grab.second));
     ASSERT_NE(e.m_selectedGO, nullptr);
     eng::GameObject& piece = *e.m_selectedGO;
     const eng::Vec3 lift = e.GetPosFromRowCol(c.lift.first, c.lift.second) + eng::Vec3{0.2f, -0.1f, 0};
@@ -158,7 +197,8 @@ TEST(EditorDrag, TheOutlineCoversEveryCellThePieceWouldTake) {
     f.FingerUp(lift);
     EXPECT_TRUE(e.m_dropOutline.cells.empty()) << "no outline once the piece is let go";
     if (c.refused) {
-      EXPECT_EQ(WriteLevelFile(e.DescribeLevel()), c.paletteButton ? withNewPiece : before) << "the drop was refused too";
+      EXPECT_EQ(WriteLevelFile(e.DescribeLevel()), c.paletteButton ? withNewPiece : before)
+          << "the drop was refused too";
       EXPECT_TRUE(e.m_messageIsError);
     } else {
       ASSERT_NE(piece.GetComponent<CellPieceEditor>(), nullptr);

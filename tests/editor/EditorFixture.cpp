@@ -15,8 +15,8 @@
 #include "engine/core/Scene.h"
 #include "engine/imgui/DebugUi.h"
 #include "engine/render/Camera.h"
-#include "engine/sdl/DebugUiDraw.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/DebugUiDraw.h"
 #include "progress/GameProgress.h"
 #include "scenes/GameScene.h"
 
@@ -30,9 +30,7 @@ EditorFixture::EditorFixture() : m_levelsDir(m_dir.path + "/levels") {
   Step(3);  // the on-screen controls measure themselves in their first frames
 }
 
-EditorFixture::~EditorFixture() {
-  m_runner.reset();
-}
+EditorFixture::~EditorFixture() { m_runner.reset(); }
 
 void EditorFixture::Press(eng::Key key) {
   m_engine->GetInput().KeyDown(key);

@@ -55,7 +55,9 @@ class TestPlay {
   explicit TestPlay(EditorFixture& f) : m_f(f) {}
   Game& game() { return *Game::Instance(m_f.engine()); }
   void WaitForPlay() {
-    for (int i = 0; i < 600 && (!Game::Instance(m_f.engine()) || game().Play().State() != Game::GameState::PLAYING); ++i) m_f.Step();
+    for (int i = 0; i < 600 && (!Game::Instance(m_f.engine()) || game().Play().State() != Game::GameState::PLAYING);
+         ++i)
+      m_f.Step();
     ASSERT_NE(Game::Instance(m_f.engine()), nullptr);
     ASSERT_EQ(game().Play().State(), Game::GameState::PLAYING);
   }
@@ -165,8 +167,9 @@ TEST(EditorHints, PlayRunsTheBoardAsItStandsSavedOrNot) {
 TEST(EditorHints, ARecordingWithoutATapKeepsTheNewestHints) {
   EditorFixture f;
   EditorTool& e = f.editor();
-  f.WriteLevel("in", "GRID_TYPE,1,\r\nCHARGE,1,2,3,\r\nCHARGE,2,4,3,\r\nBATTERY_COLORS,2,1,2,1,1,2,1,2,\r\n"
-                     "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\nBULB,3,3,\r\nHINTS,6,1");
+  f.WriteLevel("in",
+               "GRID_TYPE,1,\r\nCHARGE,1,2,3,\r\nCHARGE,2,4,3,\r\nBATTERY_COLORS,2,1,2,1,1,2,1,2,\r\n"
+               "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\r\nBULB,3,3,\r\nHINTS,6,1");
   ASSERT_TRUE(f.Load("in"));
   f.ClickUi(kRecord[0], kRecord[1]);
   {

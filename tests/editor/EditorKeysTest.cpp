@@ -37,25 +37,51 @@ using I7 = std::array<int, 7>;
 
 std::vector<KeyCase> KeyCases() {
   return {
-      {"a piece on (1,1) goes neither up nor left", "btn_insulator_static", {Key::W, Key::Up, Key::A, Key::Left},
-       [](const LevelDescription& d) { EXPECT_EQ(d.insulatorStatics, std::vector<InsulatorStaticRecord>({{1, 1}})); }},
-      {"WASD and the arrows move by one cell", "btn_insulator_static", {Key::S, Key::Down, Key::D, Key::Right, Key::W},
-       [](const LevelDescription& d) { EXPECT_EQ(d.insulatorStatics, std::vector<InsulatorStaticRecord>({{2, 3}})); }},
-      {"a node's red and blue cells move with it", "btn_empty_node", {Key::D},
-       [](const LevelDescription& d) { EXPECT_EQ(d.emptyNodes, std::vector<EmptyNodeRecord>({{1, 2, 1, 3, 2, 2}})); }},
+      {"a piece on (1,1) goes neither up nor left",
+       "btn_insulator_static",
+       {Key::W, Key::Up, Key::A, Key::Left},
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.insulatorStatics, std::vector<InsulatorStaticRecord>({{1, 1}}));
+       }},
+      {"WASD and the arrows move by one cell",
+       "btn_insulator_static",
+       {Key::S, Key::Down, Key::D, Key::Right, Key::W},
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.insulatorStatics, std::vector<InsulatorStaticRecord>({{2, 3}}));
+       }},
+      {"a node's red and blue cells move with it",
+       "btn_empty_node",
+       {Key::D},
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.emptyNodes, std::vector<EmptyNodeRecord>({{1, 2, 1, 3, 2, 2}}));
+       }},
       {"a node's red cell may leave the board with it, the node may not", "btn_empty_node", Times(6, Key::D),
-       [](const LevelDescription& d) { EXPECT_EQ(d.emptyNodes, std::vector<EmptyNodeRecord>({{1, 6, 1, 7, 2, 6}})); }},
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.emptyNodes, std::vector<EmptyNodeRecord>({{1, 6, 1, 7, 2, 6}}));
+       }},
       {"a vertical blocker stops when its lower cell reaches the last row", "btn_blocker2", Times(5, Key::S),
-       [](const LevelDescription& d) { EXPECT_EQ(d.blockers2, std::vector<Blocker2Record>({{5, 1, 6, 1}})); }},
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.blockers2, std::vector<Blocker2Record>({{5, 1, 6, 1}}));
+       }},
       {"F1 lays a blocker flat, and up again", "btn_blocker2", Then({Key::F1}, Then(Times(5, Key::D), {Key::F1})),
-       [](const LevelDescription& d) { EXPECT_EQ(d.blockers2, std::vector<Blocker2Record>({{1, 5, 2, 5}})); }},
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.blockers2, std::vector<Blocker2Record>({{1, 5, 2, 5}}));
+       }},
       {"no flat blocker from the last column", "btn_blocker2", Then(Times(5, Key::D), {Key::F1}),
-       [](const LevelDescription& d) { EXPECT_EQ(d.blockers2, std::vector<Blocker2Record>({{1, 6, 2, 6}})); }},
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.blockers2, std::vector<Blocker2Record>({{1, 6, 2, 6}}));
+       }},
       {"no upright blocker from the last row", "btn_blocker2", Then({Key::F1}, Then(Times(5, Key::S), {Key::F1})),
-       [](const LevelDescription& d) { EXPECT_EQ(d.blockers2, std::vector<Blocker2Record>({{6, 1, 6, 2}})); }},
-      {"a four-cell blocker keeps all four cells on the board", "btn_blocker4", Then(Times(5, Key::D), Times(5, Key::S)),
-       [](const LevelDescription& d) { EXPECT_EQ(d.blockers4, std::vector<Blocker4Record>({{5, 5}})); }},
-      {"a target moves with F1 to F4 and stays on the board", "btn_insulator_vary",
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.blockers2, std::vector<Blocker2Record>({{6, 1, 6, 2}}));
+       }},
+      {"a four-cell blocker keeps all four cells on the board", "btn_blocker4",
+       Then(Times(5, Key::D), Times(5, Key::S)),
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.blockers4, std::vector<Blocker4Record>({{5, 5}}));
+       }},
+      {"a target moves with F1 to F4 and stays on the board",
+       "btn_insulator_vary",
        {Key::F1, Key::F1, Key::F1, Key::F1, Key::F4, Key::F3, Key::F2},
        [](const LevelDescription& d) {
          ASSERT_EQ(d.insulatorVaries.size(), 1u);
@@ -66,15 +92,27 @@ std::vector<KeyCase> KeyCases() {
        }},
       {"F12 turns a translator a quarter at a time, 270 back to 0", "btn_conductor_translator",
        Then(Times(4, Key::F12), Then(Times(3, Key::F12), {Key::F3})),
-       [](const LevelDescription& d) { EXPECT_EQ(d.conductorTranslators, std::vector<ConductorTranslatorRecord>({{1, 1, 2, 3, 270}})); }},
-      {"a bender's bend cell takes F1 to F4, its target F5 to F8", "btn_conductor_bender",
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.conductorTranslators, std::vector<ConductorTranslatorRecord>({{1, 1, 2, 3, 270}}));
+       }},
+      {"a bender's bend cell takes F1 to F4, its target F5 to F8",
+       "btn_conductor_bender",
        {Key::F1, Key::F5, Key::F8, Key::F8, Key::F8, Key::F7, Key::F6, Key::F12},
-       [](const LevelDescription& d) { EXPECT_EQ(d.conductorBenders, std::vector<ConductorBenderRecord>({{1, 1, 1, 4, 2, 3, 90}})); }},
-      {"a semiconductor translator's direction follows its target", "btn_semiconductor_translator",
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.conductorBenders, std::vector<ConductorBenderRecord>({{1, 1, 1, 4, 2, 3, 90}}));
+       }},
+      {"a semiconductor translator's direction follows its target",
+       "btn_semiconductor_translator",
        {Key::F3, Key::F2, Key::F2},
-       [](const LevelDescription& d) { EXPECT_EQ(d.semiconductorTranslators, std::vector<SemiconductorTranslatorRecord>({{1, 1, 2, 1, 2}})); }},
-      {"a row-wise semiconductor translator", "btn_semiconductor_translator", {Key::F3},
-       [](const LevelDescription& d) { EXPECT_EQ(d.semiconductorTranslators, std::vector<SemiconductorTranslatorRecord>({{1, 1, 2, 3, 1}})); }},
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.semiconductorTranslators, std::vector<SemiconductorTranslatorRecord>({{1, 1, 2, 1, 2}}));
+       }},
+      {"a row-wise semiconductor translator",
+       "btn_semiconductor_translator",
+       {Key::F3},
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.semiconductorTranslators, std::vector<SemiconductorTranslatorRecord>({{1, 1, 2, 3, 1}}));
+       }},
       {"a lone charge's field stays between 0.5 and 3 in tenths", "btn_lone_static",
        Then({Key::F3, Key::F2}, {Key::F1}),
        [](const LevelDescription& d) {
@@ -91,17 +129,28 @@ std::vector<KeyCase> KeyCases() {
          EXPECT_EQ(d.loneVaries[0].fieldStrengthTarget, 0.5f);
        }},
       {"a collectable's colour runs 1 to 15 and round again", "btn_collectable", Times(15, Key::F1),
-       [](const LevelDescription& d) { EXPECT_EQ(d.collectables, std::vector<CollectableColoredRecord>({{1, 1, 1, 5}})); }},
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.collectables, std::vector<CollectableColoredRecord>({{1, 1, 1, 5}}));
+       }},
       {"a collectable's last colour is memento 10", "btn_collectable", Times(14, Key::F1),
-       [](const LevelDescription& d) { EXPECT_EQ(d.collectables, std::vector<CollectableColoredRecord>({{1, 1, 15, 5}})); }},
-      {"a cage changes colour", "btn_cage", {Key::F1, Key::A},
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.collectables, std::vector<CollectableColoredRecord>({{1, 1, 15, 5}}));
+       }},
+      {"a cage changes colour",
+       "btn_cage",
+       {Key::F1, Key::A},
        [](const LevelDescription& d) {
          ASSERT_TRUE(d.buttonCage);
          EXPECT_EQ(*d.buttonCage, (ButtonCageRecord{1, 1, 1, 1, 2}));
        }},
-      {"F11 switches a wire between bend and straight, F12 turns it", "btn_conductor_filler", {Key::F11, Key::F12},
-       [](const LevelDescription& d) { EXPECT_EQ(d.conductorFillers, std::vector<ConductorBlockerRecord>({{1, 1, 90, 1}})); }},
-      {"a body moves half a cell, over the board only, and cycles its type", "btn_semi_body",
+      {"F11 switches a wire between bend and straight, F12 turns it",
+       "btn_conductor_filler",
+       {Key::F11, Key::F12},
+       [](const LevelDescription& d) {
+         EXPECT_EQ(d.conductorFillers, std::vector<ConductorBlockerRecord>({{1, 1, 90, 1}}));
+       }},
+      {"a body moves half a cell, over the board only, and cycles its type",
+       "btn_semi_body",
        {Key::A, Key::W, Key::D, Key::S, Key::F11, Key::F11, Key::F11, Key::F11, Key::F12},
        [](const LevelDescription& d) {
          ASSERT_EQ(d.semiconductorBodies.size(), 1u);
@@ -135,11 +184,26 @@ TEST(EditorKeys, KeysActOnThePieceJustMadeWithinTheBoardsLimits) {
 TEST(EditorKeys, ThePalettesPiecesStartWithTheirFixedValues) {
   EditorFixture f;
   f.editor().CreateLevel_6x6();
-  for (const char* button : {"btn_node_blue", "btn_node_red", "btn_blocker2", "btn_blocker4", "btn_collectable", "btn_cage",
-                             "btn_cage", "btn_empty_node", "btn_lone_static", "btn_lone_vary", "btn_insulator_static",
-                             "btn_insulator_vary", "btn_conductor_single", "btn_conductor_filler",
-                             "btn_conductor_translator", "btn_conductor_bender", "btn_conductor_face",
-                             "btn_semiconductor_single", "btn_semiconductor_filler", "btn_semiconductor_translator",
+  for (const char* button : {"btn_node_blue",
+                             "btn_node_red",
+                             "btn_blocker2",
+                             "btn_blocker4",
+                             "btn_collectable",
+                             "btn_cage",
+                             "btn_cage",
+                             "btn_empty_node",
+                             "btn_lone_static",
+                             "btn_lone_vary",
+                             "btn_insulator_static",
+                             "btn_insulator_vary",
+                             "btn_conductor_single",
+                             "btn_conductor_filler",
+                             "btn_conductor_translator",
+                             "btn_conductor_bender",
+                             "btn_conductor_face",
+                             "btn_semiconductor_single",
+                             "btn_semiconductor_filler",
+                             "btn_semiconductor_translator",
                              "btn_semi_body"})
     f.Click(f.Named(button));
   LevelDescription d = f.editor().DescribeLevel();
@@ -295,7 +359,6 @@ TEST(EditorKeys, KeysTypeIntoAnOpenNameFieldInsteadOfMovingTheSelection) {
   f.Press(Key::D);
   EXPECT_EQ(e.DescribeLevel().insulatorStatics, std::vector<InsulatorStaticRecord>({{1, 2}}));
 }
-
 
 TEST(EditorKeys, ARefusedNameKeepsTheFieldOpenAndEscapeGivesTheOldNameBack) {
   EditorFixture f;

@@ -36,8 +36,13 @@ TEST(EditorLoadList, ThePlayersLevelsComeFirstThenTheShippedOnesInPlayOrder) {
   const std::vector<LevelListEntry> all = ListLevels(f.LevelsDir(), shipped, EditorTool::LEVEL_NAME_MAX_CHARS);
   ASSERT_EQ(all.size(), 3u + 211u) << "the player's copy of 1_1 stands for the shipped one";
   const std::vector<LevelListEntry> first(all.begin(), all.begin() + 7);
-  EXPECT_EQ(first, (std::vector<LevelListEntry>{{"1_1", true}, {"Zed", true}, {"mine", true}, {"a_1", false},
-                                                {"b_1", false}, {"1_2", false}, {"2_1", false}}));
+  EXPECT_EQ(first, (std::vector<LevelListEntry>{{"1_1", true},
+                                                {"Zed", true},
+                                                {"mine", true},
+                                                {"a_1", false},
+                                                {"b_1", false},
+                                                {"1_2", false},
+                                                {"2_1", false}}));
   EXPECT_EQ(all.back(), (LevelListEntry{"105_2", false}));
 
   EXPECT_EQ(FilterLevels(all, "zE"), (std::vector<LevelListEntry>{{"Zed", true}})) << "either case";
@@ -71,8 +76,9 @@ TEST(EditorLoadList, AClickLoadsARowAndATypedNameStillLoadsAsTyped) {
   EditorFixture f;
   EditorTool& e = f.editor();
   f.WriteLevel("aab", kTinyLevel);
-  f.WriteLevel("ab", "GRID_TYPE,2,\r\nCHARGE,1,2,3,\r\nCHARGE,2,4,3,\r\nBATTERY_COLORS,2,1,2,1,1,2,1,1,2,1,\r\n"
-                     "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,\r\nBULB,3,3,\r\n");
+  f.WriteLevel("ab",
+               "GRID_TYPE,2,\r\nCHARGE,1,2,3,\r\nCHARGE,2,4,3,\r\nBATTERY_COLORS,2,1,2,1,1,2,1,1,2,1,\r\n"
+               "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,\r\nBULB,3,3,\r\n");
   f.ClickUi(kLoadLevel[0], kLoadLevel[1]);
   f.Step(2);
   f.Type("ab");  // the rows: aab, ab

@@ -30,7 +30,8 @@ void Answer(EditorFixture& f, const float* button) {
 bool AnswerOnScreen(EditorFixture& f, const float* button) {
   f.runner().Render();
   const float scale = static_cast<float>(f.engine().ScreenWidth()) / eng::DebugUi::kReferenceWidth;
-  const eng::Pixel p = f.runner().PixelAt(static_cast<int>((button[0] - 60) * scale), static_cast<int>(button[1] * scale));
+  const eng::Pixel p =
+      f.runner().PixelAt(static_cast<int>((button[0] - 60) * scale), static_cast<int>(button[1] * scale));
   return std::abs(p.r - 56) < 20 && std::abs(p.g - 54) < 20 && std::abs(p.b - 84) < 20;
 }
 

@@ -78,8 +78,9 @@ std::vector<RoundTrip> RoundTrips() {
   return {
       {"every record kind", kEverySmall, kEverySmall},
       {"tall board without nodes", kTallNoNodes, kTallNoNodes},
-      {"no hints", "GRID_TYPE,1,\r\nCHARGE,1,1,1,\r\nCHARGE,2,6,6,\r\nBATTERY_COLORS,3,3,3,3,3,3,3,3,\r\n"
-                   "BATTERY_VOLTS,1,1,1,1,1,1,1,1,\r\nBULB,1,6,\r\n",
+      {"no hints",
+       "GRID_TYPE,1,\r\nCHARGE,1,1,1,\r\nCHARGE,2,6,6,\r\nBATTERY_COLORS,3,3,3,3,3,3,3,3,\r\n"
+       "BATTERY_VOLTS,1,1,1,1,1,1,1,1,\r\nBULB,1,6,\r\n",
        "GRID_TYPE,1,\r\nCHARGE,1,1,1,\r\nCHARGE,2,6,6,\r\nBATTERY_COLORS,3,3,3,3,3,3,3,3,\r\n"
        "BATTERY_VOLTS,1,1,1,1,1,1,1,1,\r\nBULB,1,6,\r\n"},
       {"another hand's file: bare line feeds, no trailing commas, loose spaces, records out of order, "
@@ -201,7 +202,9 @@ TEST(EditorSaveLoad, RecordsMapToTheEditorsPieces) {
   EXPECT_TRUE(e.m_buttonGO && e.m_cageGO);
   EXPECT_EQ(e.m_listCondBendPoint.size(), 2u) << "the bender's two handles";
   // The string runs red charge, the nodes in file order, blue charge.
-  auto anchor = [](const eng::Ref<eng::GameObject>& o) { return o->GetComponent<StringElementEditor>()->m_anchorGO.get(); };
+  auto anchor = [](const eng::Ref<eng::GameObject>& o) {
+    return o->GetComponent<StringElementEditor>()->m_anchorGO.get();
+  };
   EXPECT_EQ(anchor(e.m_listCharge[0]), e.m_listNode[0].get());
   EXPECT_EQ(anchor(e.m_listNode[0]), e.m_listNode[1].get());
   EXPECT_EQ(anchor(e.m_listNode[1]), e.m_listCharge[1].get());
@@ -245,8 +248,9 @@ TEST(EditorSaveLoad, ABrokenFileIsRefusedWithItsReasonAndLeavesTheBoardAlone) {
 
 TEST(EditorSaveLoad, TheLevelsFolderComesBeforeTheShippedLevels) {
   EditorFixture f;
-  const std::string own = "GRID_TYPE,1,\r\nCHARGE,1,1,1,\r\nCHARGE,2,6,6,\r\nBATTERY_COLORS,3,3,3,3,3,3,3,3,\r\n"
-                          "BATTERY_VOLTS,1,1,1,1,1,1,1,1,\r\nBULB,1,6,\r\n";
+  const std::string own =
+      "GRID_TYPE,1,\r\nCHARGE,1,1,1,\r\nCHARGE,2,6,6,\r\nBATTERY_COLORS,3,3,3,3,3,3,3,3,\r\n"
+      "BATTERY_VOLTS,1,1,1,1,1,1,1,1,\r\nBULB,1,6,\r\n";
   f.WriteLevel("1_1", own);
   ASSERT_TRUE(f.Load("1_1"));
   EXPECT_TRUE(f.editor().m_listNode.empty()) << "the player's own 1_1, which has no node";

@@ -48,14 +48,18 @@ class Showcase {
     f.Step(3);  // the palette takes its place on the larger screen
   }
   /// A pixel of the last picture at a point in reference pixels.
-  eng::Pixel At(float x, float y) { return f.runner().PixelAt(static_cast<int>(x * kScale), static_cast<int>(y * kScale)); }
+  eng::Pixel At(float x, float y) {
+    return f.runner().PixelAt(static_cast<int>(x * kScale), static_cast<int>(y * kScale));
+  }
   bool Save(const char* file) { return f.runner().SavePng(std::string(LK_BINARY_DIR) + "/" + file); }
 
   static constexpr float kScale = 1000.0f / eng::DebugUi::kReferenceWidth;
   EditorFixture f;
 };
 
-bool NearButtonColour(eng::Pixel p) { return std::abs(p.r - 56) <= 14 && std::abs(p.g - 54) <= 14 && std::abs(p.b - 84) <= 14; }
+bool NearButtonColour(eng::Pixel p) {
+  return std::abs(p.r - 56) <= 14 && std::abs(p.g - 54) <= 14 && std::abs(p.b - 84) <= 14;
+}
 
 TEST(EditorScreenshot, ALevelOnTheBoardWithItsControlsAndASelection) {
   Showcase show;
@@ -71,7 +75,8 @@ TEST(EditorScreenshot, ALevelOnTheBoardWithItsControlsAndASelection) {
   eng::Camera& camera = *f.engine().MainCamera();
   eng::Vec2 battery = camera.WorldToScreen(f.editor().m_listBatteries[1]->Position());
   // Beside the digit, inside the plate.
-  eng::Pixel plate = f.runner().PixelAt(static_cast<int>(battery.x - 7 * Showcase::kScale), 2000 - static_cast<int>(battery.y));
+  eng::Pixel plate =
+      f.runner().PixelAt(static_cast<int>(battery.x - 7 * Showcase::kScale), 2000 - static_cast<int>(battery.y));
   EXPECT_LT(plate.r + plate.g + plate.b, 150) << "the volts label's plate over a red battery";
 }
 
@@ -212,11 +217,14 @@ TEST(EditorScreenshot, DraggedBlockersOutlineEachOfTheirCells) {
     // The outline's outer edges: the left of its first column, the right of its last, on every row.
     const int firstRow = e.m_dropOutline.cells.front().first, firstCol = e.m_dropOutline.cells.front().second;
     for (int row = firstRow; row <= c.lastRow; ++row) {
-      EXPECT_TRUE(ColourNear(show, e.GetPosFromRowCol(row, firstCol) + eng::Vec3{-1, 0, 0}, colour)) << "left edge, row " << row;
+      EXPECT_TRUE(ColourNear(show, e.GetPosFromRowCol(row, firstCol) + eng::Vec3{-1, 0, 0}, colour))
+          << "left edge, row " << row;
       if (c.lastCol <= e.MAX_COLUMNS)
-        EXPECT_TRUE(ColourNear(show, e.GetPosFromRowCol(row, c.lastCol) + eng::Vec3{1, 0, 0}, colour)) << "right edge, row " << row;
+        EXPECT_TRUE(ColourNear(show, e.GetPosFromRowCol(row, c.lastCol) + eng::Vec3{1, 0, 0}, colour))
+            << "right edge, row " << row;
       else  // the cell off the board, beside its edge: the middle of its top
-        EXPECT_TRUE(ColourNear(show, e.GetPosFromRowCol(row, c.lastCol) + eng::Vec3{0, 1, 0}, colour)) << "the cell beside the board";
+        EXPECT_TRUE(ColourNear(show, e.GetPosFromRowCol(row, c.lastCol) + eng::Vec3{0, 1, 0}, colour))
+            << "the cell beside the board";
     }
     f.FingerUp(held);
   }

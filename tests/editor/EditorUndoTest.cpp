@@ -31,8 +31,14 @@ TEST(EditorUndo, EveryEditGoesBackAndComesAgainOneAtATime) {
   edit([&] { f.Press(Key::S); });
   edit([&] { f.Click(f.Named("btn_lone_static")); });
   edit([&] { f.Press(Key::F2); });
-  edit([&] { f.Select(*e.m_listBatteries.at(3)); f.Press(Key::F1); });
-  edit([&] { f.Select(*e.m_listBlockers4.at(0)); f.Press(Key::Delete); });
+  edit([&] {
+    f.Select(*e.m_listBatteries.at(3));
+    f.Press(Key::F1);
+  });
+  edit([&] {
+    f.Select(*e.m_listBlockers4.at(0));
+    f.Press(Key::Delete);
+  });
 
   for (size_t i = boards.size() - 1; i-- > 0;) {
     f.PressWith({Key::Ctrl}, Key::Z);

@@ -18,8 +18,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kRefused[] = {
-    "../evil", "..", ".", "a/b", "/tmp/x", "a\\b", "", "?", "abc.txt", "123456789", "two words",
-    "caf\xc3\xa9", "a\nb", "C:x", "~", "*", "-r/../..",
+    "../evil",   "..",        ".",           "a/b",  "/tmp/x", "a\\b", "",  "?",        "abc.txt",
+    "123456789", "two words", "caf\xc3\xa9", "a\nb", "C:x",    "~",    "*", "-r/../..",
 };
 
 std::vector<std::string> FilesUnder(const std::string& dir) {
@@ -33,7 +33,8 @@ std::vector<std::string> FilesUnder(const std::string& dir) {
 
 TEST(LevelNameSafety, NamesThatAreNotPlainShortWordsAreRefusedWithAReason) {
   for (const char* name : kRefused) EXPECT_NE(LevelNameProblem(name, 8), "") << '"' << name << '"';
-  for (const char* name : {"100_1", "105_2", "a-b_C9", "12345678", "x"}) EXPECT_EQ(LevelNameProblem(name, 8), "") << name;
+  for (const char* name : {"100_1", "105_2", "a-b_C9", "12345678", "x"})
+    EXPECT_EQ(LevelNameProblem(name, 8), "") << name;
   EXPECT_NE(LevelNameProblem(std::string("ab\0cd", 5), 8), "") << "a NUL inside the name";
 }
 

@@ -45,7 +45,8 @@ TEST(InsulatorEntrance, PopsInOneByOneFromOneSecondInTheLevelFilesOrder) {
   for (int frame = 0; frame < 150; ++frame) {
     h.Step();
     for (size_t i = 0; i < 3; ++i)
-      if (entered[i] < 0 && AnimatorOf(*g.Pieces().Insulators()[i]).TargetStateName() == "intro") entered[i] = Now(h) - start;
+      if (entered[i] < 0 && AnimatorOf(*g.Pieces().Insulators()[i]).TargetStateName() == "intro")
+        entered[i] = Now(h) - start;
   }
   EXPECT_NEAR(entered[0], InsulatorCreator::FIRST_DELAY, 2 * kFrame);
   for (size_t i = 1; i < 3; ++i) {

@@ -27,7 +27,7 @@ struct CatchCase {
   const char* what;
   std::string red, blue, colors, insulator;
   int slot;
-  int caught;          // colour code of the charge that dies
+  int caught;  // colour code of the charge that dies
   bool bothExplode;
   friend void PrintTo(const CatchCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -57,22 +57,21 @@ TEST_P(InsulatorCatch, LosesTheLevelAsTheChargeCrossesTheCollisionDistance) {
   EXPECT_EQ(victim.m_col, col) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Catches, InsulatorCatch,
-    ::testing::Values(
-        // slot 4 (left, rows 1-3) red: repels red to the right, pulls blue to the left
-        CatchCase{"red pushed onto it", "2,1", "6,1", "2,2,2,2,1,2,2,2", "2,2", 4, 1, false},
-        // slot 5 (left, rows 4-6) blue: repels blue to the right
-        CatchCase{"blue pushed onto it", "2,1", "5,4", "1,1,1,1,1,2,1,1", "5,5", 5, 2, false},
-        // slot 0 (top, columns 1-3) blue: pulls red up
-        CatchCase{"red pulled up onto it", "3,2", "6,6", "2,1,1,1,1,1,1,1", "2,2", 0, 1, false},
-        CatchCase{"both charges meet on it", "2,2", "2,4", "2,2,2,2,1,2,2,2", "2,3", 4, 1, true}),
-    [](const auto& info) { return CaseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Catches, InsulatorCatch,
+                         ::testing::Values(
+                             // slot 4 (left, rows 1-3) red: repels red to the right, pulls blue to the left
+                             CatchCase{"red pushed onto it", "2,1", "6,1", "2,2,2,2,1,2,2,2", "2,2", 4, 1, false},
+                             // slot 5 (left, rows 4-6) blue: repels blue to the right
+                             CatchCase{"blue pushed onto it", "2,1", "5,4", "1,1,1,1,1,2,1,1", "5,5", 5, 2, false},
+                             // slot 0 (top, columns 1-3) blue: pulls red up
+                             CatchCase{"red pulled up onto it", "3,2", "6,6", "2,1,1,1,1,1,1,1", "2,2", 0, 1, false},
+                             CatchCase{"both charges meet on it", "2,2", "2,4", "2,2,2,2,1,2,2,2", "2,3", 4, 1, true}),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 struct MoodCase {
   const char* what;
-  std::string red;      // start cell of the red charge; the insulator stands on (2,2)
-  std::string taps;     // battery slots tapped one after the other
+  std::string red;   // start cell of the red charge; the insulator stands on (2,2)
+  std::string taps;  // battery slots tapped one after the other
   bool angry;
   friend void PrintTo(const MoodCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -92,17 +91,17 @@ TEST_P(InsulatorMood, AngerStartsInsideTwoCellsAndEndsAFractionBeyond) {
     h.RunFor(0.1f);
   }
   EXPECT_EQ(h.game().Play().State(), Game::GameState::PLAYING) << c.what;
-  EXPECT_EQ(FirstInsulator(h).IsAngry(), c.angry) << c.what << ": red at distance " << DistanceTo(FirstInsulator(h), Red(h));
+  EXPECT_EQ(FirstInsulator(h).IsAngry(), c.angry)
+      << c.what << ": red at distance " << DistanceTo(FirstInsulator(h), Red(h));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Distances, InsulatorMood,
-    ::testing::Values(MoodCase{"one cell away angers but is not caught", "2,3", "", true},
-                      MoodCase{"two cells away leaves a calm one calm", "2,5", "6", false},
-                      MoodCase{"an angry one stays angry at two cells", "2,3", "4", true},
-                      MoodCase{"an angry one calms at 4.47", "2,3", "41", false},
-                      MoodCase{"an angry one calms at three cells", "2,3", "44", false}),
-    [](const auto& info) { return CaseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Distances, InsulatorMood,
+                         ::testing::Values(MoodCase{"one cell away angers but is not caught", "2,3", "", true},
+                                           MoodCase{"two cells away leaves a calm one calm", "2,5", "6", false},
+                                           MoodCase{"an angry one stays angry at two cells", "2,3", "4", true},
+                                           MoodCase{"an angry one calms at 4.47", "2,3", "41", false},
+                                           MoodCase{"an angry one calms at three cells", "2,3", "44", false}),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 TEST(InsulatorGrowl, FirstGrowlOneAndAHalfToThreeSecondsAfterAngerThenEveryFourToEight) {
   GameHarness h(EnemyLevel("2,3", "6,1", "2,2,2,2,2,2,2,2", "INSULATOR_STATIC,2,2,\n"), WithBatteries());

@@ -51,20 +51,20 @@ TEST_P(LoneChargePull, PullsAnOppositeChargeOntoItselfAndKillsIt) {
   EXPECT_FALSE(g.Result().BothChargesExplode());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Opposites, LoneChargePull,
-    ::testing::Values(
-        // slot 6 (right, rows 1-3) of the charge's colour pushes it left, next to the lone charge
-        PullCase{"blue next to a red lone charge", "5,1", "2,6", "1,1,1,1,1,1,2,1", "2,4,1", 6, 2},
-        PullCase{"red next to a blue lone charge", "2,6", "5,1", "2,2,2,2,2,2,1,2", "2,4,2", 6, 1}),
-    [](const auto& info) { return CaseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Opposites, LoneChargePull,
+                         ::testing::Values(
+                             // slot 6 (right, rows 1-3) of the charge's colour pushes it left, next to the lone charge
+                             PullCase{"blue next to a red lone charge", "5,1", "2,6", "1,1,1,1,1,1,2,1", "2,4,1", 6, 2},
+                             PullCase{"red next to a blue lone charge", "2,6", "5,1", "2,2,2,2,2,2,1,2", "2,4,2", 6,
+                                      1}),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 struct PushCase {
   const char* what;
   std::string red;
   std::string lone;  // row, column of a red lone charge
   std::string strength;
-  int slot;          // a red battery: 4 on the left, 6 on the right (rows 1-3)
+  int slot;  // a red battery: 4 on the left, 6 on the right (rows 1-3)
   int row, col;
   friend void PrintTo(const PushCase& c, std::ostream* os) { *os << c.what; }
 };
@@ -73,8 +73,9 @@ class LoneChargePush : public ::testing::TestWithParam<PushCase> {};
 
 TEST_P(LoneChargePush, PushesALikeChargeOutOfItsField) {
   const PushCase& c = GetParam();
-  GameHarness h(EnemyLevel(c.red, "6,6", "2,2,2,2,1,2,1,2", "LONE_CHARGE_STATIC," + c.lone + ",1," + c.strength + ",\n"),
-                WithBatteries());
+  GameHarness h(
+      EnemyLevel(c.red, "6,6", "2,2,2,2,1,2,1,2", "LONE_CHARGE_STATIC," + c.lone + ",1," + c.strength + ",\n"),
+      WithBatteries());
   h.TapBattery(c.slot);
   SettleAll(h);
   EXPECT_EQ(Red(h).m_row, c.row) << c.what;
@@ -95,8 +96,8 @@ struct EdgeCase {
   const char* what;
   std::string lone;  // row, column of a red lone charge
   std::string strength;
-  std::string red;   // where the red charge starts, inside the field
-  int row, col;      // where the push leaves it
+  std::string red;  // where the red charge starts, inside the field
+  int row, col;     // where the push leaves it
   friend void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.what; }
 };
 
@@ -104,8 +105,9 @@ class LoneChargeEdge : public ::testing::TestWithParam<EdgeCase> {};
 
 TEST_P(LoneChargeEdge, KeepsThePushOnTheBoard) {
   const EdgeCase& c = GetParam();
-  GameHarness h(EnemyLevel(c.red, "6,6", "2,2,2,2,2,2,2,2", "LONE_CHARGE_STATIC," + c.lone + ",1," + c.strength + ",\n"),
-                WithBatteries());
+  GameHarness h(
+      EnemyLevel(c.red, "6,6", "2,2,2,2,2,2,2,2", "LONE_CHARGE_STATIC," + c.lone + ",1," + c.strength + ",\n"),
+      WithBatteries());
   RunUntilPlaying(h);
   SettleAll(h);
   h.RunFor(1.0f);
@@ -114,17 +116,17 @@ TEST_P(LoneChargeEdge, KeepsThePushOnTheBoard) {
   EXPECT_EQ(h.game().Play().State(), Game::GameState::PLAYING) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, LoneChargeEdge,
-    ::testing::Values(EdgeCase{"top edge slides right", "2,3", "1", "1,3", 1, 4},
-                      EdgeCase{"top edge in the last column slides left", "2,6", "1", "1,6", 1, 5},
-                      EdgeCase{"bottom edge slides right", "5,3", "1", "6,3", 6, 4},
-                      EdgeCase{"left edge slides down", "3,2", "1", "3,1", 4, 1},
-                      EdgeCase{"left edge in the last row slides up", "6,2", "1", "6,1", 5, 1},
-                      EdgeCase{"right edge slides down", "3,5", "1", "3,6", 4, 6},
-                      EdgeCase{"diagonal into the top edge slides along it", "2,2", "1.5", "1,3", 1, 4},
-                      EdgeCase{"the corner gives no way out", "2,2", "1.5", "1,1", 1, 1}),
-    [](const auto& info) { return CaseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Edges, LoneChargeEdge,
+                         ::testing::Values(EdgeCase{"top edge slides right", "2,3", "1", "1,3", 1, 4},
+                                           EdgeCase{"top edge in the last column slides left", "2,6", "1", "1,6", 1, 5},
+                                           EdgeCase{"bottom edge slides right", "5,3", "1", "6,3", 6, 4},
+                                           EdgeCase{"left edge slides down", "3,2", "1", "3,1", 4, 1},
+                                           EdgeCase{"left edge in the last row slides up", "6,2", "1", "6,1", 5, 1},
+                                           EdgeCase{"right edge slides down", "3,5", "1", "3,6", 4, 6},
+                                           EdgeCase{"diagonal into the top edge slides along it", "2,2", "1.5", "1,3",
+                                                    1, 4},
+                                           EdgeCase{"the corner gives no way out", "2,2", "1.5", "1,1", 1, 1}),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 struct OntoCase {
   const char* what;
@@ -139,9 +141,9 @@ class BatteryOntoLoneCharge : public ::testing::TestWithParam<OntoCase> {};
 TEST_P(BatteryOntoLoneCharge, NeverCarriesAChargeOntoItsOwnColour) {
   const OntoCase& c = GetParam();
   // A weak field (reach 1.75) leaves the neighbouring cell alone; slot 4 pushes red to the right.
-  GameHarness h(EnemyLevel("2,2", "6,6", "2,2,2,2,1,2,2,2",
-                           "LONE_CHARGE_STATIC,2,3," + std::to_string(c.loneColor) + ",0.5,\n"),
-                WithBatteries());
+  GameHarness h(
+      EnemyLevel("2,2", "6,6", "2,2,2,2,1,2,2,2", "LONE_CHARGE_STATIC,2,3," + std::to_string(c.loneColor) + ",0.5,\n"),
+      WithBatteries());
   h.TapBattery(4);
   SettleAll(h);
   EXPECT_EQ(h.game().Play().State(), c.state) << c.what;
@@ -182,9 +184,9 @@ TEST(LoneChargeVaryingField, SwingsAtATenthOfACellPerSecondAndPushesOnceItReache
 }
 
 TEST(LoneChargeRing, StartsItsRingsAtTheFieldsSize) {
-  GameHarness h(EnemyLevel("6,1", "6,6", "2,2,2,2,2,2,2,2",
-                           "LONE_CHARGE_STATIC,1,1,2,1.5,\nLONE_CHARGE_VARY_FIELD,2,5,1,1,2,\n"),
-                WithGameArt());
+  GameHarness h(
+      EnemyLevel("6,1", "6,6", "2,2,2,2,2,2,2,2", "LONE_CHARGE_STATIC,1,1,2,1.5,\nLONE_CHARGE_VARY_FIELD,2,5,1,1,2,\n"),
+      WithGameArt());
   Game& g = h.game();
   ASSERT_EQ(g.Pieces().LoneCharges().size(), 2u);
   auto ringSize = [&](size_t i) {

@@ -24,7 +24,8 @@ constexpr const char* kBody = R"({
   "children": [ { "name": "eyes", "sprite": { "image": "Sprites/eyes" } },
                 { "template": "Prefabs/hat", "name": "hat_slot", "position": [0, 1, 0] } ]
 })";
-constexpr const char* kHat = R"({ "name": "hat", "sprite": { "image": "Sprites/hat" }, "collider": { "size": [1, 1] } })";
+constexpr const char* kHat =
+    R"({ "name": "hat", "sprite": { "image": "Sprites/hat" }, "collider": { "size": [1, 1] } })";
 constexpr const char* kPulse = R"({
   "default": "idle",
   "states": {

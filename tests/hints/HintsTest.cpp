@@ -7,10 +7,10 @@
 
 #include "board/Charge.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/UiButton.h"
 #include "pieces/Battery.h"
 #include "pieces/Hints.h"
 #include "progress/GameProgress.h"
-#include "engine/ui/UiButton.h"
 #include "screens/MenuIngame.h"
 #include "tests/support/GameHarness.h"
 

@@ -149,9 +149,10 @@ class InsectLanding : public ::testing::TestWithParam<InsectCase> {};
 
 TEST_P(InsectLanding, RestsInItsBandBesideTheBoard) {
   const InsectCase& c = GetParam();
-  std::string level = c.gridType == 1 ? kLevel
-                                      : "GRID_TYPE,2,\nCHARGE,1,2,2,\nCHARGE,2,4,4,\nBATTERY_COLORS,1,1,2,1,1,2,1,1,2,1,\n"
-                                        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,3,3,\nNODE,3,3,3,2,3,4,\n";
+  std::string level = c.gridType == 1
+                          ? kLevel
+                          : "GRID_TYPE,2,\nCHARGE,1,2,2,\nCHARGE,2,4,4,\nBATTERY_COLORS,1,1,2,1,1,2,1,1,2,1,\n"
+                            "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,3,3,\nNODE,3,3,3,2,3,4,\n";
   GameHarness h(level, WithArt(16, 2));
   Insect* insect = h.engine().scene().FindComponent<Insect>("Insect");
   ASSERT_NE(insect, nullptr);

@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
     Taps, Restore,
     ::testing::Values(
         RestoreCase{"an ordinary move", kRedEndLevel, {7}, {{2, 2}, {3, 3}}, {2, 2}, {4, 4}, {{2, 2}, {3, 3}}},
-        RestoreCase{"red unhooks its node after a move", kRedEndLevel, {7, 4}, {{3, 3}}, {2, 2}, {4, 3},
-                    {{2, 2}, {3, 3}}},
+        RestoreCase{
+            "red unhooks its node after a move", kRedEndLevel, {7, 4}, {{3, 3}}, {2, 2}, {4, 3}, {{2, 2}, {3, 3}}},
         RestoreCase{"blue unhooks its node", kBlueEndLevel, {7}, {{3, 3}}, {2, 3}, {4, 4}, {{3, 3}, {4, 4}}}),
     [](const auto& info) {
       std::string n = info.param.what;

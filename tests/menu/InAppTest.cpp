@@ -23,7 +23,11 @@ using test::GameHarness;
 using test::MenuHarness;
 
 TEST(InApp, TheCatalogueNamesItsProductsOnly) {
-  struct Case { int product; const char* id; int amount; };
+  struct Case {
+    int product;
+    const char* id;
+    int amount;
+  };
   for (Case c : {Case{0, "", 0}, Case{1, "hints_3", 3}, Case{5, "hints_5", 5}, Case{7, "", 0}, Case{11, "charge_5", 5},
                  Case{15, "charge_6", 6}, Case{16, "", 0}, Case{21, "no_ads_10_spins", 0}, Case{22, "starter_pack", 0},
                  Case{23, "", 0}, Case{-4, "", 0}}) {
@@ -33,7 +37,10 @@ TEST(InApp, TheCatalogueNamesItsProductsOnly) {
 }
 
 TEST(InApp, EachGrantAddsItsGoods) {
-  struct Case { int product; int hints, chargers, spins, noAds, starterPack; };
+  struct Case {
+    int product;
+    int hints, chargers, spins, noAds, starterPack;
+  };
   for (Case c : {Case{3, 15, 0, 0, 0, 0}, Case{5, 5, 0, 0, 0, 0}, Case{8, 0, 0, 0, 0, 0}, Case{14, 0, 30, 0, 0, 0},
                  Case{21, 0, 0, 10, 1, 0}, Case{22, 3, 3, 10, 0, 1}, Case{40, 0, 0, 0, 0, 0}}) {
     MenuHarness h;
@@ -132,7 +139,8 @@ TEST(InApp, TheChargerOfferSellsSixChargersInTheGameScene) {
   ASSERT_TRUE(hud.m_videoCharge_GO->FindChild("buy")->ActiveSelf());
   hud.OnClickBuyCharge();
   h.RunFor(0.1f);
-  EXPECT_EQ(static_cast<eng::TestBilling&>(*h.engine()->GetServices().billing).bought, std::vector<std::string>{"charge_6"});
+  EXPECT_EQ(static_cast<eng::TestBilling&>(*h.engine()->GetServices().billing).bought,
+            std::vector<std::string>{"charge_6"});
   EXPECT_EQ(progress.GetBatteryCharger(), 6);
   EXPECT_EQ(hud.m_chargerText->text, "6");
   EXPECT_TRUE(hud.m_charger_GO->GetComponent<eng::UiButton>()->interactable) << "the bought chargers can be dragged";

@@ -14,8 +14,8 @@
 #include "progress/WinRecord.h"
 #include "screens/Menu.h"
 #include "screens/PopupWindow.h"
-#include "text_audio/AudioManagerMenu.h"
 #include "tests/support/MenuHarness.h"
+#include "text_audio/AudioManagerMenu.h"
 
 namespace lk {
 namespace {
@@ -80,7 +80,11 @@ TEST(MenuFlow, PlayLocationOneAndTutorialTileA1StartsA1) {
 }
 
 TEST(MenuFlow, TheObjectivePagePlaysTheRightLevelFile) {
-  struct Case { const char* objective; int progress; const char* file; };
+  struct Case {
+    const char* objective;
+    int progress;
+    const char* file;
+  };
   for (const Case& c : {Case{"btn_general", 1, "23_1"}, Case{"btn_colored", 2, "23_2"}, Case{"btn_timer", 3, "23_2"}}) {
     MenuHarness h;
     h.stored().SetLevelsUnlocked(23);
@@ -236,7 +240,10 @@ TEST(MenuFlow, TheTileLayerFollowsItsListAndTilesPastTheFrontierAreLocked) {
   }
   // The unlock display stops at the first locked level; the tiles after it are locked as built.
   const UnlockManager& unlocks = *h.menu()->m_unlockManagerScript;
-  struct Tile { int location, tile; bool open; };
+  struct Tile {
+    int location, tile;
+    bool open;
+  };
   for (Tile t : {Tile{1, 3, true}, Tile{1, 4, false}, Tile{1, 5, false}, Tile{1, 15, false}, Tile{2, 1, false}}) {
     eng::GameObject* tile = unlocks.Tile(t.location, t.tile);
     ASSERT_TRUE(tile);
@@ -250,15 +257,21 @@ TEST(MenuFlow, TheSettingsTitleIsDrawnOverItsSubPages) {
   h.OpenMenu();
   h.Tap("main_bottom/btn_settings");
   h.Wait(1);
-  struct Case { const char* button; const char* page; const char* title; };
-  for (Case c : {Case{"btn_credits", "credits", "Credits"}, Case{"btn_reset", "reset", "Reset"}, Case{"btn_restore", "restore", "Restore"}}) {
+  struct Case {
+    const char* button;
+    const char* page;
+    const char* title;
+  };
+  for (Case c : {Case{"btn_credits", "credits", "Credits"}, Case{"btn_reset", "reset", "Reset"},
+                 Case{"btn_restore", "restore", "Restore"}}) {
     ASSERT_TRUE(h.Tap(c.button)) << c.page;
     h.Wait(1);
     EXPECT_EQ(h.Text("settings/title"), c.title);
     // Children are drawn in order: the title must come after the sub-page's plate.
     const auto& children = h.scene().FindAnywhere("settings")->Children();
     const auto at = [&](const char* name) {
-      return std::find_if(children.begin(), children.end(), [&](const eng::GameObject* o) { return o->Name() == name; });
+      return std::find_if(children.begin(), children.end(),
+                          [&](const eng::GameObject* o) { return o->Name() == name; });
     };
     EXPECT_GT(at("title"), at(c.page)) << c.page;
     h.Back();
@@ -290,7 +303,8 @@ TEST(MenuFlow, TheCreditsSpeakTheChosenLanguage) {
   ASSERT_EQ(h.progress().GetLanguage(), 1);
   openCredits();
   const std::string german = h.Text("credits/text");
-  for (const char* word : {"Erstellt mit", "Schrift", "MIT-Lizenz", "gemeinfrei", "die Entwickler von Lumen Knot", "Noto Sans CJK"})
+  for (const char* word :
+       {"Erstellt mit", "Schrift", "MIT-Lizenz", "gemeinfrei", "die Entwickler von Lumen Knot", "Noto Sans CJK"})
     EXPECT_NE(german.find(word), std::string::npos) << word << " in " << german;
   for (const char* word : {"Made with", "licence", "public domain", "developers"})
     EXPECT_EQ(german.find(word), std::string::npos) << word << " in " << german;
@@ -402,7 +416,10 @@ TEST(MenuFlow, ANewLocationComesBeforeAPhotographAndNoLeavesTheFlags) {
 }
 
 TEST(MenuFlow, TipsFollowTheirRotation) {
-  struct Case { int stored; int shown; };
+  struct Case {
+    int stored;
+    int shown;
+  };
   for (const Case& c : {Case{3, 5}, Case{7, 2}, Case{8, 2}, Case{1, 2}}) {
     MenuHarness h;
     h.stored().SetTipNumber(c.stored);

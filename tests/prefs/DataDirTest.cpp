@@ -29,7 +29,8 @@ TEST(DataDir, FollowsTheBaseDirectoryRules) {
   for (const auto& c : cases) {
     ScopedEnv xdg("XDG_DATA_HOME", c.xdgDataHome);
     ScopedEnv home("HOME", c.home);
-    EXPECT_EQ(eng::DefaultDataDir("lumen-knot"), c.expected) << c.xdgDataHome.value_or("(unset)") << " " << c.home.value_or("(unset)");
+    EXPECT_EQ(eng::DefaultDataDir("lumen-knot"), c.expected)
+        << c.xdgDataHome.value_or("(unset)") << " " << c.home.value_or("(unset)");
   }
 }
 

@@ -55,7 +55,8 @@ TEST_P(StoreContract, IntegersComeBackExactlyUnderAnyKey) {
 }
 
 TEST_P(StoreContract, TextsComeBackExactly) {
-  const std::string texts[] = {"", "a_1", "-8586737956854775808", std::string("x\0y", 3), "Привет, 世界", std::string(5000, 'z')};
+  const std::string texts[] = {
+      "", "a_1", "-8586737956854775808", std::string("x\0y", 3), "Привет, 世界", std::string(5000, 'z')};
   for (const auto& text : texts) {
     store->SetString("level_replaying", text);
     EXPECT_EQ(store->GetString("level_replaying", "fallback"), text);
@@ -127,7 +128,8 @@ TEST_P(StoreContract, WritesInsideNestedBatchesAreVisibleAtOnce) {
 INSTANTIATE_TEST_SUITE_P(
     BothStores, StoreContract,
     ::testing::Values(StoreKind{"memory", [](const std::string&) { return eng::OpenMemoryStore(); }},
-                      StoreKind{"file", [](const std::string& d) { return eng::OpenSqliteStore(d + "/prefs.sqlite3"); }}),
+                      StoreKind{"file",
+                                [](const std::string& d) { return eng::OpenSqliteStore(d + "/prefs.sqlite3"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqliteStore, ValuesSurviveClosingAndReopening) {

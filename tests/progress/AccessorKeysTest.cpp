@@ -102,10 +102,10 @@ TEST_F(ProgressTest, AddersAddWithoutClamping) {
     int expected;
   };
   const Case cases[] = {
-      {false, 0, 5, 5},                 // a missing key counts as 0
-      {true, 500, -1000, -500},         // nothing stops a balance going negative
+      {false, 0, 5, 5},          // a missing key counts as 0
+      {true, 500, -1000, -500},  // nothing stops a balance going negative
       {true, 3, -1, 2},
-      {true, INT_MAX, 1, INT_MIN},      // wraps like a 32-bit integer, no overflow trap
+      {true, INT_MAX, 1, INT_MIN},  // wraps like a 32-bit integer, no overflow trap
       {true, INT_MIN, -1, INT_MAX},
   };
   for (const auto& a : kIntAccessors) {

@@ -47,14 +47,14 @@ TEST(DateTimeText, TextsThatAreNotAStoredLocalMomentAreRefused) {
   const char* bad[] = {
       "",
       "abc",
-      "636634080000000000",       // plain ticks: no local mark
-      "5248320098427387904",      // marked as universal time, not local
-      "-1",                       // both marks at once
-      "-8586737956854775808 ",    // trailing space
-      " -8586737956854775808",    // leading space
+      "636634080000000000",     // plain ticks: no local mark
+      "5248320098427387904",    // marked as universal time, not local
+      "-1",                     // both marks at once
+      "-8586737956854775808 ",  // trailing space
+      " -8586737956854775808",  // leading space
       "+8586737956854775808",
-      "-99999999999999999999",    // beyond 64 bits
-      "-6067993060854775808",     // one tick after the last day of year 9999
+      "-99999999999999999999",  // beyond 64 bits
+      "-6067993060854775808",   // one tick after the last day of year 9999
       "-8586737956854775808x",
   };
   for (const char* text : bad) EXPECT_EQ(UtcTicksFromDateTimeText(text), std::nullopt) << '"' << text << '"';

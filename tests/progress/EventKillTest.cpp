@@ -30,7 +30,7 @@ std::string Values(const eng::PreferenceStore& store, const std::vector<std::str
 
 struct EventCase {
   const char* name;
-  int level;  ///< the level being played
+  int level;                                  ///< the level being played
   std::function<void(GameProgress&)> before;  ///< the progress when the event begins
   std::function<void(GameProgress&)> event;   ///< the event, as the game runs it
   std::vector<std::string> keys;              ///< what the event may change
@@ -102,41 +102,55 @@ TEST_P(EventKill, AKillAtAnyWriteLeavesTheStateBeforeOrAfterTheEvent) {
 
 INSTANTIATE_TEST_SUITE_P(
     Events, EventKill,
-    ::testing::Values(
-        EventCase{"WinOfALocationsLastLevel", 15,
-                  [](GameProgress& p) {
-                    p.SetLevelsUnlocked(15);
-                    p.AddTotalStarsCollectedBy(40);
-                    p.SetLevelProgressObjective(15, 1, 1);
-                  },
-                  WinWithThreeStars,
-                  {"levels_unlocked", "new_level_unlocked", "level_progress_15", "locations_unlocked",
-                   "new_location_unlocked", "level_progress_objective_15_1", "total_stars_Collected"},
-                  "levels_unlocked=16 new_level_unlocked=1 level_progress_15=3 locations_unlocked=2 "
-                  "new_location_unlocked=1 level_progress_objective_15_1=3 total_stars_Collected=42 "},
-        EventCase{"WinThatCompletesALevel", 20,
-                  [](GameProgress& p) {
-                    p.SetLevelsUnlocked(30);
-                    p.SetLevelProgress(20, 3);
-                    p.SetLevelProgressObjective(20, 2, 3);
-                    p.SetLevelProgressObjective(20, 3, 3);
-                  },
-                  WinWithThreeStars,
-                  {"levels_unlocked", "level_progress_objective_20_1", "total_stars_Collected",
-                   "total_trophies_collected"},
-                  "levels_unlocked=30 level_progress_objective_20_1=3 total_stars_Collected=3 "
-                  "total_trophies_collected=1 "},
-        EventCase{"SecondTutorialWin", 0, [](GameProgress& p) { p.SetLevelsUnlocked(0); }, WinWithThreeStars,
-                  {"levels_unlocked", "new_level_unlocked", "tutorial_stage"},
-                  "levels_unlocked=1 new_level_unlocked=1 tutorial_stage=1 "},
-        EventCase{"InvisibleCoin", 12, [](GameProgress&) {},
-                  [](GameProgress& p) { p.CollectInvisibleCoin(12, 1, 2); }, {"spins_left", "coin_invisible12_12"},
-                  "spins_left=2 coin_invisible12_12=1 "},
-        EventCase{"VoltsCollectable", 7, [](GameProgress&) {}, [](GameProgress& p) { p.CollectVolts(7, 1, 14); },
-                  {"battery_charger", "collectable_volts7_114"}, "battery_charger=5 collectable_volts7_114=1 "},
-        EventCase{"Memento", 40, [](GameProgress&) {}, [](GameProgress& p) { p.CollectMemento(40, 5, 3); },
-                  {"memento_picked", "memento40_5", "memento_status3"},
-                  "memento_picked=1 memento40_5=1 memento_status3=2 "}),
+    ::testing::Values(EventCase{"WinOfALocationsLastLevel",
+                                15,
+                                [](GameProgress& p) {
+                                  p.SetLevelsUnlocked(15);
+                                  p.AddTotalStarsCollectedBy(40);
+                                  p.SetLevelProgressObjective(15, 1, 1);
+                                },
+                                WinWithThreeStars,
+                                {"levels_unlocked", "new_level_unlocked", "level_progress_15", "locations_unlocked",
+                                 "new_location_unlocked", "level_progress_objective_15_1", "total_stars_Collected"},
+                                "levels_unlocked=16 new_level_unlocked=1 level_progress_15=3 locations_unlocked=2 "
+                                "new_location_unlocked=1 level_progress_objective_15_1=3 total_stars_Collected=42 "},
+                      EventCase{"WinThatCompletesALevel",
+                                20,
+                                [](GameProgress& p) {
+                                  p.SetLevelsUnlocked(30);
+                                  p.SetLevelProgress(20, 3);
+                                  p.SetLevelProgressObjective(20, 2, 3);
+                                  p.SetLevelProgressObjective(20, 3, 3);
+                                },
+                                WinWithThreeStars,
+                                {"levels_unlocked", "level_progress_objective_20_1", "total_stars_Collected",
+                                 "total_trophies_collected"},
+                                "levels_unlocked=30 level_progress_objective_20_1=3 total_stars_Collected=3 "
+                                "total_trophies_collected=1 "},
+                      EventCase{"SecondTutorialWin",
+                                0,
+                                [](GameProgress& p) { p.SetLevelsUnlocked(0); },
+                                WinWithThreeStars,
+                                {"levels_unlocked", "new_level_unlocked", "tutorial_stage"},
+                                "levels_unlocked=1 new_level_unlocked=1 tutorial_stage=1 "},
+                      EventCase{"InvisibleCoin",
+                                12,
+                                [](GameProgress&) {},
+                                [](GameProgress& p) { p.CollectInvisibleCoin(12, 1, 2); },
+                                {"spins_left", "coin_invisible12_12"},
+                                "spins_left=2 coin_invisible12_12=1 "},
+                      EventCase{"VoltsCollectable",
+                                7,
+                                [](GameProgress&) {},
+                                [](GameProgress& p) { p.CollectVolts(7, 1, 14); },
+                                {"battery_charger", "collectable_volts7_114"},
+                                "battery_charger=5 collectable_volts7_114=1 "},
+                      EventCase{"Memento",
+                                40,
+                                [](GameProgress&) {},
+                                [](GameProgress& p) { p.CollectMemento(40, 5, 3); },
+                                {"memento_picked", "memento40_5", "memento_status3"},
+                                "memento_picked=1 memento40_5=1 memento_status3=2 "}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -18,15 +18,32 @@ constexpr const char* kJune1st2018Text = "-8586737956854775808";
 /// The values that both the first run and a reset leave, by literal key.
 void ExpectResetValues(const eng::PreferenceStore& store) {
   const std::pair<const char*, int> fixed[] = {
-      {"run_count", 1},          {"locations_unlocked", 1},     {"levels_unlocked", -1},
-      {"total_stars_Collected", 0}, {"total_coins_collected", 500}, {"total_trophies_collected", 0},
-      {"hints_left", 3},         {"male_hair", 0},              {"male_eye", 0},
-      {"male_neck", 0},          {"female_hair", 0},            {"female_eye", 0},
-      {"female_neck", 0},        {"level_playing", -1},         {"level_replay_count", 0},
-      {"battery_charger", 3},    {"spins_left", 1},             {"tutorial_stage", 0},
-      {"new_location_unlocked", 0}, {"memento_picked", 0},      {"tip_number", 1},
-      {"fb_logged_once", 0},     {"gpg_logged_once", 0},        {"scoreboard_show_count", 0},
-      {"first_run_to_settings", 0}, {"battery_charged_once", 0},
+      {"run_count", 1},
+      {"locations_unlocked", 1},
+      {"levels_unlocked", -1},
+      {"total_stars_Collected", 0},
+      {"total_coins_collected", 500},
+      {"total_trophies_collected", 0},
+      {"hints_left", 3},
+      {"male_hair", 0},
+      {"male_eye", 0},
+      {"male_neck", 0},
+      {"female_hair", 0},
+      {"female_eye", 0},
+      {"female_neck", 0},
+      {"level_playing", -1},
+      {"level_replay_count", 0},
+      {"battery_charger", 3},
+      {"spins_left", 1},
+      {"tutorial_stage", 0},
+      {"new_location_unlocked", 0},
+      {"memento_picked", 0},
+      {"tip_number", 1},
+      {"fb_logged_once", 0},
+      {"gpg_logged_once", 0},
+      {"scoreboard_show_count", 0},
+      {"first_run_to_settings", 0},
+      {"battery_charged_once", 0},
   };
   for (auto [key, value] : fixed) {
     EXPECT_TRUE(store.HasKey(key)) << key;
@@ -61,8 +78,8 @@ void ExpectResetValues(const eng::PreferenceStore& store) {
 TEST_F(ProgressTest, FirstStartLeavesEveryKeyAtItsStartValue) {
   progress.CheckFIrstRunOfGame();
   ExpectResetValues(*store);
-  const std::pair<const char*, int> firstRunOnly[] = {{"sfx_status", 1}, {"music_status", 1}, {"language", 0},
-                                                      {"iap_noads", 0},  {"starter_pack", 0}, {"review_later", 0},
+  const std::pair<const char*, int> firstRunOnly[] = {{"sfx_status", 1},     {"music_status", 1}, {"language", 0},
+                                                      {"iap_noads", 0},      {"starter_pack", 0}, {"review_later", 0},
                                                       {"gpg_user_cancel", 0}};
   for (auto [key, value] : firstRunOnly) {
     EXPECT_TRUE(store->HasKey(key)) << key;
@@ -84,8 +101,8 @@ TEST_F(ProgressTest, LaterStartsOnlyCountTheRun) {
 
 TEST_F(ProgressTest, ResetKeepsPurchasesLanguageAndAnswersAndDropsTheRest) {
   progress.CheckFIrstRunOfGame();
-  const std::pair<const char*, int> kept[] = {{"language", 5},    {"review_later", 3}, {"iap_noads", 1},
-                                              {"starter_pack", 1}, {"gpg_user_cancel", 1}};
+  const std::pair<const char*, int> kept[] = {
+      {"language", 5}, {"review_later", 3}, {"iap_noads", 1}, {"starter_pack", 1}, {"gpg_user_cancel", 1}};
   for (auto [key, value] : kept) store->SetInt(key, value);
   progress.SetLevelsUnlocked(40);
   progress.AddTotalCoinsCollectedBy(9000);

@@ -19,9 +19,11 @@ namespace {
 struct AppRun {
   explicit AppRun(const std::string& path) {
     eng::EngineConfig config;
-    engine = std::make_unique<eng::Engine>(config, eng::OpenSqliteStore(path), eng::Audio::Create(false, config.generatedDir));
+    engine = std::make_unique<eng::Engine>(config, eng::OpenSqliteStore(path),
+                                           eng::Audio::Create(false, config.generatedDir));
     for (const char* name : {"menu", "game"})
-      engine->RegisterScene(name, [](eng::Scene& scene) { scene.CreateObject("GameProgress")->AddComponent<GameProgress>(); });
+      engine->RegisterScene(
+          name, [](eng::Scene& scene) { scene.CreateObject("GameProgress")->AddComponent<GameProgress>(); });
     engine->GetClock().SetTargetFrameRate(30);
     engine->LoadSceneNow("menu");
   }
@@ -85,7 +87,8 @@ TEST_F(StartUp, EveryEngineGetsItsOwnInstanceEvenWhileAnotherRuns) {
   test::TestEngine engines[2];
   for (int run = 0; run < 2; ++run) {
     test::TestEngine& engine = engines[run];
-    engine->RegisterScene("menu", [](eng::Scene& scene) { scene.CreateObject("GameProgress")->AddComponent<GameProgress>(); });
+    engine->RegisterScene("menu",
+                          [](eng::Scene& scene) { scene.CreateObject("GameProgress")->AddComponent<GameProgress>(); });
     engine->LoadSceneNow("menu");
     GameProgress* progress = engine.scene().FindComponent<GameProgress>("GameProgress");
     ASSERT_NE(progress, nullptr) << run;

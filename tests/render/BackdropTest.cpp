@@ -37,8 +37,7 @@ struct MovingScene {
 };
 
 /// Frames until every raster has its steady size and the backdrop has taken it in.
-constexpr int kSettle =
-    static_cast<int>(eng::SvgTextureCache::kSteadyFrames + eng::Backdrop::kStillFrames) + 5;
+constexpr int kSettle = static_cast<int>(eng::SvgTextureCache::kSteadyFrames + eng::Backdrop::kStillFrames) + 5;
 
 TEST(Backdrop, StillBackIsComposedOnceWhileTheFrontMoves) {
   MovingScene m;
@@ -61,16 +60,33 @@ TEST(Backdrop, AChangeBehindShowsInTheFrameItHappens) {
     Pixel expected;
   };
   const Case cases[] = {
-      {"tinted", [](MovingScene& m) { m.back->color = {0, 1, 0, 1}; }, 50, 100, kGreen},
-      {"moved", [](MovingScene& m) { m.back->gameObject().SetPosition({3, 0, 0}); }, 15, 100, kBlack},
+      {"tinted",
+       [](MovingScene& m) {
+         m.back->color = {0, 1, 0, 1};
+       },
+       50, 100, kGreen},
+      {"moved",
+       [](MovingScene& m) {
+         m.back->gameObject().SetPosition({3, 0, 0});
+       },
+       15, 100, kBlack},
       {"hidden", [](MovingScene& m) { m.back->gameObject().SetActive(false); }, 50, 100, kBlack},
-      {"covered by a new sprite", [](MovingScene& m) { m.s.Sprite("Sprites/square", {2, 2})->color = {0, 0, 1, 1}; },
+      {"covered by a new sprite",
+       [](MovingScene& m) {
+         m.s.Sprite("Sprites/square", {2, 2})->color = {0, 0, 1, 1};
+       },
        50, 100, kBlue},
-      {"cut in half", [](MovingScene& m) {
+      {"cut in half",
+       [](MovingScene& m) {
          m.back->cutout = {true, 1.0f, 0.0f, false};
          m.back->material.SetFloat("_Cutoff", 0.5f);
-       }, 50, 70, kBlack},
-      {"another background", [](MovingScene& m) { m.s.camera->SetBackgroundColor({0, 0, 1, 1}); }, 5, 190, kBlue},
+       },
+       50, 70, kBlack},
+      {"another background",
+       [](MovingScene& m) {
+         m.s.camera->SetBackgroundColor({0, 0, 1, 1});
+       },
+       5, 190, kBlue},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

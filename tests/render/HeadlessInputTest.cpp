@@ -59,9 +59,8 @@ TEST(HeadlessInput, GesturesOfOneFingerFollowEachOther) {
   s.runner.Drag({10, 190}, {50, 150}, 4);
   s.runner.Step(10);
   std::vector<Seen> expected = {
-      {3, 0, TouchPhase::Began, {10, 180}}, {4, 0, TouchPhase::Ended, {10, 180}},
-      {5, 0, TouchPhase::Began, {10, 10}},  {6, 0, TouchPhase::Moved, {20, 20}},
-      {7, 0, TouchPhase::Moved, {30, 30}},  {8, 0, TouchPhase::Moved, {40, 40}},
+      {3, 0, TouchPhase::Began, {10, 180}}, {4, 0, TouchPhase::Ended, {10, 180}}, {5, 0, TouchPhase::Began, {10, 10}},
+      {6, 0, TouchPhase::Moved, {20, 20}},  {7, 0, TouchPhase::Moved, {30, 30}},  {8, 0, TouchPhase::Moved, {40, 40}},
       {9, 0, TouchPhase::Moved, {50, 50}},  {10, 0, TouchPhase::Ended, {50, 50}},
   };
   EXPECT_EQ(s.log->seen, expected);
@@ -107,8 +106,10 @@ TEST(HeadlessInput, TwoFingersTapTogether) {
   s.runner.TapAt(10, 10, 0);
   s.runner.TapAt(90, 190, 1);
   s.runner.Step(2);
-  std::vector<Seen> expected = {{1, 0, TouchPhase::Began, {10, 190}}, {1, 1, TouchPhase::Began, {90, 10}},
-                                {2, 0, TouchPhase::Ended, {10, 190}}, {2, 1, TouchPhase::Ended, {90, 10}}};
+  std::vector<Seen> expected = {{1, 0, TouchPhase::Began, {10, 190}},
+                                {1, 1, TouchPhase::Began, {90, 10}},
+                                {2, 0, TouchPhase::Ended, {10, 190}},
+                                {2, 1, TouchPhase::Ended, {90, 10}}};
   EXPECT_EQ(s.log->seen, expected);
 }
 

@@ -109,7 +109,7 @@ TEST(ParticleDraw, ParticlesShrinkAndChangeColourOverTheirLife) {
     fx->config.color = {1, 0, 0, 1};
     fx->config.endColor = {0, 0, 1, 1};
     object->SetPosition({1, 1, 0});  // pixel (60, 90)
-    object->SetActive(true);          // wakes and plays
+    object->SetActive(true);         // wakes and plays
 
     EXPECT_TRUE(Near(s.Draw(60, 90), kRed)) << "born red";
     EXPECT_TRUE(Near(s.runner.PixelAt(60 + 8, 90), kRed)) << "2 units wide at birth";

@@ -96,8 +96,10 @@ TEST_P(PartialDraw, GivesThePictureDrawnWhole) {
     whole.Render();
     ASSERT_EQ(FirstDifferentRow(*partial.Target(), *whole.Target()), -1) << "frame " << frame;
     long long area = Area(partial.Drawing().DrawnAreas());
-    if (partial.Drawing().DrawnAreas().empty()) ++notDrawn;
-    else if (area < screen) ++inParts;
+    if (partial.Drawing().DrawnAreas().empty())
+      ++notDrawn;
+    else if (area < screen)
+      ++inParts;
   }
   EXPECT_GT(inParts, 20) << "frames are drawn in parts";
 }

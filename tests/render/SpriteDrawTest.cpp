@@ -62,8 +62,10 @@ TEST(SpriteDraw, CameraPositionAndSizeFrameTheScene) {
 
 /// The layers these tests draw in, back to front, named as the game names its own.
 void UseTestLayers() {
-  eng::UseSortingLayers({{"Background", "Default", "Board", "Pieces", "Charges", "ParticleFX", "UI_2"}, "Default",
-                         "Default", "ParticleFX"});
+  eng::UseSortingLayers({{"Background", "Default", "Board", "Pieces", "Charges", "ParticleFX", "UI_2"},
+                         "Default",
+                         "Default",
+                         "ParticleFX"});
 }
 
 struct OrderCase {
@@ -161,13 +163,16 @@ TEST(SpriteDraw, RotationMirrorsAndScaleTurnThePicture) {
   // quadrants.svg: red top left, green top right, blue bottom left, yellow bottom right.
   const TransformCase cases[] = {
       {"as drawn", [](auto&) {}, kRed, kGreen, kBlue, kYellow},
-      {"90 degrees turns counter-clockwise",
-       [](auto& s) { s.gameObject().SetLocalRotation(90); }, kGreen, kYellow, kRed, kBlue},
+      {"90 degrees turns counter-clockwise", [](auto& s) { s.gameObject().SetLocalRotation(90); }, kGreen, kYellow,
+       kRed, kBlue},
       {"180 degrees", [](auto& s) { s.gameObject().SetLocalRotation(180); }, kYellow, kBlue, kGreen, kRed},
-      {"-90 degrees turns clockwise",
-       [](auto& s) { s.gameObject().SetLocalRotation(-90); }, kBlue, kRed, kYellow, kGreen},
-      {"negative x scale mirrors", [](auto& s) { s.gameObject().SetLocalScale({-1, 1}); }, kGreen, kRed, kYellow,
-       kBlue},
+      {"-90 degrees turns clockwise", [](auto& s) { s.gameObject().SetLocalRotation(-90); }, kBlue, kRed, kYellow,
+       kGreen},
+      {"negative x scale mirrors",
+       [](auto& s) {
+         s.gameObject().SetLocalScale({-1, 1});
+       },
+       kGreen, kRed, kYellow, kBlue},
       {"flipX mirrors", [](auto& s) { s.flipX = true; }, kGreen, kRed, kYellow, kBlue},
       {"flipX on a mirrored object restores it",
        [](auto& s) {
@@ -175,8 +180,11 @@ TEST(SpriteDraw, RotationMirrorsAndScaleTurnThePicture) {
          s.gameObject().SetLocalScale({-1, 1});
        },
        kRed, kGreen, kBlue, kYellow},
-      {"negative y scale turns it upside down", [](auto& s) { s.gameObject().SetLocalScale({1, -1}); }, kBlue,
-       kYellow, kRed, kGreen},
+      {"negative y scale turns it upside down",
+       [](auto& s) {
+         s.gameObject().SetLocalScale({1, -1});
+       },
+       kBlue, kYellow, kRed, kGreen},
       {"a turned parent turns the child",
        [](auto& s) {
          auto* parent = s.gameObject().GetScene().CreateObject("parent");
@@ -291,11 +299,12 @@ TEST(SpriteDraw, ASpriteLooksTheSameOnceItsSizeIsSteady) {
     SCOPED_TRACE(c.name);
     RenderScene s;
     s.Sprite("Sprites/square", {8, 8})->color = {1, 0, 0, 1};  // red behind
-    auto* framed = s.Sprite("Sprites/framed", {4.2f, 4.2f});  // 42 px: white middle, 4 px half-clear blue rim
+    auto* framed = s.Sprite("Sprites/framed", {4.2f, 4.2f});   // 42 px: white middle, 4 px half-clear blue rim
     framed->color = c.tint;
     framed->cutout = {true, 1.0f, 0.0f, false};
     framed->material.SetFloat("_Cutoff", c.cutoff);
-    const int points[][2] = {{50, 103}, {50, 106}, {50, 94}, {31, 104}, {69, 104}, {50, 81}, {50, 119}, {36, 86}, {31, 81}};
+    const int points[][2] = {{50, 103}, {50, 106}, {50, 94}, {31, 104}, {69, 104},
+                             {50, 81},  {50, 119}, {36, 86}, {31, 81}};
     std::vector<Pixel> first;
     s.runner.Render();
     for (auto [x, y] : points) first.push_back(s.runner.PixelAt(x, y));
@@ -327,7 +336,8 @@ TEST(SpriteDraw, SavePngWritesTheScreen) {
   ASSERT_TRUE(in.read(head.data(), 24));
   EXPECT_EQ(std::string(head.data() + 1, 3), "PNG");
   auto bigEndian = [&](int at) {
-    return (uint8_t(head[at]) << 24) | (uint8_t(head[at + 1]) << 16) | (uint8_t(head[at + 2]) << 8) | uint8_t(head[at + 3]);
+    return (uint8_t(head[at]) << 24) | (uint8_t(head[at + 1]) << 16) | (uint8_t(head[at + 2]) << 8) |
+           uint8_t(head[at + 3]);
   };
   EXPECT_EQ(bigEndian(16), 100u) << "width";
   EXPECT_EQ(bigEndian(20), 200u) << "height";

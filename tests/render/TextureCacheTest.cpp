@@ -55,7 +55,7 @@ TEST(TextureCache, PicturesPreparedTogetherAreTheOnesAskedForOneByOne) {
   // Rasterised side by side first, or each when asked: the same rasters, each made once, a
   // picture of other proportions (wide) at the width its proportions need.
   const std::vector<std::pair<std::string, std::pair<int, int>>> wanted = {
-      {"Sprites/square", {33, 33}}, {"Sprites/wide", {40, 40}}, {"Sprites/halves", {60, 30}},
+      {"Sprites/square", {33, 33}}, {"Sprites/wide", {40, 40}},  {"Sprites/halves", {60, 30}},
       {"Sprites/green", {8, 8}},    {"Sprites/missing", {8, 8}}, {"Sprites/broken", {20, 20}}};
   RenderScene prepared, alone;
   eng::LogCapture log;

@@ -32,7 +32,8 @@ TEST(Window, SaysInOneLineWhichRendererDrawsIt) {
     s.Sprite("Sprites/square", {4, 4});
     s.engine.scene().CreateObject("quitter")->AddComponent<QuitAfterFrames>();
     eng::LogCapture log;
-    eng::WindowResult result = eng::RunWindow(*s.engine, {.width = 270, .height = 480, .renderer = kind, .verbose = true});
+    eng::WindowResult result =
+        eng::RunWindow(*s.engine, {.width = 270, .height = 480, .renderer = kind, .verbose = true});
     ASSERT_TRUE(result.ok) << result.error;
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_TRUE(log.Lines()[0].starts_with("renderer: software (")) << log.Lines()[0];
@@ -43,8 +44,9 @@ TEST(Window, TellsGlThatDrawsOnTheCpuFromAGpu) {
   for (const char* cpu : {"llvmpipe (LLVM 15.0.6, 256 bits)", "softpipe", "Mesa X11 Software Rasterizer",
                           "SVGA3D; build: RELEASE;", "Microsoft Basic Render Driver"})
     EXPECT_TRUE(eng::IsSoftwareGl(cpu)) << cpu;
-  for (const char* gpu : {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)",
-                          "NVIDIA GeForce GTX 1060/PCIe/SSE2", "virgl (Intel(R) Iris(R) Xe Graphics)"})
+  for (const char* gpu :
+       {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", "AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49)",
+        "NVIDIA GeForce GTX 1060/PCIe/SSE2", "virgl (Intel(R) Iris(R) Xe Graphics)"})
     EXPECT_FALSE(eng::IsSoftwareGl(gpu)) << gpu;
 }
 

@@ -67,7 +67,8 @@ TEST(LevelChecker, RefusesFilesThatBreakTheRules) {
     const char* expected;
   };
   const Case cases[] = {
-      {"the tutorial's taps swapped", "a_1", WithHints(ShippedLevel("a_1"), "HINTS,3,2,2,2,4,2,7,2,0,1"), "tutorial tap"},
+      {"the tutorial's taps swapped", "a_1", WithHints(ShippedLevel("a_1"), "HINTS,3,2,2,2,4,2,7,2,0,1"),
+       "tutorial tap"},
       {"a region skipped", "b_1", WithHints(ShippedLevel("b_1"), "HINTS,1,2,1,2,5,2,2,3,6,1"), "tutorial tap 1"},
       {"the tutorial without its finish", "a_1", WithHints(ShippedLevel("a_1"), "HINTS,2,2,3,2,4,2,7,2"), "finish"},
       {"hints longer than the shortest", "17_1", WithHints(level, "HINTS,0,2,0,2"), "hints"},
@@ -98,8 +99,9 @@ TEST(LevelChecker, RefusesHintsThatWinOnlyWithALoneChargesPush) {
   const check::LevelCheck c = CheckText("76_1", LevelFixture("hints_need_a_push.txt"), true);
   EXPECT_FALSE(c.Passed());
   const std::string problems = AllProblems(c);
-  EXPECT_NE(problems.find("in hint mode, where lone charges and insulators neither catch nor push, the hints do not win"),
-            std::string::npos)
+  EXPECT_NE(
+      problems.find("in hint mode, where lone charges and insulators neither catch nor push, the hints do not win"),
+      std::string::npos)
       << problems;
   EXPECT_NE(problems.find("in the game in hint mode the hints end PLAYING"), std::string::npos) << problems;
   EXPECT_EQ(c.gameState, "WON");  // tapped by a player they still win

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "tests/solver/GameCompare.h"
 #include "solver/Mechanics.h"
+#include "tests/solver/GameCompare.h"
 
 namespace lk::test {
 namespace {
@@ -167,7 +167,8 @@ TEST(HintsInGame, WinBothWaysAsTheModelsSay) {
         const solver::TapResult r = solver::ApplyTap(m, board, solved.hints.taps[i]);
         outcome = r.outcome == solver::TapOutcome::Ignored ? solver::TapOutcome::Moved : r.outcome;
         EXPECT_EQ(Differences(m, board, outcome, r, game.Tap(solved.hints.taps[i])), "")
-            << (hintMode ? "in hint mode, " : "") << "tap " << i + 1 << "\n" << level;
+            << (hintMode ? "in hint mode, " : "") << "tap " << i + 1 << "\n"
+            << level;
       }
       EXPECT_EQ(outcome, solver::TapOutcome::Won) << (hintMode ? "in hint mode\n" : "") << level;
     }
@@ -193,7 +194,7 @@ std::vector<int> LosingTaps(const solver::LevelModel& model, solver::LossCause c
 }
 
 struct Loss {
-  const char* board;    ///< a board of the table above, or the name of its own records
+  const char* board;  ///< a board of the table above, or the name of its own records
   solver::LossCause cause;
   const char* records;  ///< its own board (tall), when not one of the table's
 };

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
-#include "tests/solver/GameCompare.h"
 #include "solver/Mechanics.h"
+#include "tests/solver/GameCompare.h"
 
 namespace lk::test {
 namespace {
@@ -55,12 +55,14 @@ class BoardMaker {
     t << ",\nBULB," << chain[bulbAt].first << "," << chain[bulbAt].second << ",\n";
     for (const auto& [row, col] : chain) {
       auto r = Neighbour(row, col), b = Neighbour(row, col);
-      t << "NODE," << row << "," << col << "," << r.first << "," << r.second << "," << b.first << "," << b.second << ",\n";
+      t << "NODE," << row << "," << col << "," << r.first << "," << r.second << "," << b.first << "," << b.second
+        << ",\n";
     }
     for (int i = Draw(3); i > 0; --i) {
       auto a = FreeCell();
       auto b = Neighbour(a.first, a.second);
-      if (b.first >= 1 && b.first <= m_rows && b.second >= 1 && b.second <= 6 && !m_used.count(b) && b != red && b != blue) {
+      if (b.first >= 1 && b.first <= m_rows && b.second >= 1 && b.second <= 6 && !m_used.count(b) && b != red &&
+          b != blue) {
         m_used.insert(b);
         t << "BLOCKER_2," << a.first << "," << a.second << "," << b.first << "," << b.second << ",\n";
       }
@@ -123,7 +125,8 @@ class BoardMaker {
   /// A cell a few steps from this one, on the board and not used by a node.
   std::pair<int, int> Near(std::pair<int, int> cell) {
     for (;;) {
-      std::pair<int, int> c{std::clamp(cell.first + Draw(5) - 2, 1, m_rows), std::clamp(cell.second + Draw(5) - 2, 1, 6)};
+      std::pair<int, int> c{std::clamp(cell.first + Draw(5) - 2, 1, m_rows),
+                            std::clamp(cell.second + Draw(5) - 2, 1, 6)};
       if (!m_used.count(c)) return c;
     }
   }
@@ -160,7 +163,8 @@ void Compare(const RandomBoard& board, const std::vector<int>& taps, int boardNu
         std::string played;
         for (size_t k = 0; k <= i; ++k) played += std::to_string(taps[k]) + " ";
         ADD_FAILURE() << "board " << boardNumber << " (location " << board.location << "), after taps " << played
-                      << ": " << diff << "\n" << board.text;
+                      << ": " << diff << "\n"
+                      << board.text;
       }
       return;
     }
@@ -196,8 +200,8 @@ TEST(SolverModelAgainstGame, RandomBoardsTapByTap) {
   EXPECT_GT(solutions, kBoards / 10);
   EXPECT_GT(tally.won, 0);
   EXPECT_GT(tally.broken, 0);
-  for (uint32_t event :
-       {solver::kEventUnhook, solver::kEventPickUp, solver::kEventBump, solver::kEventCageOpen, solver::kEventConductorSingle})
+  for (uint32_t event : {solver::kEventUnhook, solver::kEventPickUp, solver::kEventBump, solver::kEventCageOpen,
+                         solver::kEventConductorSingle})
     EXPECT_TRUE(tally.events & event) << "no tap did " << solver::JoinNames(solver::EventNames(event));
   std::printf("compared %d taps: %d wins (%d solutions), %d broken strings\n", tally.compared, tally.won, solutions,
               tally.broken);

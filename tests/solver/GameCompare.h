@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/SimCommand.h"
-#include "tools/checker/BoardCompare.h"
 #include "solver/Solver.h"
 #include "tests/support/GameHarness.h"
+#include "tools/checker/BoardCompare.h"
 
 namespace lk::test {
 

@@ -22,7 +22,8 @@ int ExhaustiveShortest(const std::vector<const solver::LevelModel*>& models, int
       int at = length - 1;
       for (const solver::LevelModel* model : models) {
         solver::Replay replay = solver::ReplayTaps(*model, taps);
-        const bool won = replay.outcome == solver::TapOutcome::Won && (replay.state.stars & model->allStars) == model->allStars;
+        const bool won =
+            replay.outcome == solver::TapOutcome::Won && (replay.state.stars & model->allStars) == model->allStars;
         allWon = allWon && won;
         lastTapCounts = lastTapCounts || replay.played == length;
         // A sequence that failed early makes every longer one with its prefix fail too.
@@ -104,10 +105,10 @@ TEST(SolverHints, FindTheShortestWinBothWaysAsAnExhaustiveSearchDoes) {
 
 TEST(SolverSearch, ReportsALevelWithoutASolution) {
   // The blue charge is walled into its corner.
-  solver::LevelModel model =
-      ModelOf("GRID_TYPE,1,\nCHARGE,1,3,3,\nCHARGE,2,1,1,\nBATTERY_COLORS,1,2,1,2,1,2,1,2,\n"
-              "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,3,4,\nNODE,3,4,3,3,3,5,\nBLOCKER_2,1,2,2,2,\n"
-              "BLOCKER_2,2,1,3,1,\n");
+  solver::LevelModel model = ModelOf(
+      "GRID_TYPE,1,\nCHARGE,1,3,3,\nCHARGE,2,1,1,\nBATTERY_COLORS,1,2,1,2,1,2,1,2,\n"
+      "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,3,4,\nNODE,3,4,3,3,3,5,\nBLOCKER_2,1,2,2,2,\n"
+      "BLOCKER_2,2,1,3,1,\n");
   solver::SolveResult solved = solver::Solve(model);
   EXPECT_FALSE(solved.solved);
   EXPECT_EQ(solved.failure, "no tap sequence wins with every star");

@@ -16,8 +16,8 @@ using solver::TapOutcome;
 /// A small board: the given charges and batteries, the bulb and its node at (3,4), and more records.
 std::string Small(const std::string& charges, const std::string& colors, const std::string& more = "",
                   const std::string& volts = "-1,-1,-1,-1,-1,-1,-1,-1") {
-  return "GRID_TYPE,1,\n" + charges + "BATTERY_COLORS," + colors + ",\nBATTERY_VOLTS," + volts +
-         ",\nBULB,3,4,\n" + more + (more.find("NODE") == std::string::npos ? "NODE,3,4,3,3,3,5,\n" : "");
+  return "GRID_TYPE,1,\n" + charges + "BATTERY_COLORS," + colors + ",\nBATTERY_VOLTS," + volts + ",\nBULB,3,4,\n" +
+         more + (more.find("NODE") == std::string::npos ? "NODE,3,4,3,3,3,5,\n" : "");
 }
 
 std::string Cell(uint8_t cell) {
@@ -102,8 +102,8 @@ TEST(TapModelPush, BumpsSpendAVoltAndAnEmptyBatteryDoesNothing) {
 
 TEST(TapModelString, UnhookingNeedsTheNodesOwnCellAndPickingUpRecomputesIt) {
   // red (3,3) on node N, whose red cell is (3,2); the bulb node (3,4); blue (3,5).
-  const std::string level = Small("CHARGE,1,3,3,\nCHARGE,2,5,4,\n", "1,2,2,1,1,1,1,2",
-                                  "NODE,3,3,3,2,3,4,\nNODE,3,4,3,3,3,5,\n");
+  const std::string level =
+      Small("CHARGE,1,3,3,\nCHARGE,2,5,4,\n", "1,2,2,1,1,1,1,2", "NODE,3,3,3,2,3,4,\nNODE,3,4,3,3,3,5,\n");
   EXPECT_EQ(Chain(level, Play(level, {}).board), "(3,3)(3,4)");
   // Slot 6 (red, right) pushes red left to (3,2): N's red cell, so N comes off the string.
   Played p = Play(level, {6});
@@ -121,8 +121,8 @@ TEST(TapModelString, UnhookingNeedsTheNodesOwnCellAndPickingUpRecomputesIt) {
 
 TEST(TapModelString, TheBulbNodeStaysAndTheBlueEndUnhooksItsLastNode) {
   // blue (3,5) on the last node M with blue cell (3,6); red (3,4) stands on the bulb node.
-  const std::string level = Small("CHARGE,1,3,4,\nCHARGE,2,3,5,\n", "1,2,2,1,2,1,1,1",
-                                  "NODE,3,4,3,3,3,5,\nNODE,3,5,3,4,3,6,\n");
+  const std::string level =
+      Small("CHARGE,1,3,4,\nCHARGE,2,3,5,\n", "1,2,2,1,2,1,1,1", "NODE,3,4,3,3,3,5,\nNODE,3,5,3,4,3,6,\n");
   Played p = Play(level, {4});  // blue battery on the left: red pulled off the bulb to (3,3), blue pushed to (3,6)
   EXPECT_EQ(p.Red(), "(3,3)");
   EXPECT_EQ(p.Blue(), "(3,6)");
@@ -135,8 +135,10 @@ TEST(TapModelString, BreaksBeyondTenUnits) {
   // is 11.3 units away and its end of the string breaks.
   for (int moving = 1; moving <= 2; ++moving) {
     const bool red = moving == 1;
-    const std::string level = std::string("GRID_TYPE,2,\n") + (red ? "CHARGE,1,1,2,\nCHARGE,2,5,5,\n" : "CHARGE,1,5,5,\nCHARGE,2,1,2,\n") +
-                              "BATTERY_COLORS,1,1,1,1," + (red ? "2" : "1") + ",1,1,1,1,1,\n"
+    const std::string level = std::string("GRID_TYPE,2,\n") +
+                              (red ? "CHARGE,1,1,2,\nCHARGE,2,5,5,\n" : "CHARGE,1,5,5,\nCHARGE,2,1,2,\n") +
+                              "BATTERY_COLORS,1,1,1,1," + (red ? "2" : "1") +
+                              ",1,1,1,1,1,\n"
                               "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,5,5,\nNODE,5,5,5,4,5,6,\n";
     EXPECT_EQ(Play(level, {}).outcome, TapOutcome::Moved);
     Played p = Play(level, {4});
@@ -151,8 +153,8 @@ TEST(TapModelWin, NeedsBothOnTheBulbWithTheBulbNodeAlone) {
   const std::string level = Small("CHARGE,1,3,3,\nCHARGE,2,3,5,\n", "1,2,2,1,1,1,1,1");
   EXPECT_EQ(Play(level, {4}).outcome, TapOutcome::Won);  // red repelled right, blue pulled left
   // With a second node still on the string the couple meets but does not win.
-  const std::string knotted = Small("CHARGE,1,3,3,\nCHARGE,2,3,5,\n", "1,2,2,1,1,1,1,1",
-                                    "NODE,2,2,2,3,1,2,\nNODE,3,4,3,3,3,5,\n");
+  const std::string knotted =
+      Small("CHARGE,1,3,3,\nCHARGE,2,3,5,\n", "1,2,2,1,1,1,1,1", "NODE,2,2,2,3,1,2,\nNODE,3,4,3,3,3,5,\n");
   Played p = Play(knotted, {4});
   EXPECT_EQ(p.outcome, TapOutcome::Moved);
   EXPECT_EQ(p.Red(), "(3,4)");
@@ -179,11 +181,11 @@ TEST(TapModelWin, ACoupleUnitedWhileOneChargeBumpsWinsInTheGameAsInTheModel) {
 
 TEST(TapModelCage, KeepsItsChargeInAndTheOtherOutUntilTheButton) {
   // Red caged at (3,2) with a cage-only cell (3,3); the button at (5,1).
-  const std::string level = Small("CHARGE,1,3,2,\nCHARGE,2,5,3,\n", "1,2,2,1,1,1,1,1",
-                                  "BUTTON_CAGE,5,1,3,2,1,\nCAGE_ONLY,3,3,1,\n");
-  EXPECT_EQ(Play(level, {4}).Red(), "(3,3)");      // within the cage cells
-  EXPECT_EQ(Play(level, {4, 4}).Red(), "(3,3)");   // (3,4) is outside: refused
-  EXPECT_EQ(Play(level, {6}).Red(), "(3,2)");      // pushed left to (3,1), outside: refused
+  const std::string level =
+      Small("CHARGE,1,3,2,\nCHARGE,2,5,3,\n", "1,2,2,1,1,1,1,1", "BUTTON_CAGE,5,1,3,2,1,\nCAGE_ONLY,3,3,1,\n");
+  EXPECT_EQ(Play(level, {4}).Red(), "(3,3)");     // within the cage cells
+  EXPECT_EQ(Play(level, {4, 4}).Red(), "(3,3)");  // (3,4) is outside: refused
+  EXPECT_EQ(Play(level, {6}).Red(), "(3,2)");     // pushed left to (3,1), outside: refused
   // Blue (5,3) pulled up by slot 0 (red, above) to (4,3), then refused the cage cell (3,3).
   EXPECT_EQ(Play(level, {0, 0}).Blue(), "(4,3)");
   // Blue pulled left onto the button by slot 5 (red, left): the cage opens for both.
@@ -211,14 +213,27 @@ TEST(TapModelTransport, ConductorsAndSemiconductors) {
       {"conductor blocker bumps", "CONDUCTOR_BLOCKER,4,3,0,1,\n", {5}, "(4,2)", TapOutcome::Moved},
       {"single conductor at the edge bumps", "CONDUCTOR_SINGLE,4,1,\n", {7}, "(4,2)", TapOutcome::Moved},
       {"semiconductor: one half step keeps the cell", "SEMICONDUCTOR_SINGLE,4,3,\n", {5}, "(4,2)", TapOutcome::Moved},
-      {"semiconductor: four half steps cross it", "SEMICONDUCTOR_SINGLE,4,3,\n", {5, 5, 5, 5}, "(4,4)", TapOutcome::Moved},
+      {"semiconductor: four half steps cross it",
+       "SEMICONDUCTOR_SINGLE,4,3,\n",
+       {5, 5, 5, 5},
+       "(4,4)",
+       TapOutcome::Moved},
       {"semiconductor: back out where it went in", "SEMICONDUCTOR_SINGLE,4,3,\n", {5, 7}, "(4,2)", TapOutcome::Moved},
-      {"semiconductor: across its axis nothing moves", "SEMICONDUCTOR_SINGLE,4,3,\n", {5, 0, 5, 5, 5}, "(4,4)",
+      {"semiconductor: across its axis nothing moves",
+       "SEMICONDUCTOR_SINGLE,4,3,\n",
+       {5, 0, 5, 5, 5},
+       "(4,4)",
        TapOutcome::Moved},
       {"semiconductor blocker spends the push", "SEMICONDUCTOR_BLOCKER,4,3,\n", {5}, "(4,2)", TapOutcome::Moved},
-      {"semiconductor translator along its axis", "SEMICONDUCTOR_TRANSLATOR,4,3,4,5,1,\n", {5, 5, 5, 5, 5, 5}, "(4,5)",
+      {"semiconductor translator along its axis",
+       "SEMICONDUCTOR_TRANSLATOR,4,3,4,5,1,\n",
+       {5, 5, 5, 5, 5, 5},
+       "(4,5)",
        TapOutcome::Moved},
-      {"semiconductor translator across its axis", "SEMICONDUCTOR_TRANSLATOR,4,3,4,5,2,\n", {5}, "(4,2)",
+      {"semiconductor translator across its axis",
+       "SEMICONDUCTOR_TRANSLATOR,4,3,4,5,2,\n",
+       {5},
+       "(4,2)",
        TapOutcome::Moved},
   };
   for (const TransportCase& c : cases) {
@@ -249,27 +264,60 @@ TEST(TapModelEnemies, InsulatorsAndLoneCharges) {
   const CatchCase cases[] = {
       {"insulator on the target", "INSULATOR_STATIC,3,2,\n", {4}, TapOutcome::Lost, solver::LossCause::Insulator, ""},
       {"insulator a cell away", "INSULATOR_STATIC,3,3,\n", {4}, TapOutcome::Moved, solver::LossCause::None, "(3,2)"},
-      {"insulator diagonal to the target", "INSULATOR_STATIC,2,3,\n", {4}, TapOutcome::Moved, solver::LossCause::None,
+      {"insulator diagonal to the target",
+       "INSULATOR_STATIC,2,3,\n",
+       {4},
+       TapOutcome::Moved,
+       solver::LossCause::None,
        "(3,2)"},
-      {"patrol lane over the target", "INSULATOR_TWO_POINT,1,2,5,2,1,1,\n", {4}, TapOutcome::Lost,
-       solver::LossCause::Insulator, ""},
-      {"patrol lane beside the target", "INSULATOR_TWO_POINT,1,3,5,3,1,1,\n", {4}, TapOutcome::Moved,
-       solver::LossCause::None, "(3,2)"},
-      {"unlike field reaches the target", "LONE_CHARGE_STATIC,3,3,2,1,\n", {4}, TapOutcome::Lost,
-       solver::LossCause::LoneCharge, ""},
-      {"unlike field at its largest", "LONE_CHARGE_VARY_FIELD,3,3,2,0.5,1.5,\n", {4}, TapOutcome::Lost,
-       solver::LossCause::LoneCharge, ""},
-      {"like field pushes straight back", "LONE_CHARGE_STATIC,3,4,1,1,\n", {4, 4}, TapOutcome::Moved,
-       solver::LossCause::None, "(3,2)"},
-      {"like field pushes diagonally away", "LONE_CHARGE_STATIC,2,4,1,1.5,\n", {4, 4}, TapOutcome::Moved,
-       solver::LossCause::None, "(4,2)"},
-      {"like swinging field may or may not push", "LONE_CHARGE_VARY_FIELD,3,4,1,0.5,1.5,\n", {4, 4},
-       TapOutcome::Uncertain, solver::LossCause::None, ""},
+      {"patrol lane over the target",
+       "INSULATOR_TWO_POINT,1,2,5,2,1,1,\n",
+       {4},
+       TapOutcome::Lost,
+       solver::LossCause::Insulator,
+       ""},
+      {"patrol lane beside the target",
+       "INSULATOR_TWO_POINT,1,3,5,3,1,1,\n",
+       {4},
+       TapOutcome::Moved,
+       solver::LossCause::None,
+       "(3,2)"},
+      {"unlike field reaches the target",
+       "LONE_CHARGE_STATIC,3,3,2,1,\n",
+       {4},
+       TapOutcome::Lost,
+       solver::LossCause::LoneCharge,
+       ""},
+      {"unlike field at its largest",
+       "LONE_CHARGE_VARY_FIELD,3,3,2,0.5,1.5,\n",
+       {4},
+       TapOutcome::Lost,
+       solver::LossCause::LoneCharge,
+       ""},
+      {"like field pushes straight back",
+       "LONE_CHARGE_STATIC,3,4,1,1,\n",
+       {4, 4},
+       TapOutcome::Moved,
+       solver::LossCause::None,
+       "(3,2)"},
+      {"like field pushes diagonally away",
+       "LONE_CHARGE_STATIC,2,4,1,1.5,\n",
+       {4, 4},
+       TapOutcome::Moved,
+       solver::LossCause::None,
+       "(4,2)"},
+      {"like swinging field may or may not push",
+       "LONE_CHARGE_VARY_FIELD,3,4,1,0.5,1.5,\n",
+       {4, 4},
+       TapOutcome::Uncertain,
+       solver::LossCause::None,
+       ""},
   };
   for (const CatchCase& c : cases) {
     const std::string level =
         "GRID_TYPE,1,\nCHARGE,1,3,1,\nCHARGE,2,6,6,\nBATTERY_COLORS,1,2,2,1,1,1,1,1,\n"
-        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,6,4,\nNODE,6,4,6,3,6,5,\n" + std::string(c.piece);
+        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,6,4,\nNODE,6,4,6,3,6,5,\n" +
+        std::string(c.piece);
     Played p = Play(level, c.taps);
     EXPECT_EQ(p.outcome, c.outcome) << c.name;
     EXPECT_EQ(p.last.cause, c.cause) << c.name;
@@ -283,23 +331,48 @@ TEST(TapModelEnemies, InHintModeNothingCatchesOrPushesButALikeChargeStillStopsAP
   // Red at (3,1), pushed right by slot 4 (red, left).
   const CatchCase cases[] = {
       {"insulator on the target", "INSULATOR_STATIC,3,2,\n", {4}, TapOutcome::Moved, solver::LossCause::None, "(3,2)"},
-      {"patrol lane over the target", "INSULATOR_TWO_POINT,1,2,5,2,1,1,\n", {4}, TapOutcome::Moved,
-       solver::LossCause::None, "(3,2)"},
-      {"unlike field reaches the target", "LONE_CHARGE_STATIC,3,3,2,1,\n", {4}, TapOutcome::Moved,
-       solver::LossCause::None, "(3,2)"},
-      {"onto an unlike lone charge", "LONE_CHARGE_STATIC,3,2,2,0.3,\n", {4}, TapOutcome::Moved, solver::LossCause::None,
+      {"patrol lane over the target",
+       "INSULATOR_TWO_POINT,1,2,5,2,1,1,\n",
+       {4},
+       TapOutcome::Moved,
+       solver::LossCause::None,
        "(3,2)"},
-      {"like field does not push back", "LONE_CHARGE_STATIC,3,4,1,1,\n", {4, 4}, TapOutcome::Moved,
-       solver::LossCause::None, "(3,3)"},
-      {"like swinging field does not push", "LONE_CHARGE_VARY_FIELD,3,4,1,0.5,1.5,\n", {4, 4}, TapOutcome::Moved,
-       solver::LossCause::None, "(3,3)"},
-      {"like lone charge on the target bumps", "LONE_CHARGE_STATIC,3,2,1,0.1,\n", {4}, TapOutcome::Moved,
-       solver::LossCause::None, "(3,1)"},
+      {"unlike field reaches the target",
+       "LONE_CHARGE_STATIC,3,3,2,1,\n",
+       {4},
+       TapOutcome::Moved,
+       solver::LossCause::None,
+       "(3,2)"},
+      {"onto an unlike lone charge",
+       "LONE_CHARGE_STATIC,3,2,2,0.3,\n",
+       {4},
+       TapOutcome::Moved,
+       solver::LossCause::None,
+       "(3,2)"},
+      {"like field does not push back",
+       "LONE_CHARGE_STATIC,3,4,1,1,\n",
+       {4, 4},
+       TapOutcome::Moved,
+       solver::LossCause::None,
+       "(3,3)"},
+      {"like swinging field does not push",
+       "LONE_CHARGE_VARY_FIELD,3,4,1,0.5,1.5,\n",
+       {4, 4},
+       TapOutcome::Moved,
+       solver::LossCause::None,
+       "(3,3)"},
+      {"like lone charge on the target bumps",
+       "LONE_CHARGE_STATIC,3,2,1,0.1,\n",
+       {4},
+       TapOutcome::Moved,
+       solver::LossCause::None,
+       "(3,1)"},
   };
   for (const CatchCase& c : cases) {
     const std::string level =
         "GRID_TYPE,1,\nCHARGE,1,3,1,\nCHARGE,2,6,6,\nBATTERY_COLORS,1,2,2,1,1,1,1,1,\n"
-        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,6,4,\nNODE,6,4,6,3,6,5,\n" + std::string(c.piece);
+        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,6,4,\nNODE,6,4,6,3,6,5,\n" +
+        std::string(c.piece);
     Played p = Play(level, c.taps, true);
     EXPECT_EQ(p.outcome, c.outcome) << c.name;
     EXPECT_EQ(p.Red(), c.red) << c.name;
@@ -310,8 +383,7 @@ TEST(TapModelEnemies, InHintModeNothingCatchesOrPushesButALikeChargeStillStopsAP
 TEST(TapModelEnemies, ALikeFieldAtTheTopEdgePushesSideways) {
   // Red lone charge (2,3); red charge pushed along row 1 to (1,3), straight above it: the push
   // straight up would leave the board, so it goes one column right instead.
-  const std::string level =
-      Small("CHARGE,1,1,1,\nCHARGE,2,6,6,\n", "1,2,2,1,1,1,1,1", "LONE_CHARGE_STATIC,2,3,1,1,\n");
+  const std::string level = Small("CHARGE,1,1,1,\nCHARGE,2,6,6,\n", "1,2,2,1,1,1,1,1", "LONE_CHARGE_STATIC,2,3,1,1,\n");
   Played p = Play(level, {4, 4});
   EXPECT_EQ(p.Red(), "(1,4)");
   EXPECT_TRUE(p.last.events & solver::kEventFieldPush);
@@ -339,11 +411,13 @@ TEST(TapModelStars, PickedUpByTheirColourOnTheWay) {
 }
 
 TEST(TapModelLevel, RefusesBoardsItCannotJudge) {
-  for (const char* more : {"NODE,2,2,2,3,1,2,\n",  // no node on the bulb
-                           "NODE,3,4,3,3,3,5,\nNODE,3,4,3,3,3,5,\n",  // two nodes on one cell
+  for (const char* more : {"NODE,2,2,2,3,1,2,\n",                            // no node on the bulb
+                           "NODE,3,4,3,3,3,5,\nNODE,3,4,3,3,3,5,\n",         // two nodes on one cell
                            "NODE,3,4,3,3,3,5,\nINSULATOR_STATIC,3,2,\n"}) {  // red starts on an insulator
-    std::string level = "GRID_TYPE,1,\nCHARGE,1,3,2,\nCHARGE,2,4,5,\nBATTERY_COLORS,1,2,2,1,1,1,2,2,\n"
-                        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,3,4,\n" + std::string(more);
+    std::string level =
+        "GRID_TYPE,1,\nCHARGE,1,3,2,\nCHARGE,2,4,5,\nBATTERY_COLORS,1,2,2,1,1,1,2,2,\n"
+        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,3,4,\n" +
+        std::string(more);
     std::string error;
     ModelOf(level, &error);
     EXPECT_NE(error, "") << more;

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Scene.h"
 #include "board/Charge.h"
+#include "engine/core/Scene.h"
 #include "pieces/Battery.h"
 #include "progress/SharedState.h"
 #include "scenes/GameScene.h"
@@ -47,8 +47,9 @@ void GameHarness::Settle() {
 void GameHarness::TapBattery(int slot) {
   for (int i = 0; i < 600; ++i) {
     Battery* b = m_game->Pieces().Batteries().at(slot).get();
-    bool moving = m_game->Play().Moving() || m_game->Pieces().RedCharge()->m_moving || m_game->Pieces().BlueCharge()->m_moving ||
-                  m_game->Pieces().RedCharge()->IsAnimationTransition() || m_game->Pieces().BlueCharge()->IsAnimationTransition();
+    bool moving = m_game->Play().Moving() || m_game->Pieces().RedCharge()->m_moving ||
+                  m_game->Pieces().BlueCharge()->m_moving || m_game->Pieces().RedCharge()->IsAnimationTransition() ||
+                  m_game->Pieces().BlueCharge()->IsAnimationTransition();
     if (m_game->Play().State() == Game::GameState::PLAYING && !moving && b && !b->m_batteryCharging) break;
     Step();
   }

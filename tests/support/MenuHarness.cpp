@@ -19,7 +19,8 @@ MenuHarness::MenuHarness(bool firstLaunch, int width, int height) {
   eng::EngineConfig config;
   config.screenWidth = width;
   config.screenHeight = height;
-  m_engine = std::make_unique<eng::Engine>(config, eng::OpenMemoryStore(), eng::Audio::Create(false, config.generatedDir));
+  m_engine =
+      std::make_unique<eng::Engine>(config, eng::OpenMemoryStore(), eng::Audio::Create(false, config.generatedDir));
   RegisterScenes(*m_engine);
   m_runner = std::make_unique<eng::HeadlessRunner>(*m_engine);
   m_clock = std::make_unique<eng::FixedDeviceClock>(eng::DeviceClock::TimePoint{std::chrono::seconds{1'800'000'000}});

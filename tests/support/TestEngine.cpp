@@ -11,7 +11,8 @@
 namespace lk::test {
 
 TestEngine::TestEngine(eng::EngineConfig config)
-    : engine(std::make_unique<eng::Engine>(config, eng::OpenMemoryStore(), eng::Audio::Create(false, config.generatedDir))) {}
+    : engine(std::make_unique<eng::Engine>(config, eng::OpenMemoryStore(),
+                                           eng::Audio::Create(false, config.generatedDir))) {}
 
 void TestEngine::Step(int n) {
   for (int i = 0; i < n; ++i) engine->Frame(kFrame);

@@ -27,7 +27,8 @@ class TextScene {
       for (auto* field : {&m_texts->m_ImgAchievements, &m_texts->m_ImgLoading, &m_texts->m_ImgPlacardTut1,
                           &m_texts->m_ImgPlacardTut2, &m_texts->m_ImgwheelOspin})
         *field = Widget<eng::UiImage>(scene);
-      m_texts->m_itemLevelsNeeded = {{0, 4, 12, 20, 30, 42, 52, 400}, {0, 6, 15, 24, 34, 45, 54}, {0, 10, 18, 28, 38, 48, 56}};
+      m_texts->m_itemLevelsNeeded = {
+          {0, 4, 12, 20, 30, 42, 52, 400}, {0, 6, 15, 24, 34, 45, 54}, {0, 10, 18, 28, 38, 48, 56}};
     });
     m_engine.engine->LoadSceneNow(sceneName);
     Shared(*m_engine.engine).m_currentLevel = level;
@@ -36,6 +37,7 @@ class TextScene {
 
   LocalisationManager& texts() { return *m_texts; }
   eng::Scene& scene() { return m_engine.scene(); }
+
  private:
   template <class T>
   eng::Ref<T> Widget(eng::Scene& scene) {

@@ -27,10 +27,14 @@ TEST(LocalisedPictures, EveryLanguageHasThePicturesItShows) {
     std::string (*folder)(int);
   };
   const Family families[] = {
-      {"/Menu/achievementsHeading", LanguageFolder}, {"/Menu/loading", LanguageFolder},
-      {"/Menu/placardTutorial", LanguageFolder},     {"/Menu/wheelOspin", LanguageFolder},
-      {"/Game/timeUp", LanguageFolder},              {"/Game/logo", LogoFolder},
-      {"/Game/InsulatorExpression01Fx", ExpressionFolder}, {"/Game/InsulatorExpression02Fx", ExpressionFolder},
+      {"/Menu/achievementsHeading", LanguageFolder},
+      {"/Menu/loading", LanguageFolder},
+      {"/Menu/placardTutorial", LanguageFolder},
+      {"/Menu/wheelOspin", LanguageFolder},
+      {"/Game/timeUp", LanguageFolder},
+      {"/Game/logo", LogoFolder},
+      {"/Game/InsulatorExpression01Fx", ExpressionFolder},
+      {"/Game/InsulatorExpression02Fx", ExpressionFolder},
       {"/Game/InsulatorExpression03Fx", ExpressionFolder},
   };
   for (const auto& family : families)

@@ -27,7 +27,8 @@ TEST(ShippedTexts, EveryKeyHasATextInEveryLanguage) {
   ASSERT_TRUE(t.problems.empty()) << t.problems.front();
   std::vector<std::string> declared;
   for (const auto& key : LocalisationManager::Keys()) declared.push_back(key.name);
-  EXPECT_EQ(declared.size(), 97u);  // the game's 88, the menu's three (later page, level-set price) and the credits' six
+  EXPECT_EQ(declared.size(),
+            97u);  // the game's 88, the menu's three (later page, level-set price) and the credits' six
   EXPECT_EQ(t.keys, declared) << "the table lists the keys in their declaration order, no more and no fewer";
   for (const auto& key : declared)
     for (int l = 0; l < kLanguageCount; ++l)
@@ -52,7 +53,8 @@ TEST(ShippedTexts, KeepTheirWordingSpacesAndMarkup) {
        "<color=#ffff00ff>HERE COMES THE TRICKY PART\n\nSAME COLOR</color> battery and charge <color=#ffff00ff>REPEL\n\n"
        "OPPOSITE COLOR</color> battery and charge <color=#ffff00ff>ATTRACT</color>"},
       {"m_strNewTut2", 0,
-       "This is the <color=#ffff00ff>REGION</color> where these batteries will <color=#ffff00ff>INFLUENCE</color> these "
+       "This is the <color=#ffff00ff>REGION</color> where these batteries will <color=#ffff00ff>INFLUENCE</color> "
+       "these "
        "charges."},
       {"m_strSettings", 1, "Einstellungen"},
       {"m_strSettings", 2, "Paramètres"},
@@ -72,7 +74,8 @@ TEST(ShippedTexts, KeepTheirWordingSpacesAndMarkup) {
       {"m_strLevel", 4, "Уровень"},
       {"m_strLevel", 6, "等级"},
   };
-  for (const auto& r : rows) EXPECT_EQ(Text(r.key, r.language), r.text) << r.key << " in " << kLanguageColumns[r.language];
+  for (const auto& r : rows)
+    EXPECT_EQ(Text(r.key, r.language), r.text) << r.key << " in " << kLanguageColumns[r.language];
 }
 
 /// Nothing but well-formed colour tags, each closed in order; empty when the text is sound.

@@ -15,9 +15,9 @@ using lk::test::GameHarness;
 namespace {
 
 TEST(Blocker, StandsBetweenItsCellsAndClosesExactlyThem) {
-  GameHarness h(test::BoardLevel("6,1", "6,6", test::kRedLeftTop,
-                                 "BLOCKER_2,3,2,4,2,\nBLOCKER_2,1,2,1,3,\nBLOCKER_4,2,5,\n"),
-                test::WithPieceArt());
+  GameHarness h(
+      test::BoardLevel("6,1", "6,6", test::kRedLeftTop, "BLOCKER_2,3,2,4,2,\nBLOCKER_2,1,2,1,3,\nBLOCKER_4,2,5,\n"),
+      test::WithPieceArt());
   Game& g = h.game();
   ASSERT_EQ(g.Pieces().Blockers().size(), 3u);
   struct Placed {

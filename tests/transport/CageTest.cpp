@@ -99,7 +99,8 @@ TEST_P(CageWalls, NeighbouringCageCellsShareNoWallInTheBathroom) {
   std::vector<std::string> walls;
   if (ButtonCage* cage = g.Pieces().TheButtonCage())
     walls.push_back(Walls(cage->m_topGO, cage->m_rightGO, cage->m_bottomGO, cage->m_leftGO));
-  for (auto& only : g.Pieces().CagesOnly()) walls.push_back(Walls(only->m_topGO, only->m_rightGO, only->m_bottomGO, only->m_leftGO));
+  for (auto& only : g.Pieces().CagesOnly())
+    walls.push_back(Walls(only->m_topGO, only->m_rightGO, only->m_bottomGO, only->m_leftGO));
   EXPECT_EQ(walls, c.walls) << c.what;
 }
 
@@ -107,11 +108,14 @@ INSTANTIATE_TEST_SUITE_P(
     Layouts, CageWalls,
     ::testing::Values(
         WallCase{"side by side", 4, "BUTTON_CAGE,1,6,3,2,1,\nCAGE_ONLY,3,3,1,\n", {"tbl", "trb"}},
-        WallCase{"side by side outside the bathroom", 3, "BUTTON_CAGE,1,6,3,2,1,\nCAGE_ONLY,3,3,1,\n", {"trbl", "trbl"}},
+        WallCase{
+            "side by side outside the bathroom", 3, "BUTTON_CAGE,1,6,3,2,1,\nCAGE_ONLY,3,3,1,\n", {"trbl", "trbl"}},
         WallCase{"only corners touch", 4, "BUTTON_CAGE,1,6,3,2,1,\nCAGE_ONLY,2,3,1,\n", {"trbl", "trbl"}},
-        WallCase{"an L of three", 4, "BUTTON_CAGE,1,6,3,2,1,\nCAGE_ONLY,2,2,1,\nCAGE_ONLY,2,3,1,\n",
-                 {"rbl", "tl", "trb"}},
-        WallCase{"a column under the cage", 4, "BUTTON_CAGE,1,6,1,2,1,\nCAGE_ONLY,2,2,1,\nCAGE_ONLY,3,2,1,\n",
+        WallCase{
+            "an L of three", 4, "BUTTON_CAGE,1,6,3,2,1,\nCAGE_ONLY,2,2,1,\nCAGE_ONLY,2,3,1,\n", {"rbl", "tl", "trb"}},
+        WallCase{"a column under the cage",
+                 4,
+                 "BUTTON_CAGE,1,6,1,2,1,\nCAGE_ONLY,2,2,1,\nCAGE_ONLY,3,2,1,\n",
                  {"trl", "rl", "rbl"}},
         WallCase{"cages without a button", 4, "CAGE_ONLY,2,2,1,\nCAGE_ONLY,2,3,1,\n", {"trbl", "trbl"}}),
     [](const auto& info) {

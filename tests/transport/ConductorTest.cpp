@@ -47,13 +47,19 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, Ride,
     ::testing::Values(
         RideCase{"single to the cell beyond", "3,2", "CONDUCTOR_SINGLE,3,3,\n", 4, {3, 4}},
-        RideCase{"single does not test the cell beyond", "3,2", "CONDUCTOR_SINGLE,3,3,\nBLOCKER_2,2,4,3,4,\n", 4, {3, 4}},
-        RideCase{"translator to its target", "2,1",
-                 "CONDUCTOR_TRANSLATOR,2,2,2,5,0,\nCONDUCTOR_BLOCKER,2,3,0,1,\nCONDUCTOR_BLOCKER,2,4,0,1,\n", 4, {2, 5}},
-        RideCase{"bender round its corner", "1,1",
+        RideCase{
+            "single does not test the cell beyond", "3,2", "CONDUCTOR_SINGLE,3,3,\nBLOCKER_2,2,4,3,4,\n", 4, {3, 4}},
+        RideCase{"translator to its target",
+                 "2,1",
+                 "CONDUCTOR_TRANSLATOR,2,2,2,5,0,\nCONDUCTOR_BLOCKER,2,3,0,1,\nCONDUCTOR_BLOCKER,2,4,0,1,\n",
+                 4,
+                 {2, 5}},
+        RideCase{"bender round its corner",
+                 "1,1",
                  "CONDUCTOR_BENDER,1,2,1,4,3,4,0,\nCONDUCTOR_BLOCKER,1,3,0,1,\nCONDUCTOR_BLOCKER,1,4,0,0,\n"
                  "CONDUCTOR_BLOCKER,2,4,90,1,\n",
-                 4, {3, 4}},
+                 4,
+                 {3, 4}},
         RideCase{"filler bumps", "3,2", "CONDUCTOR_BLOCKER,3,3,0,1,\n", 4, {3, 2}}),
     [](const auto& info) {
       std::string n = info.param.what;
@@ -73,7 +79,8 @@ TEST(Conductor, SingleTakesOneOrdinaryMoveAndAFillerBumpsInPlace) {
   EXPECT_EQ(Cell(red), std::make_pair(3, 4));
   EXPECT_FALSE(red.m_moving);
 
-  GameHarness bump(test::BoardLevel("3,2", "6,6", test::kRedLeftTop, "CONDUCTOR_BLOCKER,3,3,0,1,\n"), test::WithPieceArt());
+  GameHarness bump(test::BoardLevel("3,2", "6,6", test::kRedLeftTop, "CONDUCTOR_BLOCKER,3,3,0,1,\n"),
+                   test::WithPieceArt());
   Charge& bumped = *bump.game().Pieces().RedCharge();
   eng::Vec3 before = bumped.gameObject().Position();
   bump.TapBattery(4);
@@ -91,7 +98,7 @@ TEST(Conductor, SingleThatWouldCarryTheChargeOffTheBoardBumpsAndSpendsTheVolt) {
   Charge& red = *g.Pieces().RedCharge();
   Charge& blue = *g.Pieces().BlueCharge();
   Node& end = *g.Pieces().Nodes()[0];
-  h.TapBattery(4);  // blue, left of rows 1-3: pulls red onto the conductor towards column 0
+  h.TapBattery(4);            // blue, left of rows 1-3: pulls red onto the conductor towards column 0
   EXPECT_TRUE(red.m_moving);  // the bump's rock, no ride
   EXPECT_FALSE(red.m_inConduction);
   h.Settle();
@@ -127,7 +134,7 @@ TEST(Conductor, BenderSetsTheChargeOnItsCornerAndUnhooksTheNodeThere) {
   }
   EXPECT_TRUE(sawCorner);
   EXPECT_EQ(Cell(red), std::make_pair(3, 4));
-  EXPECT_FALSE(corner.m_anchorGO);  // off the string
+  EXPECT_FALSE(corner.m_anchorGO);                                        // off the string
   EXPECT_EQ(red.m_anchorGO.get(), &g.Pieces().Nodes()[1]->gameObject());  // the bulb node
 }
 

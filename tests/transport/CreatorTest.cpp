@@ -72,12 +72,13 @@ TEST_P(Intro, WithoutPiecesTheCreatorStillWaitsItsFirstDelay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Families, Intro,
-    ::testing::Values(Family{"ConductorCreator", 0.8f,
-                             "CONDUCTOR_SINGLE,1,1,\nCONDUCTOR_BLOCKER,2,2,0,0,\nCONDUCTOR_TRANSLATOR,3,3,3,5,0,\n",
-                             ConductorAnimators},
-                      Family{"SemiconductorCreator", 1.0f,
-                             "SEMICONDUCTOR_SINGLE,1,1,\nSEMICONDUCTOR_BLOCKER,2,2,\nSEMICONDUCTOR_TRANSLATOR,3,3,3,5,1,\n",
-                             SemiconductorAnimators}),
+    ::testing::Values(
+        Family{"ConductorCreator", 0.8f,
+               "CONDUCTOR_SINGLE,1,1,\nCONDUCTOR_BLOCKER,2,2,0,0,\nCONDUCTOR_TRANSLATOR,3,3,3,5,0,\n",
+               ConductorAnimators},
+        Family{"SemiconductorCreator", 1.0f,
+               "SEMICONDUCTOR_SINGLE,1,1,\nSEMICONDUCTOR_BLOCKER,2,2,\nSEMICONDUCTOR_TRANSLATOR,3,3,3,5,1,\n",
+               SemiconductorAnimators}),
     [](const auto& info) { return std::string(info.param.creator); });
 
 }  // namespace

@@ -14,7 +14,8 @@ const std::string& PieceArtDir() {
     fs::create_directory_symlink(assets / "sprites", root / "sprites");
     fs::create_directory_symlink(assets / "animations", root / "animations");
     fs::create_directory_symlink(fs::path(BoardFixtures()) / "prefabs" / "Battery", root / "prefabs" / "Battery");
-    for (const char* folder : {"Conductor", "Semiconductor", "Cage", "Location_1", "Location_2", "Location_3", "Location_4"})
+    for (const char* folder :
+         {"Conductor", "Semiconductor", "Cage", "Location_1", "Location_2", "Location_3", "Location_4"})
       fs::create_directory_symlink(assets / "prefabs" / folder, root / "prefabs" / folder);
     for (const char* file : {"conductor_face.json", "semi_body_2.json", "semi_body_3.json", "semi_body_4.json",
                              "CageGridFx.json", "Misc/bulb.json"})
@@ -33,8 +34,8 @@ LevelSetup WithPieceArt(int location) {
 
 std::string BoardLevel(const std::string& red, const std::string& blue, const std::string& colors,
                        const std::string& extraRecords, const std::string& volts) {
-  return "GRID_TYPE,1,\nCHARGE,1," + red + ",\nCHARGE,2," + blue + ",\nBATTERY_COLORS," + colors +
-         ",\nBATTERY_VOLTS," + volts + ",\nBULB,4,4,\nNODE,4,4,4,3,4,5,\n" + extraRecords;
+  return "GRID_TYPE,1,\nCHARGE,1," + red + ",\nCHARGE,2," + blue + ",\nBATTERY_COLORS," + colors + ",\nBATTERY_VOLTS," +
+         volts + ",\nBULB,4,4,\nNODE,4,4,4,3,4,5,\n" + extraRecords;
 }
 
 }  // namespace lk::test

@@ -19,8 +19,7 @@ LevelSetup WithPieceArt(int location = 1);
 /// A 6 x 6 level: red and blue on the cells given ("row,col"), the bulb and its node at (4,4),
 /// every battery endless unless told. Batteries by slot: 0, 1 top; 2, 3 bottom; 4, 5 left; 6, 7 right.
 std::string BoardLevel(const std::string& red, const std::string& blue, const std::string& colors,
-                       const std::string& extraRecords = "",
-                       const std::string& volts = "-1,-1,-1,-1,-1,-1,-1,-1");
+                       const std::string& extraRecords = "", const std::string& volts = "-1,-1,-1,-1,-1,-1,-1,-1");
 
 /// Battery colours of the small board by slot (1 red, 2 blue): red at the top (slots 0, 1), at the
 /// bottom right (3) and at the left of rows 1-3 (4); blue at the bottom left (2), the left of rows

@@ -142,15 +142,17 @@ TEST_P(Swallow, SpendsTheVoltButNeitherMovesNorBumps) {
   EXPECT_FALSE(red.m_bInSemiconduction) << GetParam().what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, Swallow,
-                         ::testing::Values(SwallowCase{"blocker", "SEMICONDUCTOR_BLOCKER,5,3,\n"},
-                                           SwallowCase{"translator across its axis", "SEMICONDUCTOR_TRANSLATOR,5,3,5,5,2,\n"}),
-                         [](const auto& info) { return std::string(info.param.what[0] == 'b' ? "Blocker" : "CrossTranslator"); });
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, Swallow,
+    ::testing::Values(SwallowCase{"blocker", "SEMICONDUCTOR_BLOCKER,5,3,\n"},
+                      SwallowCase{"translator across its axis", "SEMICONDUCTOR_TRANSLATOR,5,3,5,5,2,\n"}),
+    [](const auto& info) { return std::string(info.param.what[0] == 'b' ? "Blocker" : "CrossTranslator"); });
 
 TEST(Semiconductor, TranslatorTakesHalfCellStepsAllTheWayToItsTarget) {
   // From (5,1) through the translator at (5,2) and its blockers to (5,5): eight half-cell steps.
-  GameHarness h(SemiLevel("5,1", "SEMICONDUCTOR_TRANSLATOR,5,2,5,5,1,\nSEMICONDUCTOR_BLOCKER,5,3,\nSEMICONDUCTOR_BLOCKER,5,4,\n"),
-                test::WithPieceArt());
+  GameHarness h(
+      SemiLevel("5,1", "SEMICONDUCTOR_TRANSLATOR,5,2,5,5,1,\nSEMICONDUCTOR_BLOCKER,5,3,\nSEMICONDUCTOR_BLOCKER,5,4,\n"),
+      test::WithPieceArt());
   Game& g = h.game();
   Charge& red = *g.Pieces().RedCharge();
   for (int push = 1; push <= 8; ++push) {
@@ -181,8 +183,9 @@ TEST(Semiconductor, ComingOutOnTheButtonOpensTheCage) {
 }
 
 TEST(Semiconductor, BodiesKeepTheirTypeAndTheNearestOneWobbles) {
-  GameHarness h(SemiLevel("5,1", "SEMICONDUCTOR_BODY,-4,-3,0,0,\nSEMICONDUCTOR_BODY,2,5,90,1,\nSEMICONDUCTOR_BODY,0,1,0,2,\n"),
-                test::WithPieceArt());
+  GameHarness h(
+      SemiLevel("5,1", "SEMICONDUCTOR_BODY,-4,-3,0,0,\nSEMICONDUCTOR_BODY,2,5,90,1,\nSEMICONDUCTOR_BODY,0,1,0,2,\n"),
+      test::WithPieceArt());
   Game& g = h.game();
   ASSERT_EQ(g.Pieces().SemiconductorBodies().size(), 3u);
   for (int type = 0; type < 3; ++type) {

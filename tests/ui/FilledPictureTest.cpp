@@ -24,8 +24,8 @@ struct Drawn {
 
 /// Draws one picture on a 1080 x 1920 canvas and hands the target to `check`.
 template <class Check>
-void DrawOne(const char* picture, eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, eng::FillMethod fill, float amount,
-             float rotation, Check check) {
+void DrawOne(const char* picture, eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 size, eng::FillMethod fill,
+             float amount, float rotation, Check check) {
   eng::EngineConfig config = ScreenConfig(1080, 1920);
   config.assetsDir = LK_ASSETS_DIR;
   TestEngine engine(config);
@@ -100,10 +100,8 @@ TEST(FilledPicture, TurnedPicturesShowAtEveryAngle) {
     eng::Vec2 offset, size;
   };
   const Case cases[] = {
-      {"Sprites/UI/star_gold", {-300, 500}, {120, 120}},
-      {"Sprites/UI/confetti", {250, 700}, {36, 22}},
-      {"Sprites/UI/confetti", {0, 0}, {60, 36}},
-      {"Sprites/UI/star_rays", {0, 300}, {420, 420}},
+      {"Sprites/UI/star_gold", {-300, 500}, {120, 120}}, {"Sprites/UI/confetti", {250, 700}, {36, 22}},
+      {"Sprites/UI/confetti", {0, 0}, {60, 36}},         {"Sprites/UI/star_rays", {0, 300}, {420, 420}},
       {"Sprites/UI/button_wide", {0, 171}, {360, 111}},
   };
   for (const Case& c : cases) {
@@ -113,8 +111,9 @@ TEST(FilledPicture, TurnedPicturesShowAtEveryAngle) {
       DrawOne(c.picture, {0.5f, 0.5f}, c.offset, c.size, eng::FillMethod::None, 1, angle,
               [&](const SoftwareTarget& target, Drawn d) {
                 const int reach = static_cast<int>(std::hypot(d.size.x, d.size.y) / 2) + 2;
-                const int lit = target.Count(static_cast<int>(d.centre.x) - reach, static_cast<int>(d.centre.y) - reach,
-                                             static_cast<int>(d.centre.x) + reach, static_cast<int>(d.centre.y) + reach, Lit);
+                const int lit =
+                    target.Count(static_cast<int>(d.centre.x) - reach, static_cast<int>(d.centre.y) - reach,
+                                 static_cast<int>(d.centre.x) + reach, static_cast<int>(d.centre.y) + reach, Lit);
                 if (angle == 0) upright = lit;
                 EXPECT_GT(lit, 0);
                 EXPECT_NEAR(lit, upright, upright * 0.15 + 20);

@@ -24,7 +24,8 @@ struct Part {
   void RunFor(float seconds) { ui.engine.Step(static_cast<int>(seconds * 60 + 0.5f)); }
   /// How far the part stands from its place, in its own kind of motion (0 at rest).
   float Away() const {
-    return std::abs(1 - object->LocalScale().x) + std::abs(0.6f - image->color.a) + std::abs(object->LocalPosition().y - 50);
+    return std::abs(1 - object->LocalScale().x) + std::abs(0.6f - image->color.a) +
+           std::abs(object->LocalPosition().y - 50);
   }
   UiScene ui;
   eng::GameObject* object = nullptr;
@@ -39,7 +40,8 @@ TEST(PageMotion, ComesInSettlesAndGoes) {
     p.motion->SetTrigger("in");
     EXPECT_TRUE(IsShown(*p.object)) << "shown as its way in starts";
     p.RunFor(0.05f);
-    const bool moving = p.object->LocalScale().x < 0.99f || p.image->color.a < 0.59f || p.object->LocalPosition().y > 51;
+    const bool moving =
+        p.object->LocalScale().x < 0.99f || p.image->color.a < 0.59f || p.object->LocalPosition().y > 51;
     EXPECT_TRUE(moving) << "on its way";
     p.RunFor(0.35f);
     EXPECT_FLOAT_EQ(p.object->LocalScale().x, 1);

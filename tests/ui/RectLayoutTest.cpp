@@ -33,16 +33,22 @@ TEST(RectLayout, ChildRectFromAnchorsPivotPositionAndSize) {
   const LayoutCase cases[] = {
       {"centred", screen, {{.5f, .5f}, {.5f, .5f}, {.5f, .5f}, {0, 0}, {200, 100}}, {{400, 950}, {200, 100}}},
       {"bottom left corner", screen, {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {50, 60}}, {{10, 20}, {50, 60}}},
-      {"top right corner, pivot there too", screen, {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {50, 60}},
+      {"top right corner, pivot there too",
+       screen,
+       {{1, 1}, {1, 1}, {1, 1}, {-10, -20}, {50, 60}},
        {{940, 1920}, {50, 60}}},
       {"pivot elsewhere than the anchor", screen, {{1, 1}, {1, 1}, {0, 0}, {0, 0}, {50, 60}}, {{1000, 2000}, {50, 60}}},
       {"stretched over the parent", screen, {{0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {0, 0}}, screen},
       {"stretched with a margin", screen, {{0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -60}}, {{20, 30}, {960, 1940}}},
       {"a bar along the bottom", screen, {{0, 0}, {1, 0}, {.5f, 0}, {0, 30}, {0, 150}}, {{0, 30}, {1000, 150}}},
-      {"stretched part, pivot top left", screen, {{.25f, .25f}, {.75f, .75f}, {0, 1}, {5, -5}, {10, 10}},
+      {"stretched part, pivot top left",
+       screen,
+       {{.25f, .25f}, {.75f, .75f}, {0, 1}, {5, -5}, {10, 10}},
        {{255, 485}, {510, 1010}}},
-      {"inside a parent that is not at the origin", {{100, 200}, {400, 600}},
-       {{.5f, 0}, {.5f, 0}, {.5f, 0}, {0, 0}, {100, 50}}, {{250, 200}, {100, 50}}},
+      {"inside a parent that is not at the origin",
+       {{100, 200}, {400, 600}},
+       {{.5f, 0}, {.5f, 0}, {.5f, 0}, {0, 0}, {100, 50}},
+       {{250, 200}, {100, 50}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,7 +98,7 @@ TEST(UiPlacement, ScreenRectOfAnchoredElements) {
 TEST(UiPlacement, ParentScaleAndRotationTurnAboutThePivot) {
   UiScene s;
   auto* panel = s.Element("panel", {.5f, .5f}, {0, 0}, {200, 100});  // 100 × 50 px at the centre
-  auto* fill = s.scene().CreateObject("fill", panel);                 // no RectTransform: fills it
+  auto* fill = s.scene().CreateObject("fill", panel);                // no RectTransform: fills it
 
   panel->SetLocalScale({2, 2});
   ExpectRectNear(eng::PlaceElement(*fill, {540, 960})->ScreenBounds(), {{170, 430}, {200, 100}});

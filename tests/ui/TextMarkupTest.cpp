@@ -50,7 +50,8 @@ TEST(TextMarkup, MalformedMarkupStaysPlainText) {
       {"no closing bracket", "<color=#ff0000 x", {{"<color=#ff0000 x", kBase}}},
       {"cut off", "<color=#", {{"<color=#", kBase}}},
       {"lone brackets", "1 < 2 > 0 <", {{"1 < 2 > 0 <", kBase}}},
-      {"one good pair among bad tags", "<color=#ff0000><color=#00ff00>g</color>",
+      {"one good pair among bad tags",
+       "<color=#ff0000><color=#00ff00>g</color>",
        {{"<color=#ff0000>", kBase}, {"g", kGreen}}},
       {"extra close after a pair", "<color=#ff0000>r</color></color>", {{"r", kRed}, {"</color>", kBase}}},
   };

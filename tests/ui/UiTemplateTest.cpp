@@ -96,12 +96,9 @@ TEST(UiTemplate, NodesDescribeCanvasRectsImagesTextsAndButtons) {
 
 TEST(UiTemplate, MalformedUiPartsAreRefusedWithALogLine) {
   const char* nodes[] = {
-      R"({ "rect": { "anchor": [1] } })",
-      R"({ "rect": { "size": "big" } })",
-      R"({ "image": { "color": [1, 1] } })",
-      R"({ "text": { "align": "justified" } })",
-      R"({ "image": { "fill": "diagonal" } })",
-      R"({ "text": { "size": "large" } })",
+      R"({ "rect": { "anchor": [1] } })",         R"({ "rect": { "size": "big" } })",
+      R"({ "image": { "color": [1, 1] } })",      R"({ "text": { "align": "justified" } })",
+      R"({ "image": { "fill": "diagonal" } })",   R"({ "text": { "size": "large" } })",
       R"({ "canvas": { "sort_order": "top" } })",
   };
   for (const char* node : nodes) {

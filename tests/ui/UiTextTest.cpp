@@ -105,8 +105,8 @@ TEST(TextTextureCache, OneTexturePerShownTextUntilItChanges) {
   EXPECT_EQ(cache.Get("12", white), first) << "kept while it is drawn every frame";
   cache.Sweep();
 
-  for (const auto& [text, style] : {std::pair{"13", white}, std::pair{"12", red},
-                                    std::pair{"12", eng::TextStyle{.pixelSize = 21}}}) {
+  for (const auto& [text, style] :
+       {std::pair{"13", white}, std::pair{"12", red}, std::pair{"12", eng::TextStyle{.pixelSize = 21}}}) {
     SCOPED_TRACE(text);
     EXPECT_NE(cache.Get(text, style), nullptr);
     cache.Sweep();

@@ -14,7 +14,9 @@ namespace fs = std::filesystem;
 
 /// Tutorials first, then by level number and variant; names that are no level last.
 bool LevelOrder(const LevelCheck& a, const LevelCheck& b) {
-  auto key = [](const LevelCheck& c) { return std::make_tuple(!c.name.valid, c.name.number, c.name.variant, c.name.stem); };
+  auto key = [](const LevelCheck& c) {
+    return std::make_tuple(!c.name.valid, c.name.number, c.name.variant, c.name.stem);
+  };
   return key(a) < key(b);
 }
 

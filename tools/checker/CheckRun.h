@@ -10,8 +10,8 @@
 namespace lk::check {
 
 struct RunOptions {
-  int jobs = 2;             ///< worker threads, each solving and playing one level at a time
-  double maxSeconds = 60;   ///< a level's search gives up after this long
+  int jobs = 2;            ///< worker threads, each solving and playing one level at a time
+  double maxSeconds = 60;  ///< a level's search gives up after this long
 };
 
 /// The checks of every .txt file in `dir`, tutorials first, then by level number and variant.

@@ -9,10 +9,10 @@
 
 #include "board/LevelWriter.h"
 #include "progress/TimerValues.h"
+#include "solver/Mechanics.h"
 #include "tools/checker/BoardCompare.h"
 #include "tools/checker/GameRun.h"
 #include "tools/checker/TutorialScript.h"
-#include "solver/Mechanics.h"
 
 namespace lk::check {
 
@@ -113,8 +113,7 @@ LevelCheck PrepareLevel(const std::string& path, solver::LevelModel& model) {
   LevelCheck check;
   check.path = path;
   check.name = ReadLevelName(std::filesystem::path(path).stem().string());
-  if (!check.name.valid)
-    check.problems.push_back("the name is none of a_1, b_1, 1_1 ... 105_1, 1_2 ... 105_2");
+  if (!check.name.valid) check.problems.push_back("the name is none of a_1, b_1, 1_1 ... 105_1, 1_2 ... 105_2");
   check.file = ParseLevelFile(ReadText(path), check.name.stem);
   if (!check.file.error.empty()) {
     check.problems.push_back("it does not load: " + check.file.error);
@@ -167,12 +166,14 @@ void SolveLevel(LevelCheck& check, const solver::LevelModel& model, const solver
   check.hintTaps = static_cast<int>(hints.size());
   solver::Replay replay, guided;
   const std::string tapped = ReplayProblem(model, hints, replay);
-  if (!tapped.empty()) check.problems.push_back("in the solver's model the hints do not win with every star: " + tapped);
+  if (!tapped.empty())
+    check.problems.push_back("in the solver's model the hints do not win with every star: " + tapped);
   const std::string inHintMode = ReplayProblem(solver::HintModeModel(model), hints, guided);
   if (!inHintMode.empty())
     check.problems.push_back(
         "in hint mode, where lone charges and insulators neither catch nor push, the hints do not win with every "
-        "star: " + inHintMode);
+        "star: " +
+        inHintMode);
   const bool bothWin = tapped.empty() && inHintMode.empty();
   check.used = solver::JoinNames(solver::EventNames(replay.events));
   if (check.name.Tutorial()) {
@@ -195,9 +196,9 @@ namespace {
 struct HintPlay {
   SimResult last;
   double seconds = 0;
-  int refused = 0;        ///< taps the game ignored (a charge's animation was blending) and got again
+  int refused = 0;  ///< taps the game ignored (a charge's animation was blending) and got again
   std::string loadError;
-  std::string mismatch;   ///< the first tap where the game's board is not the model's
+  std::string mismatch;  ///< the first tap where the game's board is not the model's
 };
 
 /// Plays the hint taps in the game, each after `pause` seconds, and after every tap holds the
@@ -278,7 +279,8 @@ void PlayLevel(LevelCheck& check, const solver::LevelModel& model) {
   HintPlay timed = PlayHints(check, model, 3, kPersonSecondsPerTap);
   check.refusedTaps += timed.refused;
   if (timed.last.state != "WON" || timed.last.stars != check.stars)
-    check.gameProblems.push_back("under the timer objective at a tap a second the hints end " + GameOutcome(timed.last));
+    check.gameProblems.push_back("under the timer objective at a tap a second the hints end " +
+                                 GameOutcome(timed.last));
 }
 
 void CheckLevelSet(std::vector<LevelCheck>& checks) {

@@ -11,7 +11,7 @@ namespace lk::check {
 
 namespace {
 
-const char* const kLocationNames[] = {"Couch Potatoes", "Saucy Chefs",    "Dear Diners",  "Little Sprinklers",
+const char* const kLocationNames[] = {"Couch Potatoes", "Saucy Chefs",    "Dear Diners",   "Little Sprinklers",
                                       "Pretty Minions", "Witty Scholars", "Sweet Dreamers"};
 
 std::string Format(const char* format, auto... values) {
@@ -72,7 +72,10 @@ struct TapSpread {
 std::string TutorialNote() {
   std::string regions;
   for (size_t i = 0; i < kTutorialRegions.size(); ++i)
-    regions += Format("%s%d and %d", i == 0 ? "" : i + 1 == kTutorialRegions.size() ? " and then " : ", ",
+    regions += Format("%s%d and %d",
+                      i == 0                             ? ""
+                      : i + 1 == kTutorialRegions.size() ? " and then "
+                                                         : ", ",
                       kTutorialRegions[i][0], kTutorialRegions[i][1]);
   return "The hints of both follow their tutorial's script, and the checker holds them to it: in a_1 taps 1-2 are\n"
          "a blue battery attracting the red charge, 3-4 a red battery attracting the blue charge, 5-6 a red battery\n"
@@ -89,11 +92,11 @@ std::string TableHeader() {
 }
 
 std::string TableRow(const LevelCheck& c) {
-  std::string row = Format("%-7s %-4s %5s %5s %5s %10zu %7.2fs %-11s %-11s %-9s %s\n", c.name.stem.c_str(),
-                           GridName(c.grid).c_str(), Optimal(c).c_str(),
-                           c.hintTaps < 0 ? "-" : std::to_string(c.hintTaps).c_str(), std::to_string(c.stars).c_str(),
-                           c.solve.states, c.solve.seconds, GameCell(c).c_str(), HintModeCell(c).c_str(),
-                           TimerCell(c).c_str(), c.pieces.c_str());
+  std::string row =
+      Format("%-7s %-4s %5s %5s %5s %10zu %7.2fs %-11s %-11s %-9s %s\n", c.name.stem.c_str(), GridName(c.grid).c_str(),
+             Optimal(c).c_str(), c.hintTaps < 0 ? "-" : std::to_string(c.hintTaps).c_str(),
+             std::to_string(c.stars).c_str(), c.solve.states, c.solve.seconds, GameCell(c).c_str(),
+             HintModeCell(c).c_str(), TimerCell(c).c_str(), c.pieces.c_str());
   if (c.refusedTaps > 0)
     row += "  note " + c.name.stem + ": the game ignored " + std::to_string(c.refusedTaps) +
            " tap(s) while a charge's animation blended; tapped again\n";
@@ -119,11 +122,13 @@ std::string LevelsPage(const std::vector<LevelCheck>& checks) {
   for (const auto& [location, levels] : byLocation) {
     page += location == 0 ? "\n## Tutorial\n\n" + TutorialNote()
                           : "\n## Location " + std::to_string(location) + ": " + kLocationNames[location - 1] + "\n\n";
-    page += "| level | board | taps | taps (coloured) | boards | pieces | new | the solution | |\n"
-            "|---|---|---|---|---|---|---|---|---|\n";
+    page +=
+        "| level | board | taps | taps (coloured) | boards | pieces | new | the solution | |\n"
+        "|---|---|---|---|---|---|---|---|---|\n";
     std::map<int, std::pair<const LevelCheck*, const LevelCheck*>> byNumber;
     TapSpread spread;
-    for (const LevelCheck* c : levels) (c->name.variant == 2 ? byNumber[c->name.number].second : byNumber[c->name.number].first) = c;
+    for (const LevelCheck* c : levels)
+      (c->name.variant == 2 ? byNumber[c->name.number].second : byNumber[c->name.number].first) = c;
     for (const auto& [number, pair] : byNumber) {
       const LevelCheck* general = pair.first ? pair.first : pair.second;
       std::vector<std::string> fresh;

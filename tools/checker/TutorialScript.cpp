@@ -9,7 +9,9 @@ namespace {
 constexpr int kRed = 1, kBlue = 2;
 constexpr int kRedCharge = 0, kBlueCharge = 1;
 
-std::string TapProblem(int tap, const std::string& what) { return "tutorial tap " + std::to_string(tap + 1) + " " + what; }
+std::string TapProblem(int tap, const std::string& what) {
+  return "tutorial tap " + std::to_string(tap + 1) + " " + what;
+}
 
 /// a_1: each pair of taps names the battery's colour and the one charge that must move; the
 /// colours make the move an attraction or a repulsion.
@@ -49,10 +51,12 @@ std::string RegionScriptProblem(const std::vector<solver::Step>& steps) {
 std::string TutorialScriptProblem(int level, const solver::LevelModel& model, const std::vector<int>& taps) {
   const int finish = static_cast<int>(taps.size()) - kTutorialScriptTaps;
   if (finish < 1 || finish > kTutorialMaxFinish)
-    return "the tutorial's hints are its " + std::to_string(kTutorialScriptTaps) + " scripted taps and a finish of 1 to " +
-           std::to_string(kTutorialMaxFinish) + ", not " + std::to_string(taps.size()) + " taps";
+    return "the tutorial's hints are its " + std::to_string(kTutorialScriptTaps) +
+           " scripted taps and a finish of 1 to " + std::to_string(kTutorialMaxFinish) + ", not " +
+           std::to_string(taps.size()) + " taps";
   const std::vector<solver::Step> steps = solver::Trajectory(model, taps);
-  if (static_cast<int>(steps.size()) <= kTutorialScriptTaps) return "the tutorial's script ends the level before its finish";
+  if (static_cast<int>(steps.size()) <= kTutorialScriptTaps)
+    return "the tutorial's script ends the level before its finish";
   return level < 0 ? AttractionScriptProblem(model, steps) : RegionScriptProblem(steps);
 }
 

@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
     } else if (a == "--jobs") {
       if (!value(v) || (args.jobs = std::atoi(v.c_str())) < 1 || args.jobs > 64) return Usage("--jobs needs 1 to 64");
     } else if (a == "--max-seconds") {
-      if (!value(v) || (args.maxSeconds = std::atof(v.c_str())) <= 0) return Usage("--max-seconds needs a positive number");
+      if (!value(v) || (args.maxSeconds = std::atof(v.c_str())) <= 0)
+        return Usage("--max-seconds needs a positive number");
     } else if (a == "--doc") {
       if (!value(args.doc)) return Usage("--doc needs a file");
       docGiven = true;
@@ -95,9 +96,9 @@ int main(int argc, char** argv) {
     solveSeconds += c.solve.seconds;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-  std::printf("%zu levels, %zu failed; the solver explored %zu boards in %.2f s of search (%.1f M boards/s); %.1f s in all\n",
-              checks.size(), failed, states, solveSeconds, solveSeconds > 0 ? states / solveSeconds / 1e6 : 0.0,
-              seconds);
+  std::printf(
+      "%zu levels, %zu failed; the solver explored %zu boards in %.2f s of search (%.1f M boards/s); %.1f s in all\n",
+      checks.size(), failed, states, solveSeconds, solveSeconds > 0 ? states / solveSeconds / 1e6 : 0.0, seconds);
   if (!args.doc.empty()) {
     std::ofstream out(args.doc, std::ios::binary);
     out << lk::check::LevelsPage(checks);

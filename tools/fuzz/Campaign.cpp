@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint64_t Counts::*kFields[] = {&Counts::inputs, &Counts::accepted, &Counts::played,  &Counts::taps,
-                                         &Counts::kills,  &Counts::before,   &Counts::after,   &Counts::between,
+constexpr uint64_t Counts::*kFields[] = {&Counts::inputs,  &Counts::accepted,     &Counts::played, &Counts::taps,
+                                         &Counts::kills,   &Counts::before,       &Counts::after,  &Counts::between,
                                          &Counts::damaged, &Counts::failedWorkers};
 
 /// This worker's share of a total.

@@ -32,8 +32,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const char* const kLevel = "15_1";
-const char* const kWinKeys[] = {"levels_unlocked",       "new_level_unlocked",           "level_progress_15",
-                                "locations_unlocked",    "new_location_unlocked",        "level_progress_objective_15_1",
+const char* const kWinKeys[] = {"levels_unlocked",       "new_level_unlocked",      "level_progress_15",
+                                "locations_unlocked",    "new_location_unlocked",   "level_progress_objective_15_1",
                                 "total_stars_Collected", "total_trophies_collected"};
 
 /// The real store, each write (and each commit of a batch) after a pause; once armed, the first

@@ -28,20 +28,38 @@ std::string Join(const std::vector<std::string>& lines) {
   return text;
 }
 
-const char* const kKeywords[] = {"GRID_TYPE", "CHARGE", "BULB", "BATTERY_COLORS", "BATTERY_VOLTS", "NODE",
-                                 "EMPTY_NODE", "BLOCKER_2", "BLOCKER_4", "COLLECTABLE_COLORED", "BUTTON_CAGE",
-                                 "CAGE_ONLY", "LONE_CHARGE_STATIC", "LONE_CHARGE_VARY_FIELD", "INSULATOR_STATIC",
-                                 "INSULATOR_TWO_POINT", "CONDUCTOR_SINGLE", "CONDUCTOR_BLOCKER",
-                                 "CONDUCTOR_TRANSLATOR", "CONDUCTOR_BENDER", "CONDUCTOR_FACE",
-                                 "SEMICONDUCTOR_SINGLE", "SEMICONDUCTOR_BLOCKER", "SEMICONDUCTOR_TRANSLATOR",
-                                 "SEMICONDUCTOR_BODY", "HINTS"};
+const char* const kKeywords[] = {"GRID_TYPE",
+                                 "CHARGE",
+                                 "BULB",
+                                 "BATTERY_COLORS",
+                                 "BATTERY_VOLTS",
+                                 "NODE",
+                                 "EMPTY_NODE",
+                                 "BLOCKER_2",
+                                 "BLOCKER_4",
+                                 "COLLECTABLE_COLORED",
+                                 "BUTTON_CAGE",
+                                 "CAGE_ONLY",
+                                 "LONE_CHARGE_STATIC",
+                                 "LONE_CHARGE_VARY_FIELD",
+                                 "INSULATOR_STATIC",
+                                 "INSULATOR_TWO_POINT",
+                                 "CONDUCTOR_SINGLE",
+                                 "CONDUCTOR_BLOCKER",
+                                 "CONDUCTOR_TRANSLATOR",
+                                 "CONDUCTOR_BENDER",
+                                 "CONDUCTOR_FACE",
+                                 "SEMICONDUCTOR_SINGLE",
+                                 "SEMICONDUCTOR_BLOCKER",
+                                 "SEMICONDUCTOR_TRANSLATOR",
+                                 "SEMICONDUCTOR_BODY",
+                                 "HINTS"};
 
-const char* const kNumbers[] = {"0",          "-1",          "1",          "2",         "3",         "6",
-                                "7",          "9",           "10",         "-2",        "15",        "16",
-                                "255",        "65535",       "2147483647", "-2147483648", "2147483648",
-                                "2000000000", "99999999999", "1e39",       "-1e39",     "3.4e38",    "1e-45",
-                                "nan",        "inf",         "-inf",       "0x10",      "1.5",       "-0",
-                                "+3",         " 4 ",         "",           "1e308",     "4.9e-324"};
+const char* const kNumbers[] = {
+    "0",           "-1",   "1",     "2",      "3",     "6",          "7",           "9",          "10",
+    "-2",          "15",   "16",    "255",    "65535", "2147483647", "-2147483648", "2147483648", "2000000000",
+    "99999999999", "1e39", "-1e39", "3.4e38", "1e-45", "nan",        "inf",         "-inf",       "0x10",
+    "1.5",         "-0",   "+3",    " 4 ",    "",      "1e308",      "4.9e-324"};
 
 }  // namespace
 

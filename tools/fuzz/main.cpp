@@ -48,12 +48,12 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (i + 1 >= argc) return Usage(a + " needs a value");
     std::string v = argv[++i];
-    bool ok = a == "--seed" ? Number(v, s.seed)
-              : a == "--jobs" ? Number(v, s.jobs) && s.jobs >= 1 && s.jobs <= 64
+    bool ok = a == "--seed"         ? Number(v, s.seed)
+              : a == "--jobs"       ? Number(v, s.jobs) && s.jobs >= 1 && s.jobs <= 64
               : a == "--play-every" ? Number(v, s.playEvery) && s.playEvery >= 1
-              : a == "--delay-us" ? Number(v, s.writeDelayUs) && s.writeDelayUs >= 1
-              : a == "--dir" ? (s.workDir = v, !v.empty())
-                             : false;
+              : a == "--delay-us"   ? Number(v, s.writeDelayUs) && s.writeDelayUs >= 1
+              : a == "--dir"        ? (s.workDir = v, !v.empty())
+                                    : false;
     if (!ok) return Usage("bad argument " + a + " " + v);
   }
   bool ownDir = s.workDir.empty();

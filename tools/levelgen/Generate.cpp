@@ -41,7 +41,8 @@ MadeLevel MakeLevel(const Recipe& recipe, const MakeOptions& options) {
   eng::Random random(recipe.seed);
   std::vector<Candidate> candidates;
   bool hintsFit = false;  // some accepted board has hints that fit the recipe
-  for (; made.proposals < options.maxProposals && (static_cast<int>(candidates.size()) < options.candidates || !hintsFit);
+  for (;
+       made.proposals < options.maxProposals && (static_cast<int>(candidates.size()) < options.candidates || !hintsFit);
        ++made.proposals) {
     std::optional<LevelDescription> board = ProposeBoard(recipe, random);
     if (!board) {
@@ -74,7 +75,8 @@ MadeLevel MakeLevel(const Recipe& recipe, const MakeOptions& options) {
     std::array<size_t, 2> states{};
     bool good = true;
     for (int variant = 1; variant <= 2 && good; ++variant) {
-      std::optional<StarredLevel> starred = AddStars(c.board, c.verdict.hints.taps, variant, starRandom, options.limits);
+      std::optional<StarredLevel> starred =
+          AddStars(c.board, c.verdict.hints.taps, variant, starRandom, options.limits);
       if (!starred) {
         made.why = "no star placement keeps the solution";
         good = false;

@@ -17,20 +17,20 @@ struct MakeOptions {
   int candidates = 8;         ///< accepted boards to choose the best from
   int maxProposals = 40'000;  ///< boards proposed before giving up
   JudgeLimits limits;
-  std::string scratchDir;     ///< where the checker's checks read the files from
+  std::string scratchDir;  ///< where the checker's checks read the files from
 };
 
 struct MadeLevel {
   int level = 0;
   bool made = false;
-  std::string why;                    ///< why no level came out
-  std::array<std::string, 2> texts;   ///< the files of variants 1 and 2
+  std::string why;                   ///< why no level came out
+  std::array<std::string, 2> texts;  ///< the files of variants 1 and 2
   int taps = 0;
   double score = 0;
   int proposals = 0, accepted = 0;
-  std::array<size_t, 2> states{};     ///< boards the checker's search explores, per variant
-  std::array<double, 2> timer{};      ///< variant 2: seconds needed and allowed
-  std::map<int, int> lengths;         ///< shortest solutions met, by length (for tuning the plan)
+  std::array<size_t, 2> states{};  ///< boards the checker's search explores, per variant
+  std::array<double, 2> timer{};   ///< variant 2: seconds needed and allowed
+  std::map<int, int> lengths;      ///< shortest solutions met, by length (for tuning the plan)
   std::map<std::string, int> refusals;
 };
 

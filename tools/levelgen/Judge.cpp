@@ -72,7 +72,9 @@ std::string FocusProblem(const Recipe& recipe, const LevelDescription& level, co
       return shorter ? "" : std::string("the ") + FocusName(focus) + " changes nothing";
     case Focus::Lone:
     case Focus::Swinging:
-      return changes || (events & solver::kEventFieldPush) ? "" : std::string("the ") + FocusName(focus) + " changes nothing";
+      return changes || (events & solver::kEventFieldPush)
+                 ? ""
+                 : std::string("the ") + FocusName(focus) + " changes nothing";
     default: return "";
   }
 }
@@ -137,16 +139,23 @@ int FocusMoments(Focus focus, const LevelDescription& level, const solver::Level
         counts = besideAny(level.insulatorStatics, [](const auto& i) { return std::pair{i.row, i.col}; });
         break;
       case Focus::Patrol:
-        counts = besideAny(level.insulatorVaries, [](const auto& i) { return std::pair{i.row, i.col}; }) ||
-                 besideAny(level.insulatorVaries, [](const auto& i) { return std::pair{i.targetRow, i.targetCol}; });
+        counts = besideAny(level.insulatorVaries,
+                           [](const auto& i) {
+                             return std::pair{i.row, i.col};
+                           }) ||
+                 besideAny(level.insulatorVaries, [](const auto& i) {
+                   return std::pair{i.targetRow, i.targetCol};
+                 });
         break;
       case Focus::Lone:
-        counts = (s.events & solver::kEventFieldPush) ||
-                 besideAny(level.loneStatics, [](const auto& l) { return std::pair{l.row, l.col}; });
+        counts = (s.events & solver::kEventFieldPush) || besideAny(level.loneStatics, [](const auto& l) {
+                   return std::pair{l.row, l.col};
+                 });
         break;
       case Focus::Swinging:
-        counts = (s.events & solver::kEventFieldPush) ||
-                 besideAny(level.loneVaries, [](const auto& l) { return std::pair{l.row, l.col}; });
+        counts = (s.events & solver::kEventFieldPush) || besideAny(level.loneVaries, [](const auto& l) {
+                   return std::pair{l.row, l.col};
+                 });
         break;
       default: break;
     }
@@ -157,7 +166,8 @@ int FocusMoments(Focus focus, const LevelDescription& level, const solver::Level
 
 /// A ride the solution never takes: its rails stand on the board for nothing.
 std::string IdleRide(const LevelDescription& level, uint32_t events) {
-  if (!level.conductorTranslators.empty() && !(events & solver::kEventTranslator)) return "a translator changes nothing";
+  if (!level.conductorTranslators.empty() && !(events & solver::kEventTranslator))
+    return "a translator changes nothing";
   if (!level.conductorBenders.empty() && !(events & solver::kEventBender)) return "a bender changes nothing";
   if (!level.semiconductorTranslators.empty() && !(events & solver::kEventSemiconductorStep))
     return "a semiconductor run changes nothing";
@@ -210,7 +220,9 @@ Verdict JudgeBoard(const Recipe& recipe, const LevelDescription& level, const Ju
     events |= s.events;
     batteries.insert(s.slot);
     for (int c = 0; c < 2; ++c)
-      if (solver::CellDistance(s.after[c], board.model.bulbCell) > solver::CellDistance(s.before[c], board.model.bulbCell)) ++away;
+      if (solver::CellDistance(s.after[c], board.model.bulbCell) >
+          solver::CellDistance(s.before[c], board.model.bulbCell))
+        ++away;
   }
   const int switches = static_cast<int>(solver::HintPairs(v.solve.taps).size() / 2);
   if (recipe.level >= 3 && batteries.size() < 3) {

@@ -10,8 +10,8 @@
 
 #include "board/LevelFile.h"
 #include "board/LevelWriter.h"
-#include "tools/levelgen/Plan.h"
 #include "solver/Solver.h"
+#include "tools/levelgen/Plan.h"
 
 namespace lk::levelgen {
 
@@ -33,7 +33,7 @@ struct JudgeLimits {
 
 struct Verdict {
   bool accepted = false;
-  std::string why;  ///< why a board is refused
+  std::string why;            ///< why a board is refused
   solver::SolveResult solve;  ///< a player's shortest win
   double score = 0;
   /// An accepted board's hints: the shortest win both as tapped and in hint mode, where lone

@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
   if (args.levels.empty()) ReadLevels("all", args.levels);
   std::error_code ec;
   if (!args.dryRun && !fs::is_directory(args.out, ec)) return Usage("'" + args.out + "' is not a folder");
-  const std::string scratch = (fs::temp_directory_path() / ("lumenknot-levelset-" + std::to_string(::getpid()))).string();
+  const std::string scratch =
+      (fs::temp_directory_path() / ("lumenknot-levelset-" + std::to_string(::getpid()))).string();
 
   std::atomic<size_t> next{0};
   std::atomic<int> failed{0};
@@ -160,9 +161,10 @@ int main(int argc, char** argv) {
         ++failed;
         std::printf("%-5d could not be written\n", level);
       } else {
-        std::printf("%-5d grid %d, %2d taps, score %5.1f, %5d boards (%d accepted), %8zu/%8zu states, timer %.0f/%.0f s%s%s\n",
-                    level, recipe.grid, m.taps, m.score, m.proposals, m.accepted, m.states[0], m.states[1], m.timer[0],
-                    m.timer[1], recipe.focus == Focus::None ? "" : ", about ", FocusName(recipe.focus));
+        std::printf(
+            "%-5d grid %d, %2d taps, score %5.1f, %5d boards (%d accepted), %8zu/%8zu states, timer %.0f/%.0f s%s%s\n",
+            level, recipe.grid, m.taps, m.score, m.proposals, m.accepted, m.states[0], m.states[1], m.timer[0],
+            m.timer[1], recipe.focus == Focus::None ? "" : ", about ", FocusName(recipe.focus));
       }
       if (args.stats) {
         std::printf("      lengths met:%s\n", Histogram(m.lengths).c_str());

@@ -144,9 +144,9 @@ struct FocusNameRow {
   const char* name;
 };
 constexpr FocusNameRow kFocusNames[] = {
-    {Focus::None, ""},           {Focus::Insulator, "ins"}, {Focus::Patrol, "pat"},        {Focus::Limited, "lim"},
-    {Focus::Conductor, "cs"},    {Focus::Translator, "ct"}, {Focus::Bender, "cb"},         {Focus::Semiconductor, "ss"},
-    {Focus::SemiRun, "sr"},      {Focus::Lone, "lc"},       {Focus::Swinging, "lv"},       {Focus::Cage, "cage"},
+    {Focus::None, ""},        {Focus::Insulator, "ins"}, {Focus::Patrol, "pat"},  {Focus::Limited, "lim"},
+    {Focus::Conductor, "cs"}, {Focus::Translator, "ct"}, {Focus::Bender, "cb"},   {Focus::Semiconductor, "ss"},
+    {Focus::SemiRun, "sr"},   {Focus::Lone, "lc"},       {Focus::Swinging, "lv"}, {Focus::Cage, "cage"},
 };
 
 Focus ReadFocus(const std::string& name, int level) {
@@ -193,11 +193,11 @@ void ReadMix(const Row& row, Recipe& recipe) {
       Span PieceMix::*field;
     };
     static const Key kKeys[] = {
-        {"r", &PieceMix::redNodes}, {"b", &PieceMix::blueNodes},     {"blk", &PieceMix::blockers},
-        {"prop", &PieceMix::props}, {"ins", &PieceMix::insulators},  {"pat", &PieceMix::patrols},
-        {"lim", &PieceMix::limited}, {"v", &PieceMix::volts},         {"cs", &PieceMix::singles},
-        {"ct", &PieceMix::translators}, {"cb", &PieceMix::benders},   {"ss", &PieceMix::semiSingles},
-        {"sr", &PieceMix::semiRuns}, {"lc", &PieceMix::lones},        {"lv", &PieceMix::swinging},
+        {"r", &PieceMix::redNodes},     {"b", &PieceMix::blueNodes},    {"blk", &PieceMix::blockers},
+        {"prop", &PieceMix::props},     {"ins", &PieceMix::insulators}, {"pat", &PieceMix::patrols},
+        {"lim", &PieceMix::limited},    {"v", &PieceMix::volts},        {"cs", &PieceMix::singles},
+        {"ct", &PieceMix::translators}, {"cb", &PieceMix::benders},     {"ss", &PieceMix::semiSingles},
+        {"sr", &PieceMix::semiRuns},    {"lc", &PieceMix::lones},       {"lv", &PieceMix::swinging},
     };
     bool known = false;
     for (const Key& k : kKeys)

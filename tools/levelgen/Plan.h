@@ -16,12 +16,12 @@ struct Span {
 
 /// The pieces a level's board is built from, each as a range of how many.
 struct PieceMix {
-  Span redNodes, blueNodes;  ///< nodes on each charge's side of the bulb
-  Span blockers;             ///< walls of two or four cells
-  Span props;                ///< battery slots holding a prop
-  Span insulators, patrols;  ///< static insulators, patrolling ones
-  Span limited;              ///< batteries that run out
-  Span volts{2, 4};          ///< the taps of a battery that runs out
+  Span redNodes, blueNodes;            ///< nodes on each charge's side of the bulb
+  Span blockers;                       ///< walls of two or four cells
+  Span props;                          ///< battery slots holding a prop
+  Span insulators, patrols;            ///< static insulators, patrolling ones
+  Span limited;                        ///< batteries that run out
+  Span volts{2, 4};                    ///< the taps of a battery that runs out
   Span singles, translators, benders;  ///< conductors
   Span semiSingles, semiRuns;          ///< semiconductors: single cells, runs of two or three
   Span lones, swinging;                ///< lone charges: fixed fields, swinging fields
@@ -29,7 +29,20 @@ struct PieceMix {
 };
 
 /// The piece a level is about: its chosen board must need it.
-enum class Focus { None, Insulator, Patrol, Limited, Conductor, Translator, Bender, Semiconductor, SemiRun, Lone, Swinging, Cage };
+enum class Focus {
+  None,
+  Insulator,
+  Patrol,
+  Limited,
+  Conductor,
+  Translator,
+  Bender,
+  Semiconductor,
+  SemiRun,
+  Lone,
+  Swinging,
+  Cage
+};
 
 struct Recipe {
   int level = 0;  ///< 1 to 105

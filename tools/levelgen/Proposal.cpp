@@ -1,7 +1,7 @@
 #include "tools/levelgen/Proposal.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -18,7 +18,9 @@ struct Cell {
 };
 
 int Sign(int v) { return (v > 0) - (v < 0); }
-float Distance(Cell a, Cell b) { return std::hypot(static_cast<float>(a.row - b.row), static_cast<float>(a.col - b.col)); }
+float Distance(Cell a, Cell b) {
+  return std::hypot(static_cast<float>(a.row - b.row), static_cast<float>(a.col - b.col));
+}
 int Manhattan(Cell a, Cell b) { return std::abs(a.row - b.row) + std::abs(a.col - b.col); }
 
 /// The four steps, right, left, down, up.
@@ -63,8 +65,7 @@ class Layout {
 
 class Proposer {
  public:
-  Proposer(const Recipe& recipe, eng::Random& random)
-      : r(recipe), rnd(random), layout(recipe.grid == 1 ? 6 : 9) {}
+  Proposer(const Recipe& recipe, eng::Random& random) : r(recipe), rnd(random), layout(recipe.grid == 1 ? 6 : 9) {}
 
   std::optional<LevelDescription> Build() {
     d.gridType = r.grid;
@@ -125,7 +126,8 @@ class Proposer {
     near = {Cell{layout.Rows(), kColumns}, Cell{1, 1}};
     auto widen = [&](Cell c) {
       near[0] = {std::min(near[0].row, std::max(1, c.row - 1)), std::min(near[0].col, std::max(1, c.col - 1))};
-      near[1] = {std::max(near[1].row, std::min(layout.Rows(), c.row + 1)), std::max(near[1].col, std::min(kColumns, c.col + 1))};
+      near[1] = {std::max(near[1].row, std::min(layout.Rows(), c.row + 1)),
+                 std::max(near[1].col, std::min(kColumns, c.col + 1))};
     };
     for (Cell c : chain) widen(c);
     widen(redStart);
@@ -222,12 +224,15 @@ class Proposer {
   /// the charge comes out on the far side whatever stands there.
   template <class Record>
   void PlaceThrough(std::vector<Record>& list) {
-    Cell c = FreeCell([&](Cell x) {
-      if (!layout.Interior(x)) return false;
-      for (Cell s : kSteps)
-        if (!layout.WallFree({x.row + s.row, x.col + s.col}) && !IsStart({x.row + s.row, x.col + s.col})) return false;
-      return true;
-    }, false, true);
+    Cell c = FreeCell(
+        [&](Cell x) {
+          if (!layout.Interior(x)) return false;
+          for (Cell s : kSteps)
+            if (!layout.WallFree({x.row + s.row, x.col + s.col}) && !IsStart({x.row + s.row, x.col + s.col}))
+              return false;
+          return true;
+        },
+        false, true);
     if (c.row == 0) return;
     layout.Take(c);
     layout.KeepWallsOffAround(c);
@@ -301,7 +306,8 @@ class Proposer {
       const bool alongRow = Chance(0.5f);
       const Cell step = alongRow ? Cell{0, 1} : Cell{1, 0};
       const int length = rnd.Range(2, 4);
-      const Cell before = PieceCell(), after{before.row + step.row * (length + 1), before.col + step.col * (length + 1)};
+      const Cell before = PieceCell(),
+                 after{before.row + step.row * (length + 1), before.col + step.col * (length + 1)};
       if (!layout.On(after) || !RunFree(before, step, length + 1)) continue;
       const int dir = alongRow ? 1 : 2;
       const Cell first{before.row + step.row, before.col + step.col};
@@ -311,7 +317,8 @@ class Proposer {
       layout.KeepWallsOff(after);
       d.semiconductorTranslators.push_back({first.row, first.col, after.row, after.col, dir});
       d.semiconductorTranslators.push_back({last.row, last.col, before.row, before.col, dir});
-      for (int i = 2; i < length; ++i) d.semiconductorFillers.push_back({before.row + step.row * i, before.col + step.col * i});
+      for (int i = 2; i < length; ++i)
+        d.semiconductorFillers.push_back({before.row + step.row * i, before.col + step.col * i});
       const ScenePoint mid = CellPoint(r.level, r.grid, (first.row + last.row) / 2.0f, (first.col + last.col) / 2.0f);
       d.semiconductorBodies.push_back({mid.x, mid.y, alongRow ? 0.0f : 90.0f, length - 2});
       return;
@@ -320,8 +327,9 @@ class Proposer {
 
   void PlaceLone(bool swinging) {
     // Out of the way of the charges' starts: a field that reaches a start decides the level at once.
-    Cell c = FreeCell([&](Cell x) { return Distance(x, starts[0]) >= 2.5f && Distance(x, starts[1]) >= 2.5f && !(x == bulb); },
-                      false, true);
+    Cell c = FreeCell(
+        [&](Cell x) { return Distance(x, starts[0]) >= 2.5f && Distance(x, starts[1]) >= 2.5f && !(x == bulb); }, false,
+        true);
     if (c.row == 0) return;
     layout.Take(c);
     const int color = rnd.Range(1, 3);

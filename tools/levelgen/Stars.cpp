@@ -26,7 +26,8 @@ std::set<int> Occupied(const LevelDescription& d) {
   for (const auto& b : d.blockers4)
     for (int r = 0; r < 2; ++r)
       for (int c = 0; c < 2; ++c) add(b.row + r, b.col + c);
-  if (d.buttonCage) add(d.buttonCage->buttonRow, d.buttonCage->buttonCol), add(d.buttonCage->cageRow, d.buttonCage->cageCol);
+  if (d.buttonCage)
+    add(d.buttonCage->buttonRow, d.buttonCage->buttonCol), add(d.buttonCage->cageRow, d.buttonCage->cageCol);
   for (const auto& c : d.cagesOnly) add(c.row, c.col);
   for (const auto& l : d.loneStatics) add(l.row, l.col);
   for (const auto& l : d.loneVaries) add(l.row, l.col);
@@ -71,11 +72,14 @@ Paths ReadPaths(const std::vector<solver::Step>& steps, const std::set<int>& occ
 void KeepWhereHintModePasses(Paths& paths, const Paths& guided) {
   for (int c = 0; c < 2; ++c)
     std::erase_if(paths.plain[c], [&](const Visit& v) {
-      return std::none_of(guided.plain[c].begin(), guided.plain[c].end(), [&](const Visit& g) { return g.cell == v.cell; });
+      return std::none_of(guided.plain[c].begin(), guided.plain[c].end(),
+                          [&](const Visit& g) { return g.cell == v.cell; });
     });
 }
 
-int Pick(const std::vector<Visit>& from, eng::Random& random) { return from[random.Range(0, static_cast<int>(from.size()))].cell; }
+int Pick(const std::vector<Visit>& from, eng::Random& random) {
+  return from[random.Range(0, static_cast<int>(from.size()))].cell;
+}
 
 /// Three cells spread over the solution: one from each third of it where possible.
 std::vector<std::array<int, 2>> GeneralStars(const Paths& p, int taps, eng::Random& random) {

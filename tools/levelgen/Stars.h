@@ -1,7 +1,7 @@
 // The stars of a chosen board: three on cells its shortest solution passes, both as a player taps
-// it and in hint mode, so that a player who finds that solution or buys it collects them on the way. The general variant (_1) gets general stars;
-// the coloured variant (_2) gets red stars where the red charge passes, blue stars where the blue
-// one passes, and one on a cell both pass.
+// it and in hint mode, so that a player who finds that solution or buys it collects them on the way. The general
+// variant (_1) gets general stars; the coloured variant (_2) gets red stars where the red charge passes, blue stars
+// where the blue one passes, and one on a cell both pass.
 #pragma once
 
 #include <array>

@@ -6,11 +6,11 @@
 
 #include "board/LevelWriter.h"
 #include "engine/core/Random.h"
+#include "solver/Trajectory.h"
 #include "tools/checker/TutorialScript.h"
 #include "tools/levelgen/Judge.h"
 #include "tools/levelgen/Stars.h"
 #include "tools/levelgen/Verify.h"
-#include "solver/Trajectory.h"
 
 namespace lk::levelgen {
 
@@ -90,8 +90,10 @@ std::optional<LevelDescription> RegionLevel() {
       for (int f = 0; f < 8 * 8; ++f) {
         std::vector<int> full = taps;
         full.push_back(f % 8);
-        if (optimal == kTutorialScriptTaps + 2) full.push_back(f / 8);
-        else if (f >= 8) break;
+        if (optimal == kTutorialScriptTaps + 2)
+          full.push_back(f / 8);
+        else if (f >= 8)
+          break;
         solver::Replay end = solver::ReplayTaps(board.model, full);
         if (end.outcome != solver::TapOutcome::Won || end.played != optimal ||
             !check::TutorialScriptProblem(0, board.model, full).empty())
@@ -126,7 +128,8 @@ TutorialResult MakeTutorial(int level, const std::string& scratchDir) {
   if (!t.why.empty()) return t;
   // Three stars on the script's way, as every level has.
   eng::Random random(kStarSeed);
-  for (const auto& [row, col, colour] : PlaceStars(*d, taps, 1, random)) d->collectables.push_back({row, col, colour, 1});
+  for (const auto& [row, col, colour] : PlaceStars(*d, taps, 1, random))
+    d->collectables.push_back({row, col, colour, 1});
   t.text = WriteLevelFile(*d);
   const Verification v = VerifyLevel(t.stem, t.text, scratchDir);
   if (!v.passed) {

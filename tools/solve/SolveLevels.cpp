@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     const std::string text = lk::ReadLevelFileText(path.string(), name, problem);
     CompileResult compiled = CompileLevel(lk::ParseLevelFile(text, name), name);
     if (!problem.empty() || !compiled.error.empty()) {
-      std::cout << eng::Printable(name) << ": not solved: " << eng::Printable(problem.empty() ? compiled.error : problem) << "\n";
+      std::cout << eng::Printable(name)
+                << ": not solved: " << eng::Printable(problem.empty() ? compiled.error : problem) << "\n";
       continue;
     }
     const HintSolve solved = SolveForHints(compiled.model);

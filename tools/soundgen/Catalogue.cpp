@@ -73,15 +73,9 @@ Track MakeClip(const ClipRecipe& recipe) {
     return level;
   };
   switch (recipe.kind) {
-    case ClipKind::Effect:
-      FinishEffect(track, shifted(kEffectLevel));
-      break;
-    case ClipKind::Loop:
-      FinishLoop(track, shifted(kLoopLevel));
-      break;
-    case ClipKind::Music:
-      FinishLoop(track, shifted(kMusicLevel));
-      break;
+    case ClipKind::Effect: FinishEffect(track, shifted(kEffectLevel)); break;
+    case ClipKind::Loop: FinishLoop(track, shifted(kLoopLevel)); break;
+    case ClipKind::Music: FinishLoop(track, shifted(kMusicLevel)); break;
   }
   return track;
 }

@@ -13,7 +13,7 @@ enum class ClipKind { Effect, Loop, Music };
 struct ClipRecipe {
   const char* name;  ///< file name without ".wav"; the game's resource path is "Sounds/<name>"
   ClipKind kind;
-  float levelDb;     ///< offset from the kind's usual level (quieter for sounds heard often)
+  float levelDb;  ///< offset from the kind's usual level (quieter for sounds heard often)
   Track (*render)();
 };
 

@@ -61,11 +61,21 @@ Track ChargeVoice(bool male, int variant) {
 Track InsulatorKill() {
   // A big zap: a buzzing FM drop, a cloud of crackle and a body hit.
   Track t(0.8f);
-  AddTone(t, {.freq = 130, .freqEnd = 90, .amp = 0.45f, .env = {0.55f, 0.002f, 0.2f, 0.15f}, .fmRatio = 1.41f,
-              .fmIndex = 4.0f, .fmDecay = 0.25f});
+  AddTone(t, {.freq = 130,
+              .freqEnd = 90,
+              .amp = 0.45f,
+              .env = {0.55f, 0.002f, 0.2f, 0.15f},
+              .fmRatio = 1.41f,
+              .fmIndex = 4.0f,
+              .fmDecay = 0.25f});
   AddTone(t, {.freq = 1200, .freqEnd = 200, .glide = 0.2f, .amp = 0.28f, .env = {0.3f, 0.001f, 0.08f, 0.08f}});
-  AddHiss(t, {.amp = 0.55f, .env = {0.5f, 0.001f, 0.14f, 0.15f}, .filter = FilterKind::HighPass, .cutoff = 2000, .q = 0.7f,
-              .crackle = 0.5f, .seed = 91});
+  AddHiss(t, {.amp = 0.55f,
+              .env = {0.5f, 0.001f, 0.14f, 0.15f},
+              .filter = FilterKind::HighPass,
+              .cutoff = 2000,
+              .q = 0.7f,
+              .crackle = 0.5f,
+              .seed = 91});
   AddThump(t, 0.0f, 0.55f, 150, 50, 0.3f);
   FilterTrack(t, FilterKind::LowPass, 5000, 0.7f);
   AddRoom(t, {.wet = 0.14f, .size = 0.74f, .damp = 0.4f});
@@ -75,7 +85,11 @@ Track InsulatorKill() {
 Track InsulatorSurprise() {
   // "Huh?": a breath, then a low voice rising into a question.
   Track t(0.6f);
-  AddHiss(t, {.amp = 0.18f, .env = {0.07f, 0.01f, 0.0f, 0.04f}, .filter = FilterKind::BandPass, .cutoff = 1500, .q = 1.2f,
+  AddHiss(t, {.amp = 0.18f,
+              .env = {0.07f, 0.01f, 0.0f, 0.04f},
+              .filter = FilterKind::BandPass,
+              .cutoff = 1500,
+              .q = 1.2f,
               .seed = 92});
   Syllable s;
   s.at = 0.04f;
@@ -120,8 +134,13 @@ Track InsulatorLaugh() {
   const float pitch[4][2] = {{215, 195}, {205, 185}, {195, 172}, {185, 150}};
   for (int i = 0; i < 4; ++i) {
     float at = 0.16f * i;
-    AddHiss(t, {.at = at, .amp = 0.2f, .env = {0.05f, 0.005f, 0.0f, 0.03f}, .filter = FilterKind::BandPass, .cutoff = 1800,
-                .q = 1.2f, .seed = static_cast<uint32_t>(95 + i)});
+    AddHiss(t, {.at = at,
+                .amp = 0.2f,
+                .env = {0.05f, 0.005f, 0.0f, 0.03f},
+                .filter = FilterKind::BandPass,
+                .cutoff = 1800,
+                .q = 1.2f,
+                .seed = static_cast<uint32_t>(95 + i)});
     Syllable s;
     s.at = at + 0.025f;
     s.env = {i == 3 ? 0.2f : 0.11f, 0.012f, 0.0f, 0.05f};

@@ -12,16 +12,10 @@ void Biquad::Set(FilterKind kind, float hz, float q) {
   float cw = std::cos(w), alpha = std::sin(w) / (2.0f * q);
   float b0, b1, b2;
   switch (kind) {
-    case FilterKind::LowPass:
-      b0 = (1 - cw) / 2, b1 = 1 - cw, b2 = (1 - cw) / 2;
-      break;
-    case FilterKind::HighPass:
-      b0 = (1 + cw) / 2, b1 = -(1 + cw), b2 = (1 + cw) / 2;
-      break;
+    case FilterKind::LowPass: b0 = (1 - cw) / 2, b1 = 1 - cw, b2 = (1 - cw) / 2; break;
+    case FilterKind::HighPass: b0 = (1 + cw) / 2, b1 = -(1 + cw), b2 = (1 + cw) / 2; break;
     case FilterKind::BandPass:
-    default:
-      b0 = alpha, b1 = 0, b2 = -alpha;
-      break;
+    default: b0 = alpha, b1 = 0, b2 = -alpha; break;
   }
   float a0 = 1 + alpha;
   m_b0 = b0 / a0, m_b1 = b1 / a0, m_b2 = b2 / a0;

@@ -40,7 +40,8 @@ void FadeEdges(Track& track, float in, float out) {
   std::vector<float>& s = track.Samples();
   long n = track.Size(), fadeIn = std::min(n, ToSamples(in)), fadeOut = std::min(n, ToSamples(out));
   for (long i = 0; i < fadeIn; ++i) s[static_cast<std::size_t>(i)] *= Envelope::Smooth(static_cast<float>(i) / fadeIn);
-  for (long i = 0; i < fadeOut; ++i) s[static_cast<std::size_t>(n - 1 - i)] *= Envelope::Smooth(static_cast<float>(i) / fadeOut);
+  for (long i = 0; i < fadeOut; ++i)
+    s[static_cast<std::size_t>(n - 1 - i)] *= Envelope::Smooth(static_cast<float>(i) / fadeOut);
 }
 
 float Mean(const Track& track) {
@@ -57,7 +58,8 @@ void RemoveOffsetInside(Track& track) {
   std::vector<float> bell(static_cast<std::size_t>(n));
   double area = 0;
   for (long i = 0; i < n; ++i) {
-    bell[static_cast<std::size_t>(i)] = 0.5f - 0.5f * std::cos(kTwoPi * static_cast<float>(i) / static_cast<float>(n - 1));
+    bell[static_cast<std::size_t>(i)] =
+        0.5f - 0.5f * std::cos(kTwoPi * static_cast<float>(i) / static_cast<float>(n - 1));
     area += bell[static_cast<std::size_t>(i)];
   }
   float scale = Mean(track) * static_cast<float>(n / area);

@@ -10,8 +10,8 @@ struct Level {
   /// RMS, in dB of full scale, of the loudest window, measured with the lows below 150 Hz filtered
   /// out: they carry little on a phone's speaker and should not decide how loud a clip seems.
   float loudnessDb;
-  float peakDb;      ///< ceiling for the highest sample
-  float window;      ///< seconds of the loudness window; 0 = the whole clip
+  float peakDb;  ///< ceiling for the highest sample
+  float window;  ///< seconds of the loudness window; 0 = the whole clip
 };
 
 /// Short effects: heard by their loudest 50 ms, with 1 dB of headroom.

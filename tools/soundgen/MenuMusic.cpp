@@ -23,14 +23,14 @@ constexpr Chord kChords[kBars] = {
 
 // The tune, on the C major pentatonic scale.
 constexpr ScoreNote kTune[] = {
-    {0, 76, 1.5f},  {1.5f, 79, 0.5f}, {2, 81, 1},      {3, 79, 1},       // bar 1
-    {4, 76, 2},     {6.5f, 74, 0.5f}, {7, 72, 1},                        // bar 2
-    {8, 69, 1},     {9, 72, 1},       {10, 76, 1.5f},  {11.5f, 74, 0.5f},  // bar 3
-    {12, 74, 3},                                                         // bar 4
-    {16, 79, 1.5f}, {17.5f, 76, 0.5f}, {18, 74, 1},    {19, 76, 1},      // bar 5
-    {20, 72, 2},    {22.5f, 76, 0.5f}, {23, 79, 1},                      // bar 6
-    {24, 81, 1.5f}, {25.5f, 79, 0.5f}, {26, 76, 1},    {27, 74, 1},      // bar 7
-    {28, 72, 1},    {29, 74, 2.5f},                                      // bar 8
+    {0, 76, 1.5f},  {1.5f, 79, 0.5f},  {2, 81, 1},     {3, 79, 1},         // bar 1
+    {4, 76, 2},     {6.5f, 74, 0.5f},  {7, 72, 1},                         // bar 2
+    {8, 69, 1},     {9, 72, 1},        {10, 76, 1.5f}, {11.5f, 74, 0.5f},  // bar 3
+    {12, 74, 3},                                                           // bar 4
+    {16, 79, 1.5f}, {17.5f, 76, 0.5f}, {18, 74, 1},    {19, 76, 1},        // bar 5
+    {20, 72, 2},    {22.5f, 76, 0.5f}, {23, 79, 1},                        // bar 6
+    {24, 81, 1.5f}, {25.5f, 79, 0.5f}, {26, 76, 1},    {27, 74, 1},        // bar 7
+    {28, 72, 1},    {29, 74, 2.5f},                                        // bar 8
 };
 
 }  // namespace
@@ -54,7 +54,8 @@ Track MenuMusic() {
     AddClap(band.drums, kTempo.At(b0 + 1.0f), 0.08f, static_cast<uint32_t>(300 + bar));
     AddClap(band.drums, kTempo.At(b0 + 3.0f), 0.1f, static_cast<uint32_t>(320 + bar));
     for (int eighth = 0; eighth < 8; ++eighth)
-      AddHat(band.drums, kTempo.At(b0 + 0.5f * eighth), eighth % 2 ? 0.07f : 0.035f, static_cast<uint32_t>(400 + 8 * bar + eighth));
+      AddHat(band.drums, kTempo.At(b0 + 0.5f * eighth), eighth % 2 ? 0.07f : 0.035f,
+             static_cast<uint32_t>(400 + 8 * bar + eighth));
   }
   for (const ScoreNote& n : kTune) AddLeadNote(band.lead, kTempo.At(n.beat), n.pitch, kTempo.At(n.length), 0.16f);
   return band.Mixdown(kTempo.At(0.75f));

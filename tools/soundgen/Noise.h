@@ -27,11 +27,11 @@ struct Hiss {
   float amp = 0.5f;
   Envelope env;
   FilterKind filter = FilterKind::BandPass;
-  float cutoff = 1000;    ///< Hz at the start
-  float cutoffEnd = 0;    ///< Hz at the end (exponential sweep); 0 keeps cutoff
+  float cutoff = 1000;  ///< Hz at the start
+  float cutoffEnd = 0;  ///< Hz at the end (exponential sweep); 0 keeps cutoff
   float q = 0.8f;
-  float tremoloHz = 0;    ///< amplitude flutter
-  float tremoloDepth = 0; ///< 0..1
+  float tremoloHz = 0;     ///< amplitude flutter
+  float tremoloDepth = 0;  ///< 0..1
   /// 0 = smooth noise; towards 1 the noise thins into sparse crackling impulses.
   float crackle = 0;
   uint32_t seed = 1;

@@ -19,8 +19,13 @@ void AddBrassChord(Track& track, float at, const float* notes, int count, float 
   Track brass(track.Seconds());
   for (int i = 0; i < count; ++i)
     for (float detune : {-0.06f, 0.06f})
-      AddTone(brass, {.at = at, .freq = NoteHz(notes[i] + detune), .wave = Wave::Saw, .amp = amp,
-                      .env = {length, 0.04f, 0.0f, length * 0.55f}, .vibratoHz = 5.0f, .vibratoSemis = 0.08f});
+      AddTone(brass, {.at = at,
+                      .freq = NoteHz(notes[i] + detune),
+                      .wave = Wave::Saw,
+                      .amp = amp,
+                      .env = {length, 0.04f, 0.0f, length * 0.55f},
+                      .vibratoHz = 5.0f,
+                      .vibratoSemis = 0.08f});
   FilterTrack(brass, FilterKind::LowPass, 2200, 0.7f);
   track.Mix(brass);
 }
@@ -28,13 +33,23 @@ void AddBrassChord(Track& track, float at, const float* notes, int count, float 
 /// An electric surge: a rising buzz, a crackle and a bright FM note at the top.
 void AddSurge(Track& track, float at, float fromHz, float toHz, float amp, uint32_t seed) {
   Track buzz(track.Seconds());
-  AddTone(buzz, {.at = at, .freq = fromHz, .freqEnd = toHz, .glide = 0.18f, .wave = Wave::Saw, .amp = amp,
+  AddTone(buzz, {.at = at,
+                 .freq = fromHz,
+                 .freqEnd = toHz,
+                 .glide = 0.18f,
+                 .wave = Wave::Saw,
+                 .amp = amp,
                  .env = {0.3f, 0.005f, 0.12f, 0.1f}});
   FilterTrack(buzz, FilterKind::LowPass, 2600, 0.9f);
   track.Mix(buzz);
   AddCrackle(track, at, 0.2f, amp, seed);
-  AddTone(track, {.at = at + 0.12f, .freq = toHz, .amp = amp * 0.9f, .env = {0.35f, 0.003f, 0.12f, 0.12f},
-                  .fmRatio = 2.0f, .fmIndex = 1.8f, .fmDecay = 0.1f});
+  AddTone(track, {.at = at + 0.12f,
+                  .freq = toHz,
+                  .amp = amp * 0.9f,
+                  .env = {0.35f, 0.003f, 0.12f, 0.12f},
+                  .fmRatio = 2.0f,
+                  .fmIndex = 1.8f,
+                  .fmDecay = 0.1f});
 }
 
 }  // namespace
@@ -43,9 +58,18 @@ Track CollectableStar() {
   Track t(0.75f);
   const float notes[] = {84, 88, 91, 96};
   for (int i = 0; i < 4; ++i) AddChime(t, 0.05f * i, NoteHz(notes[i]), 0.34f, 0.45f);
-  AddTone(t, {.at = 0.15f, .freq = NoteHz(96), .amp = 0.16f, .env = {0.4f, 0.002f, 0.15f, 0.12f}, .fmRatio = 2.0f,
-              .fmIndex = 0.6f, .fmDecay = 0.1f});
-  AddHiss(t, {.amp = 0.05f, .env = {0.4f, 0.02f, 0.12f, 0.1f}, .filter = FilterKind::HighPass, .cutoff = 6000, .q = 0.7f,
+  AddTone(t, {.at = 0.15f,
+              .freq = NoteHz(96),
+              .amp = 0.16f,
+              .env = {0.4f, 0.002f, 0.15f, 0.12f},
+              .fmRatio = 2.0f,
+              .fmIndex = 0.6f,
+              .fmDecay = 0.1f});
+  AddHiss(t, {.amp = 0.05f,
+              .env = {0.4f, 0.02f, 0.12f, 0.1f},
+              .filter = FilterKind::HighPass,
+              .cutoff = 6000,
+              .q = 0.7f,
               .seed = 71});
   AddRoom(t, {.wet = 0.22f, .size = 0.75f, .damp = 0.35f});
   return t;
@@ -63,10 +87,19 @@ Track CollectableMemento() {
   Track t(1.25f);
   const float notes[] = {72, 74, 76, 79, 81, 84, 88};
   for (int i = 0; i < 7; ++i)
-    AddPluck(t, {.at = 0.045f * i, .freq = NoteHz(notes[i]), .amp = 0.3f, .length = 0.8f, .decay = 0.3f,
-                 .brightness = 0.7f, .harmonics = 8});
+    AddPluck(t, {.at = 0.045f * i,
+                 .freq = NoteHz(notes[i]),
+                 .amp = 0.3f,
+                 .length = 0.8f,
+                 .decay = 0.3f,
+                 .brightness = 0.7f,
+                 .harmonics = 8});
   for (float note : {84.0f, 91.0f})
-    AddTone(t, {.freq = NoteHz(note), .amp = 0.08f, .env = {0.95f, 0.2f, 0.0f, 0.5f}, .vibratoHz = 4.5f, .vibratoSemis = 0.1f});
+    AddTone(t, {.freq = NoteHz(note),
+                .amp = 0.08f,
+                .env = {0.95f, 0.2f, 0.0f, 0.5f},
+                .vibratoHz = 4.5f,
+                .vibratoSemis = 0.1f});
   AddRoom(t, {.wet = 0.3f, .size = 0.8f, .damp = 0.3f});
   return t;
 }
@@ -98,7 +131,12 @@ Track GameWon() {
   Track t(2.6f);
   const float run[] = {72, 76, 79, 84};
   for (int i = 0; i < 4; ++i) {
-    AddPluck(t, {.at = 0.1f * i, .freq = NoteHz(run[i]), .amp = 0.32f, .length = 0.6f, .decay = 0.25f, .brightness = 0.7f,
+    AddPluck(t, {.at = 0.1f * i,
+                 .freq = NoteHz(run[i]),
+                 .amp = 0.32f,
+                 .length = 0.6f,
+                 .decay = 0.25f,
+                 .brightness = 0.7f,
                  .harmonics = 8});
     AddChime(t, 0.1f * i, NoteHz(run[i] + 12), 0.1f, 0.3f);
   }
@@ -137,10 +175,16 @@ Track LevelUnlock() {
 Track LocationUnlock() {
   // A new place: a swell of air and a soft chord, and an arpeggio climbing over it.
   Track t(1.9f);
-  AddHiss(t, {.amp = 0.25f, .env = {0.7f, 0.35f, 0.0f, 0.3f}, .filter = FilterKind::BandPass, .cutoff = 600,
-              .cutoffEnd = 3000, .q = 0.8f, .seed = 77});
+  AddHiss(t, {.amp = 0.25f,
+              .env = {0.7f, 0.35f, 0.0f, 0.3f},
+              .filter = FilterKind::BandPass,
+              .cutoff = 600,
+              .cutoffEnd = 3000,
+              .q = 0.8f,
+              .seed = 77});
   for (float note : {48.0f, 55.0f, 60.0f, 64.0f})
-    AddTone(t, {.at = 0.1f, .freq = NoteHz(note), .wave = Wave::Triangle, .amp = 0.08f, .env = {1.5f, 0.35f, 0.0f, 0.8f}});
+    AddTone(t,
+            {.at = 0.1f, .freq = NoteHz(note), .wave = Wave::Triangle, .amp = 0.08f, .env = {1.5f, 0.35f, 0.0f, 0.8f}});
   const float run[] = {72, 76, 79, 84, 88};
   for (int i = 0; i < 5; ++i) AddChime(t, 0.3f + 0.08f * i, NoteHz(run[i]), 0.28f, 0.8f);
   AddSparkles(t, 0.7f, 0.6f, 7, 0.06f, 78);
@@ -164,8 +208,13 @@ Track SpinWheel() {
     float pitch = 1.0f + 0.04f * vary.Next();
     AddTone(t, {.at = time, .freq = 2100 * pitch, .amp = 0.35f, .env = {0.035f, 0.001f, 0.008f, 0.01f}});
     AddTone(t, {.at = time, .freq = 1150 * pitch, .amp = 0.3f, .env = {0.045f, 0.001f, 0.012f, 0.012f}});
-    AddHiss(t, {.at = time, .amp = 0.15f, .env = {0.012f, 0.0005f, 0.003f, 0.005f}, .filter = FilterKind::HighPass,
-                .cutoff = 3000, .q = 0.7f, .seed = static_cast<uint32_t>(800 + click)});
+    AddHiss(t, {.at = time,
+                .amp = 0.15f,
+                .env = {0.012f, 0.0005f, 0.003f, 0.005f},
+                .filter = FilterKind::HighPass,
+                .cutoff = 3000,
+                .q = 0.7f,
+                .seed = static_cast<uint32_t>(800 + click)});
   }
   AddRoom(t, {.wet = 0.1f, .size = 0.6f, .damp = 0.5f});
   return t;
@@ -173,8 +222,13 @@ Track SpinWheel() {
 
 Track SpinWheelEntry() {
   Track t(0.8f);
-  AddHiss(t, {.amp = 0.45f, .env = {0.3f, 0.12f, 0.0f, 0.15f}, .filter = FilterKind::BandPass, .cutoff = 900,
-              .cutoffEnd = 3200, .q = 0.9f, .seed = 80});
+  AddHiss(t, {.amp = 0.45f,
+              .env = {0.3f, 0.12f, 0.0f, 0.15f},
+              .filter = FilterKind::BandPass,
+              .cutoff = 900,
+              .cutoffEnd = 3200,
+              .q = 0.9f,
+              .seed = 80});
   const float notes[] = {79, 83, 86, 91};
   for (int i = 0; i < 4; ++i) AddChime(t, 0.15f + 0.045f * i, NoteHz(notes[i]), 0.26f, 0.45f);
   AddRoom(t, {.wet = 0.22f, .size = 0.75f, .damp = 0.35f});
@@ -208,8 +262,15 @@ Track SpinWheelNoReward() {
   // A gentle "aww": two soft notes sliding down, no buzzer.
   Track tone(1.0f);
   AddTone(tone, {.freq = NoteHz(76), .wave = Wave::Triangle, .amp = 0.4f, .env = {0.22f, 0.01f, 0.0f, 0.06f}});
-  AddTone(tone, {.at = 0.22f, .freq = NoteHz(72), .freqEnd = NoteHz(70), .glide = 0.5f, .wave = Wave::Triangle, .amp = 0.4f,
-                 .env = {0.6f, 0.015f, 0.0f, 0.3f}, .vibratoHz = 5.0f, .vibratoSemis = 0.2f});
+  AddTone(tone, {.at = 0.22f,
+                 .freq = NoteHz(72),
+                 .freqEnd = NoteHz(70),
+                 .glide = 0.5f,
+                 .wave = Wave::Triangle,
+                 .amp = 0.4f,
+                 .env = {0.6f, 0.015f, 0.0f, 0.3f},
+                 .vibratoHz = 5.0f,
+                 .vibratoSemis = 0.2f});
   FilterTrack(tone, FilterKind::LowPass, 2500, 0.7f);
   AddRoom(tone, {.wet = 0.2f, .size = 0.75f, .damp = 0.4f});
   return tone;

@@ -8,7 +8,8 @@ namespace {
 
 class Comb {
  public:
-  Comb(int length, float feedback, float damp) : m_line(static_cast<std::size_t>(length), 0.0f), m_feedback(feedback), m_damp(damp) {}
+  Comb(int length, float feedback, float damp)
+      : m_line(static_cast<std::size_t>(length), 0.0f), m_feedback(feedback), m_damp(damp) {}
   float Process(float x) {
     float out = m_line[m_pos];
     m_store = out * (1 - m_damp) + m_store * m_damp;

@@ -21,12 +21,9 @@ float PolyBlep(float t, float dt) {
 
 float Oscillator(Wave wave, float phase, float dt) {
   switch (wave) {
-    case Wave::Sine:
-      return std::sin(kTwoPi * phase);
-    case Wave::Triangle:
-      return 1.0f - 4.0f * std::fabs(phase - 0.5f);
-    case Wave::Saw:
-      return 2.0f * phase - 1.0f - PolyBlep(phase, dt);
+    case Wave::Sine: return std::sin(kTwoPi * phase);
+    case Wave::Triangle: return 1.0f - 4.0f * std::fabs(phase - 0.5f);
+    case Wave::Saw: return 2.0f * phase - 1.0f - PolyBlep(phase, dt);
     case Wave::Square:
     default: {
       float half = phase + 0.5f;

@@ -10,10 +10,10 @@ namespace soundgen {
 enum class Wave { Sine, Triangle, Saw, Square };
 
 struct Tone {
-  float at = 0;            ///< start, seconds
-  float freq = 440;        ///< Hz at the start
-  float freqEnd = 0;       ///< Hz at the end of the glide; 0 keeps freq
-  float glide = 0;         ///< seconds of the (exponential) glide; 0 glides over the whole length
+  float at = 0;       ///< start, seconds
+  float freq = 440;   ///< Hz at the start
+  float freqEnd = 0;  ///< Hz at the end of the glide; 0 keeps freq
+  float glide = 0;    ///< seconds of the (exponential) glide; 0 glides over the whole length
   Wave wave = Wave::Sine;
   float amp = 0.5f;
   Envelope env;

@@ -8,7 +8,8 @@ long ToSamples(float seconds) { return std::lround(static_cast<double>(seconds) 
 float NoteHz(float midiNote) { return 440.0f * std::pow(2.0f, (midiNote - 69.0f) / 12.0f); }
 float DbToGain(float db) { return std::pow(10.0f, db / 20.0f); }
 
-Track::Track(float seconds, bool circular) : m_samples(static_cast<std::size_t>(ToSamples(seconds)), 0.0f), m_circular(circular) {}
+Track::Track(float seconds, bool circular)
+    : m_samples(static_cast<std::size_t>(ToSamples(seconds)), 0.0f), m_circular(circular) {}
 
 void Track::Add(long index, float v) {
   long n = Size();

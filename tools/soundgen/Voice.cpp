@@ -66,7 +66,8 @@ void AddSyllable(Track& track, const Syllable& s) {
     }
     float p = static_cast<float>(phase);
     float buzz = 0;
-    for (std::size_t k = 0; k < levels.size(); ++k) buzz += levels[k] * std::sin(kTwoPi * p * static_cast<float>(k + 1));
+    for (std::size_t k = 0; k < levels.size(); ++k)
+      buzz += levels[k] * std::sin(kTwoPi * p * static_cast<float>(k + 1));
     float sample = buzz * 2.5f + s.breath * breathFilter.Process(noise.Next());
     float gain = s.amp * s.env.At(t);
     if (s.rollDepth > 0) gain *= 1.0f - s.rollDepth * (0.5f + 0.5f * std::sin(kTwoPi * s.rollHz * t));

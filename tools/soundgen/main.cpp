@@ -57,8 +57,10 @@ int main(int argc, char** argv) {
     totalBytes += 44 + 2 * clip.Size();
     if (list)
       std::printf("%-24s %6.2f s  peak %6.1f dB  loudness %6.1f dB\n", recipe.name, clip.Seconds(),
-                  Db(soundgen::PeakOf(clip)), Db(soundgen::LoudnessOf(clip, recipe.kind == soundgen::ClipKind::Effect ? 0.05f : 0.0f)));
+                  Db(soundgen::PeakOf(clip)),
+                  Db(soundgen::LoudnessOf(clip, recipe.kind == soundgen::ClipKind::Effect ? 0.05f : 0.0f)));
   }
-  std::printf("lk_soundgen: %zu clips, %.2f MB in %s\n", soundgen::Catalogue().size(), totalBytes / 1048576.0, outDir.c_str());
+  std::printf("lk_soundgen: %zu clips, %.2f MB in %s\n", soundgen::Catalogue().size(), totalBytes / 1048576.0,
+              outDir.c_str());
   return 0;
 }

@@ -9,7 +9,7 @@
 namespace textart {
 
 struct Picture {
-  std::string path;   ///< below the assets folder: "german/Menu/loading.svg"
+  std::string path;  ///< below the assets folder: "german/Menu/loading.svg"
   std::string svg;
   std::vector<std::string> words;  ///< every line of words it shows
 };

@@ -16,7 +16,8 @@ std::string Number(double v) {
 
 }  // namespace
 
-std::string Letters(const OutlineFont& font, const std::vector<std::string>& utf8Lines, Box box, const Lettering& style) {
+std::string Letters(const OutlineFont& font, const std::vector<std::string>& utf8Lines, Box box,
+                    const Lettering& style) {
   std::vector<std::u32string> lines;
   for (const auto& l : utf8Lines) lines.push_back(Utf32(l));
   // The ink of every line at one em, stacked lineGap apart, with room for the outline.

@@ -14,13 +14,13 @@ struct Box {
 };
 
 struct Lettering {
-  std::string fill;                  ///< a colour or "url(#id)" of a gradient the picture defines
-  std::string outline = "#23102E";   ///< the ink of the outline and the shadow
-  double outlineEm = 0.10;           ///< outline width, in ems of the fitted size
-  double shadowEm = 0.07;            ///< drop of the shadow below the letters, in ems
-  double tracking = 0.03;            ///< extra space between letters, in ems
-  double lineGap = 1.18;             ///< baseline to baseline, in ems
-  double maxSize = 1e9;              ///< the largest em size in pixels
+  std::string fill;                 ///< a colour or "url(#id)" of a gradient the picture defines
+  std::string outline = "#23102E";  ///< the ink of the outline and the shadow
+  double outlineEm = 0.10;          ///< outline width, in ems of the fitted size
+  double shadowEm = 0.07;           ///< drop of the shadow below the letters, in ems
+  double tracking = 0.03;           ///< extra space between letters, in ems
+  double lineGap = 1.18;            ///< baseline to baseline, in ems
+  double maxSize = 1e9;             ///< the largest em size in pixels
 };
 
 /// SVG elements drawing the lines centred in the box; the size is the largest at which every

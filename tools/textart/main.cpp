@@ -14,8 +14,9 @@ int main(int argc, char** argv) {
     if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else {
-      std::printf("usage: lumenknot-textart [--out DIR]\n"
-                  "Draws the localised pictures (words as glyph outlines of Noto Sans CJK Bold) into DIR/<language>/.\n");
+      std::printf(
+          "usage: lumenknot-textart [--out DIR]\n"
+          "Draws the localised pictures (words as glyph outlines of Noto Sans CJK Bold) into DIR/<language>/.\n");
       return a == "--help" ? 0 : 2;
     }
   }
