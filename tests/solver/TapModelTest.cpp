@@ -259,6 +259,13 @@ struct CatchCase {
   const char* red;  ///< where red ends when the tap goes on
 };
 
+/// Red at (3,1) beside one enemy piece; slot 4 (red, left) pushes red to the right.
+std::string EnemyBoard(const char* piece) {
+  return "GRID_TYPE,1,\nCHARGE,1,3,1,\nCHARGE,2,6,6,\nBATTERY_COLORS,1,2,2,1,1,1,1,1,\n"
+         "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,6,4,\nNODE,6,4,6,3,6,5,\n" +
+         std::string(piece);
+}
+
 TEST(TapModelEnemies, InsulatorsAndLoneCharges) {
   // Red at (3,1), pushed right by slot 4 (red, left) to (3,2) and (3,3); the bulb far below.
   const CatchCase cases[] = {
@@ -314,11 +321,7 @@ TEST(TapModelEnemies, InsulatorsAndLoneCharges) {
        ""},
   };
   for (const CatchCase& c : cases) {
-    const std::string level =
-        "GRID_TYPE,1,\nCHARGE,1,3,1,\nCHARGE,2,6,6,\nBATTERY_COLORS,1,2,2,1,1,1,1,1,\n"
-        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,6,4,\nNODE,6,4,6,3,6,5,\n" +
-        std::string(c.piece);
-    Played p = Play(level, c.taps);
+    Played p = Play(EnemyBoard(c.piece), c.taps);
     EXPECT_EQ(p.outcome, c.outcome) << c.name;
     EXPECT_EQ(p.last.cause, c.cause) << c.name;
     if (c.outcome == TapOutcome::Moved) {
@@ -369,11 +372,7 @@ TEST(TapModelEnemies, InHintModeNothingCatchesOrPushesButALikeChargeStillStopsAP
        "(3,1)"},
   };
   for (const CatchCase& c : cases) {
-    const std::string level =
-        "GRID_TYPE,1,\nCHARGE,1,3,1,\nCHARGE,2,6,6,\nBATTERY_COLORS,1,2,2,1,1,1,1,1,\n"
-        "BATTERY_VOLTS,-1,-1,-1,-1,-1,-1,-1,-1,\nBULB,6,4,\nNODE,6,4,6,3,6,5,\n" +
-        std::string(c.piece);
-    Played p = Play(level, c.taps, true);
+    Played p = Play(EnemyBoard(c.piece), c.taps, true);
     EXPECT_EQ(p.outcome, c.outcome) << c.name;
     EXPECT_EQ(p.Red(), c.red) << c.name;
     EXPECT_FALSE(p.last.events & solver::kEventFieldPush) << c.name;

@@ -6,8 +6,6 @@
 
 #include <cmath>
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "tests/ui/SoftwareTarget.h"
 #include "tests/ui/UiScene.h"
@@ -28,20 +26,15 @@ void DrawOne(const char* picture, eng::Vec2 anchor, eng::Vec2 offset, eng::Vec2 
              float amount, float rotation, Check check) {
   eng::EngineConfig config = ScreenConfig(1080, 1920);
   config.assetsDir = LK_ASSETS_DIR;
-  TestEngine engine(config);
-  auto* canvas = engine.scene().CreateObject("Canvas")->AddComponent<eng::Canvas>();
-  eng::GameObject* o = engine.scene().CreateObject("picture", &canvas->gameObject());
-  auto* rect = o->AddComponent<eng::RectTransform>();
-  rect->SetAnchors(anchor, anchor);
-  rect->sizeDelta = size;
-  rect->SetAnchoredPosition(offset);
+  UiScene ui(config);
+  eng::GameObject* o = ui.Element("picture", anchor, offset, size);
   o->SetLocalRotation(rotation);
   auto* image = o->AddComponent<eng::UiImage>();
   image->image = picture;
   image->fill = fill;
   image->fillAmount = amount;
-  SoftwareTarget target(1080, 1920, engine->GetResources());
-  target.Draw(engine.scene());
+  SoftwareTarget target(1080, 1920, ui.engine->GetResources());
+  target.Draw(ui.engine.scene());
   check(target, Drawn{{anchor.x * 1080 + offset.x, anchor.y * 1920 + offset.y}, size});
 }
 

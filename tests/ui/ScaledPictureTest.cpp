@@ -3,8 +3,6 @@
 // page squeezed to other proportions than its picture's raster): each one shows at its centre.
 #include <gtest/gtest.h>
 
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiImage.h"
 #include "tests/ui/SoftwareTarget.h"
 #include "tests/ui/UiScene.h"
@@ -28,18 +26,13 @@ TEST(ScaledPicture, ShowsWhereverItIsDrawn) {
     SCOPED_TRACE(std::string(c.picture) + " at y " + std::to_string(c.offset.y));
     eng::EngineConfig config = ScreenConfig(1080, 1920);
     config.assetsDir = LK_ASSETS_DIR;
-    TestEngine engine(config);
-    auto* canvas = engine.scene().CreateObject("Canvas")->AddComponent<eng::Canvas>();
-    eng::GameObject* o = engine.scene().CreateObject("picture", &canvas->gameObject());
-    auto* rect = o->AddComponent<eng::RectTransform>();
-    rect->SetAnchors({.5f, .5f}, {.5f, .5f});
-    rect->sizeDelta = c.size;
-    rect->SetAnchoredPosition(c.offset);
+    UiScene ui(config);
+    eng::GameObject* o = ui.Element("picture", {.5f, .5f}, c.offset, c.size);
     auto* image = o->AddComponent<eng::UiImage>();
     image->image = c.picture;
     image->preserveAspect = c.keepRatio;
-    SoftwareTarget target(1080, 1920, engine->GetResources());
-    target.Draw(engine.scene());
+    SoftwareTarget target(1080, 1920, ui.engine->GetResources());
+    target.Draw(ui.engine.scene());
     const Rgba centre = target.At(540, static_cast<int>(960 + c.offset.y));
     EXPECT_FALSE(Near(centre, Rgba{0, 0, 0, 255})) << centre;
   }

@@ -22,9 +22,8 @@ inline eng::EngineConfig ScreenConfig(int width, int height) {
 
 struct UiScene {
   /// A 540 × 960 screen: half the reference size, so one canvas unit is half a pixel.
-  explicit UiScene(int width = 540, int height = 960) : engine(ScreenConfig(width, height)) {
-    canvas = AddCanvas("Canvas", 0);
-  }
+  explicit UiScene(int width = 540, int height = 960) : UiScene(ScreenConfig(width, height)) {}
+  explicit UiScene(const eng::EngineConfig& config) : engine(config) { canvas = AddCanvas("Canvas", 0); }
 
   eng::Canvas* AddCanvas(const std::string& name, int sortOrder) {
     auto* c = engine.scene().CreateObject(name)->AddComponent<eng::Canvas>();
