@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "board/SegmentLine.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Clock.h"
@@ -33,7 +33,7 @@ void Charge::Configure(const nlohmann::json& fields) {
 }
 
 void Charge::Awake() {
-  m_gameScript = scene().FindRef<Game>("Game");
+  m_gameScript = FindBoard(scene());
   m_anim = gameObject().GetComponentInChildren<eng::Animator>();
   m_eyeRenderer = SpriteOf(gameObject(), "eyes");
   if (m_eyeRenderer) m_eyeOpen = m_eyeRenderer->image;
@@ -106,7 +106,7 @@ void Charge::SetRowColParams(RowColParams param) {
 }
 
 void Charge::StartMoveAnimation(bool checkConduction, float& tilt) {
-  eng::Vec2 push = m_gameScript ? m_gameScript->PushDirection(m_color) : eng::Vec2{};
+  eng::Vec2 push = m_gameScript ? m_gameScript->Play().PushDirection(m_color) : eng::Vec2{};
   const char* trigger;
   if (push.x != 0) {
     tilt = -push.x;
@@ -143,7 +143,7 @@ eng::Routine Charge::MoveToPosition(eng::Vec3 target) {
     if (elapsed < CHARGE_MOVE_SECONDS) co_await eng::NextFrame();
   }
   m_inConduction = false;
-  if (m_gameScript && m_gameScript->Play().State() != Game::GameState::LOST) {
+  if (m_gameScript && m_gameScript->Play().State() != GameState::LOST) {
     m_row = m_targetRow;
     m_col = m_targetCol;
     gameObject().SetPosition(target);
@@ -260,7 +260,7 @@ eng::Routine Charge::BumpInPlace() {
 
 void Charge::ShowCells() {
   if (!m_gameScript) return;
-  m_dir = m_gameScript->PushDirection(m_color).x != 0 ? 1 : 2;
+  m_dir = m_gameScript->Play().PushDirection(m_color).x != 0 ? 1 : 2;
   m_gameScript->ShowLane(m_dir, m_row, m_col);
 }
 
@@ -331,12 +331,11 @@ void Charge::Update() {
 
 void Charge::CheckStretch() {
   if (!m_gameScript || !m_anchorGO) return;
-  Game::GameState state = m_gameScript->Play().State();
-  if (state == Game::GameState::LOST || state == Game::GameState::WON || m_gameScript->Result().ContinueOfferShown())
-    return;
+  GameState state = m_gameScript->Play().State();
+  if (state == GameState::LOST || state == GameState::WON || m_gameScript->Result().ContinueOfferShown()) return;
   eng::Vec3 a = gameObject().Position(), b = m_anchorGO->Position();
   if (UpdateStretch(engine(), std::hypot(a.x - b.x, a.y - b.y), m_vibrating, m_chargeLineScript))
-    m_gameScript->GameLost(1, Game::ScoreBoard_Enemy::STRING);
+    m_gameScript->GameLost(1, ScoreBoard_Enemy::STRING);
 }
 
 void Charge::LateUpdate() {

@@ -19,7 +19,7 @@ class SpriteRenderer;
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 class SegmentLine;
 
 class Charge : public eng::Component {
@@ -99,7 +99,7 @@ class Charge : public eng::Component {
   eng::Vec2 m_deltaDistance{0, 0};
   eng::Vec2 m_targetCell{0, 0};
   eng::Ref<eng::GameObject> m_anchorGO;
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
   eng::Animator* m_anim = nullptr;
   eng::SpriteRenderer* m_eyeRenderer = nullptr;
   std::string m_eyeBlink;

@@ -34,10 +34,18 @@ namespace lk {
 
 Game* Game::Instance(const eng::Engine& engine) { return engine.Registered<Game>(); }
 
+BoardForPieces* BoardOf(const eng::Engine& engine) { return Game::Instance(engine); }
+
+eng::Ref<BoardForPieces> FindBoard(eng::Scene& scene) { return scene.FindRef<Game>("Game"); }
+
 Game::Game() = default;
 Game::~Game() = default;
 
 MenuIngame* Game::Hud() const { return m_menuIngameScript.get(); }
+
+void Game::UpdateChargerDisplay(int chargers) {
+  if (m_menuIngameScript) m_menuIngameScript->UpdateChargerDisplay(chargers);
+}
 
 AudioManagerIngame* Game::Sounds() const { return AudioManagerIngame::Instance(engine()); }
 

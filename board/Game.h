@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardForPieces.h"
 #include "board/BoardGrid.h"
 #include "board/LevelResult.h"
 #include "board/PieceLists.h"
@@ -46,7 +47,7 @@ class CageOnly;
 class Hints;
 class GameRecorder;
 
-class Game : public eng::Component {
+class Game : public eng::Component, public BoardForPieces {
  public:
   using GameState = lk::GameState;
   using ScoreBoard_Enemy = lk::ScoreBoard_Enemy;
@@ -57,31 +58,34 @@ class Game : public eng::Component {
   Game();
   ~Game() override;
 
+  // The board as its pieces see it (board/BoardForPieces.h).
+  eng::Engine& engine() const override { return Component::engine(); }
+  eng::Scene& scene() const override { return Component::scene(); }
+  bool IsAlive() const override { return Component::IsAlive(); }
+  eng::Ref<BoardForPieces> BoardRef() override { return RefTo<Game>(); }
+  void UpdateChargerDisplay(int chargers) override;
+
   void Awake() override;
   void Start() override;
   void Update() override;
   void OnDestroy() override;
 
   // --- Board geometry ---
-  eng::Vec3 GetPosFromRowCol(int row, int col) const;
+  eng::Vec3 GetPosFromRowCol(int row, int col) const override;
   /// The pieces: charges, bulb, string, batteries and the lists of every other kind.
-  const PieceLists& Pieces() const { return m_pieces; }
+  const PieceLists& Pieces() const override { return m_pieces; }
   /// A piece takes itself off the board: it reads as gone at once, its memory goes in the flush.
-  void RemovePiece(InsulatorBase& piece) { m_pieces.Remove(piece); }
-  void RemovePiece(LoneChargeBase& piece) { m_pieces.Remove(piece); }
-  void RemovePiece(CollectableColored& piece) { m_pieces.Remove(piece); }
-  void RemovePiece(ConductorBase& piece) { m_pieces.Remove(piece); }
-  void RemovePiece(SemiconductorBase& piece) { m_pieces.Remove(piece); }
+  void RemovePiece(InsulatorBase& piece) override { m_pieces.Remove(piece); }
+  void RemovePiece(LoneChargeBase& piece) override { m_pieces.Remove(piece); }
+  void RemovePiece(CollectableColored& piece) override { m_pieces.Remove(piece); }
+  void RemovePiece(ConductorBase& piece) override { m_pieces.Remove(piece); }
+  void RemovePiece(SemiconductorBase& piece) override { m_pieces.Remove(piece); }
   /// The grid: its size, cells, background and tile guide.
-  const BoardGrid& Grid() const { return m_grid; }
-  eng::Vec3 GetTopLeftGrid() const { return {m_grid.TopLeftX(), m_grid.TopLeftY(), 0}; }
-  float GetCellSpacing() const { return CELL_SPACING; }
-  float GetMaxRows() const { return static_cast<float>(m_grid.Rows()); }
-  float GetMaxColumns() const { return static_cast<float>(m_grid.Columns()); }
+  const BoardGrid& Grid() const override { return m_grid; }
   /// Lights, fades (alpha) and puts out the lane of a charge on (row, col): its row (dir 1) or column (dir 2).
-  void ShowLane(int dir, int row, int col) { m_grid.ShowLane(dir, row, col); }
-  void SetLaneAlpha(int dir, int row, int col, float alpha) { m_grid.SetLaneAlpha(dir, row, col, alpha); }
-  void HideLane(int dir, int row, int col) { m_grid.HideLane(dir, row, col); }
+  void ShowLane(int dir, int row, int col) override { m_grid.ShowLane(dir, row, col); }
+  void SetLaneAlpha(int dir, int row, int col, float alpha) override { m_grid.SetLaneAlpha(dir, row, col, alpha); }
+  void HideLane(int dir, int row, int col) override { m_grid.HideLane(dir, row, col); }
   /// The tile guide of the first levels (six tiles "tile_0".."tile_5" under this parent).
   void SetTileGuide(eng::GameObject& parent) { m_grid.SetTileGuide(parent); }
   void CreateGrid(int gridType);
@@ -145,7 +149,7 @@ class Game : public eng::Component {
   eng::Vec2 PushDirection(int color) const { return m_play.PushDirection(color); }
 
   /// Plays the pass of every conductor a riding charge is passing over (closer than one unit).
-  void TryAnimateCloseConductors(const Charge& chargeScript);
+  void TryAnimateCloseConductors(const Charge& chargeScript) override;
 
   // --- Conductor and semiconductor transport (board/GameTransport.cpp) ---
   /// True when a conductor on the target cell takes the push over (a ride, or a bump on a filler).
@@ -173,9 +177,9 @@ class Game : public eng::Component {
   void StopCharger();
 
   // --- String ---
-  void SetStringColors();
-  void CheckDisconnectToNode(Charge& chargeScript, int targetRow, int targetCol);
-  void CheckReconnectToNode(Charge& chargeScript, int targetRow, int targetCol);
+  void SetStringColors() override;
+  void CheckDisconnectToNode(Charge& chargeScript, int targetRow, int targetCol) override;
+  void CheckReconnectToNode(Charge& chargeScript, int targetRow, int targetCol) override;
   void SetRedDisconnectCell(Node& node);
   void SetBlueDisconnectCell(Node& node, Node* previous);
   void ActivateFilament();
@@ -185,22 +189,22 @@ class Game : public eng::Component {
   // --- Cages ---
   /// Location 4 only: neighbouring cage cells lose the walls between them (board/GameCages.cpp).
   void SetCageBorders();
-  void CheckButtonCagePress(Charge& chargeScript, int row, int col);
+  void CheckButtonCagePress(Charge& chargeScript, int row, int col) override;
 
   // --- Lifecycle ---
   /// Where the play of the level stands (state, taps of this attempt, a charge on its way).
-  const PlayState& Play() const { return m_play; }
+  const PlayState& Play() const override { return m_play; }
   void SetGameState(GameState newState) { m_play.SetState(newState); }
   GameState GetGameState() const { return m_play.State(); }
   /// A charge starts or ends its glide between two cells.
-  void SetChargeMoving(bool moving) { m_play.SetMoving(moving); }
+  void SetChargeMoving(bool moving) override { m_play.SetMoving(moving); }
   /// Forgets that a tap was taken (the level checker asks of each of its taps).
   void ClearTapTaken() { m_play.ClearTapTaken(); }
-  void CheckGameWon();
-  void GameLost(int charge, ScoreBoard_Enemy enemy);
+  void CheckGameWon() override;
+  void GameLost(int charge, ScoreBoard_Enemy enemy) override;
   void GameLostVideoNoContinue();
   void RestoreBulbOpacity();
-  void UpdateStarsCollected();
+  void UpdateStarsCollected() override;
   void RestartGame();
   void LoadEditorScene();
   /// A test play from the level editor: the game scene hands the editor's side of it to the board
@@ -219,15 +223,17 @@ class Game : public eng::Component {
   void CheckUnlockAfterGameWon(int starsCollected);
   void CheckUnlockTutorialAfterGameWon();
   /// Counts one more collectable of this level and gives its number (from 1, in creation order).
-  int CountCollectable() { return m_result.CountCollectable(); }
+  int CountCollectable() override { return m_result.CountCollectable(); }
   /// What the attempt has earned and how it ended (points, stars, countdown, the loss).
-  const LevelResult& Result() const { return m_result; }
+  const LevelResult& Result() const override { return m_result; }
   /// A collectable picked up adds its points.
-  void AddPoints(int points) { m_result.AddPoints(points); }
+  void AddPoints(int points) override { m_result.AddPoints(points); }
   /// An insulator caught a charge (the loss shows it killing the charge).
-  void SetInsulatorKiller(eng::Ref<InsulatorBase> insulator) { m_result.SetInsulatorKiller(std::move(insulator)); }
+  void SetInsulatorKiller(eng::Ref<InsulatorBase> insulator) override {
+    m_result.SetInsulatorKiller(std::move(insulator));
+  }
   /// An insulator caught both charges at once.
-  void SetBothChargesExplode() { m_result.SetBothChargesExplode(); }
+  void SetBothChargesExplode() override { m_result.SetBothChargesExplode(); }
   /// The HUD shows or takes away the offer to continue after a video; play waits while it shows.
   void SetContinueOfferShown(bool shown) { m_result.SetContinueOfferShown(shown); }
   /// The message of a level file that could not be loaded ("" when the level loaded).
@@ -248,7 +254,7 @@ class Game : public eng::Component {
   // --- What the scene builds around the board and hands it ---
   /// The in-game HUD and the progress store (null when the scene has none).
   MenuIngame* Hud() const;
-  GameProgress* Progress() const { return m_gameProgressScript; }
+  GameProgress* Progress() const override { return m_gameProgressScript; }
   void SetProgress(GameProgress* progress) { m_gameProgressScript = progress; }
   /// The charger's plug, with the line that follows its drag.
   void SetChargerPlug(eng::GameObject& plug);
@@ -259,7 +265,7 @@ class Game : public eng::Component {
   const eng::Ref<eng::GameObject>& RecordingDot() const { return m_redDot_GO; }
   void SetRecordingDot(eng::GameObject& dot) { m_redDot_GO = dot.Self(); }
   /// A node whose string is breaking (it tells the board so).
-  void SetNodeBreaking(eng::Ref<Node> node) { m_nodeScriptBreaking = std::move(node); }
+  void SetNodeBreaking(eng::Ref<Node> node) override { m_nodeScriptBreaking = std::move(node); }
   /// The single semiconductor most recently entered (null before the first, or once it is gone).
   SemiconductorBase* EngagedSemiconductor() const;
 

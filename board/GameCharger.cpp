@@ -86,7 +86,7 @@ void Game::CheckChargeBattery(eng::GameObject* batteryGO) {
   int chargers = m_gameProgressScript->GetBatteryCharger() - 1;
   m_gameProgressScript->SetBatteryCharger(chargers);
   prefs().Save();
-  if (m_menuIngameScript) m_menuIngameScript->UpdateChargerDisplay(chargers);
+  UpdateChargerDisplay(chargers);
 }
 
 void Game::StopCharger() {

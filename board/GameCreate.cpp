@@ -67,7 +67,7 @@ Node* MakeNode(Game& game, const char* templatePath, int row, int col, int redRo
 void ApplyHalfCellShift(const Game& game, Node& node) {
   if (!game.HasHalfCellShift()) return;
   eng::Vec3 p = node.gameObject().Position();
-  node.gameObject().SetPosition({p.x, p.y - 0.5f * game.GetCellSpacing(), p.z});
+  node.gameObject().SetPosition({p.x, p.y - 0.5f * CELL_SPACING, p.z});
 }
 }  // namespace
 

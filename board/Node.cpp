@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "board/BoardForPieces.h"
 #include "board/Charge.h"
-#include "board/Game.h"
+#include "board/Rules.h"
 #include "board/SegmentLine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LineRenderer.h"
@@ -11,7 +12,7 @@
 namespace lk {
 
 void Node::Awake() {
-  m_gameScript = scene().FindRef<Game>("Game");
+  m_gameScript = FindBoard(scene());
   if (eng::GameObject* red = gameObject().FindDescendant("red_line")) m_redLine_GO = red->Self();
   if (eng::GameObject* blue = gameObject().FindDescendant("blue_line")) m_blueLine_GO = blue->Self();
 }
@@ -33,9 +34,9 @@ void Node::SetRowColParams(RowColParams param) {
   m_row = param.row;
   m_col = param.col;
   if (!m_gameScript) return;
-  eng::Vec3 topLeft = m_gameScript->GetTopLeftGrid();
-  float cs = m_gameScript->GetCellSpacing();
-  gameObject().SetPosition({topLeft.x + cs * (param.col - 1), topLeft.y - cs * (param.row - 1), 0});
+  const BoardGrid& grid = m_gameScript->Grid();
+  const float cs = CELL_SPACING;
+  gameObject().SetPosition({grid.TopLeftX() + cs * (param.col - 1), grid.TopLeftY() - cs * (param.row - 1), 0});
 }
 
 void Node::SetDisconnectParams(DisconnectParams param) {
@@ -67,13 +68,12 @@ void Node::Update() {
 }
 
 void Node::CheckStretch() {
-  Game::GameState state = m_gameScript->Play().State();
-  if (state == Game::GameState::LOST || state == Game::GameState::WON || m_gameScript->Result().ContinueOfferShown())
-    return;
+  GameState state = m_gameScript->Play().State();
+  if (state == GameState::LOST || state == GameState::WON || m_gameScript->Result().ContinueOfferShown()) return;
   eng::Vec3 a = gameObject().Position(), b = m_anchorGO->Position();
   if (UpdateStretch(engine(), std::hypot(a.x - b.x, a.y - b.y), m_vibrating, m_nodeLineScript)) {
     m_gameScript->SetNodeBreaking(RefTo<Node>());
-    m_gameScript->GameLost(2, Game::ScoreBoard_Enemy::STRING);
+    m_gameScript->GameLost(2, ScoreBoard_Enemy::STRING);
   }
 }
 

@@ -13,7 +13,7 @@
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 class SegmentLine;
 
 class Node : public eng::Component {
@@ -54,7 +54,7 @@ class Node : public eng::Component {
   eng::Ref<eng::GameObject> m_redLine_GO, m_blueLine_GO;
   std::vector<SegmentLine*> m_nodeLineScript;
   bool m_vibrating = false;
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
 
  private:
   void EnsureLines();

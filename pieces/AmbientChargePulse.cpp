@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "board/BoardForPieces.h"
 #include "board/Charge.h"
-#include "board/Game.h"
 #include "board/Node.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -33,8 +33,8 @@ void Pulsar2::RepeatPulse() {
 void Pulsar2::InvokePulse() { StartRoutine("MovePulse", MovePulse()); }
 
 bool Pulsar2::LevelOver() const {
-  return !m_gameScript || m_gameScript->Play().State() == Game::GameState::WON ||
-         m_gameScript->Play().State() == Game::GameState::LOST;
+  return !m_gameScript || m_gameScript->Play().State() == GameState::WON ||
+         m_gameScript->Play().State() == GameState::LOST;
 }
 
 void Pulsar2::DestroySelf() {

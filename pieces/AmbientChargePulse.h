@@ -15,7 +15,7 @@ class SpriteRenderer;
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 class Node;
 
 class Pulsar2 : public eng::Component {
@@ -31,7 +31,7 @@ class Pulsar2 : public eng::Component {
 
   eng::SpriteRenderer* m_renderer = nullptr;
   const std::vector<eng::Ref<Node>>* m_listNodes = nullptr;
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
   /// The charge it starts from: 1 red, otherwise blue.
   int m_color = 1;
   float m_pulseDelay = 8;

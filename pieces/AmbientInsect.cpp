@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "engine/core/Engine.h"
 
 namespace lk {

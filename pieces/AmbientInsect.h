@@ -9,7 +9,7 @@
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 
 class Insect : public eng::Component {
  public:
@@ -18,7 +18,7 @@ class Insect : public eng::Component {
 
   void Start() override;
 
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
   /// The picture that flies (a child of this object).
   eng::Ref<eng::GameObject> m_insectGO;
   /// Distance from the centre line at which the insect lands: 11.5 on the tall board, else 9.

@@ -1,6 +1,6 @@
 #include "pieces/AmbientPulsar.h"
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "board/Node.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SpriteRenderer.h"

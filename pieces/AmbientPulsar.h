@@ -14,7 +14,7 @@ class SpriteRenderer;
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 class Node;
 
 class Pulsar : public eng::Component {
@@ -30,7 +30,7 @@ class Pulsar : public eng::Component {
   eng::SpriteRenderer* m_renderer = nullptr;
   /// The controller's node list.
   const std::vector<eng::Ref<Node>>* m_listNodes = nullptr;
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
   float m_delayMin = 0.5f;
   float m_delayMax = 4.0f;
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Scene.h"
@@ -51,7 +51,7 @@ void Battery::SetParams(BatteryParams param) {
   if (m_volts == 0)
     if (auto* sprite = gameObject().GetComponent<eng::SpriteRenderer>())
       sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
-  Game* game = Game::Instance(engine());
+  BoardForPieces* game = BoardOf(engine());
   if (game && Shared(engine()).m_currentLocation > 1 && game->Grid().Type() == 1) {
     eng::Vec3 p = gameObject().Position();
     gameObject().SetPosition({p.x, p.y - 1, p.z});

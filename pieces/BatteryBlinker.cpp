@@ -1,6 +1,6 @@
 #include "pieces/BatteryBlinker.h"
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "pieces/Battery.h"
@@ -8,7 +8,7 @@
 namespace lk {
 
 void BatteryBlinker::Start() {
-  if (!m_gameScript) m_gameScript = scene().FindRef<Game>("Game");
+  if (!m_gameScript) m_gameScript = FindBoard(scene());
   StartRoutine("BlinkBatteryRandomly", BlinkBatteryRandomly());
 }
 
@@ -16,8 +16,8 @@ eng::Routine BatteryBlinker::BlinkBatteryRandomly() {
   co_await eng::WaitSeconds(2.0f + random().Range(0.0f, 2.0f));
   for (;;) {
     if (!m_gameScript) co_return;
-    Game::GameState state = m_gameScript->Play().State();
-    if (state == Game::GameState::LOST || state == Game::GameState::WON) co_return;
+    GameState state = m_gameScript->Play().State();
+    if (state == GameState::LOST || state == GameState::WON) co_return;
     auto& batteries = m_gameScript->Pieces().Batteries();
     if (!batteries.empty()) {
       int index = random().Range(0, static_cast<int>(batteries.size()));

@@ -7,12 +7,12 @@
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 
 class BatteryBlinker : public eng::Component {
  public:
   void Start() override;
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
 
  private:
   eng::Routine BlinkBatteryRandomly();

@@ -1,13 +1,13 @@
 #include "pieces/Blockers.h"
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "progress/GameProgress.h"
 
 namespace lk {
 
 bool BlockerBase::IsBlockingCharge(int, int) const { return false; }
 
-std::string BlockerBase::TemplateFor(Game& game, const char* name) {
+std::string BlockerBase::TemplateFor(BoardForPieces& game, const char* name) {
   int location = Shared(game.engine()).m_currentLocation;
   if (location < 1 || location > 4) location = 1;
   return "Prefabs/Location_" + std::to_string(location) + "/" + name;
@@ -22,7 +22,7 @@ void PlaceBetween(BoardPiece& piece, int rowA, int colA, int rowB, int colB) {
 }
 }  // namespace
 
-Blocker2::Blocker2(Game& game, int row, int col, int row2, int col2)
+Blocker2::Blocker2(BoardForPieces& game, int row, int col, int row2, int col2)
     : BlockerBase(game, static_cast<int>(BlockerType::BLOCKER_2), row, col, TemplateFor(game, "blocker_2")),
       m_row2(row2),
       m_col2(col2) {
@@ -34,7 +34,7 @@ bool Blocker2::IsBlockingCharge(int targetRow, int targetCol) const {
   return (targetRow == m_row && targetCol == m_col) || (targetRow == m_row2 && targetCol == m_col2);
 }
 
-Blocker4::Blocker4(Game& game, int row, int col)
+Blocker4::Blocker4(BoardForPieces& game, int row, int col)
     : BlockerBase(game, static_cast<int>(BlockerType::BLOCKER_4), row, col, TemplateFor(game, "blocker_4")),
       m_row2(row),
       m_col2(col + 1),

@@ -14,19 +14,19 @@ class BlockerBase : public BoardPiece {
 
  protected:
   /// The template of this location's blockers: locations 5 to 7 use the first location's.
-  static std::string TemplateFor(Game& game, const char* name);
+  static std::string TemplateFor(BoardForPieces& game, const char* name);
 };
 
 class Blocker2 : public BlockerBase {
  public:
-  Blocker2(Game& game, int row, int col, int row2, int col2);
+  Blocker2(BoardForPieces& game, int row, int col, int row2, int col2);
   bool IsBlockingCharge(int targetRow, int targetCol) const override;
   int m_row2, m_col2;
 };
 
 class Blocker4 : public BlockerBase {
  public:
-  Blocker4(Game& game, int row, int col);
+  Blocker4(BoardForPieces& game, int row, int col);
   bool IsBlockingCharge(int targetRow, int targetCol) const override;
   int m_row2, m_col2, m_row3, m_col3, m_row4, m_col4;
 };

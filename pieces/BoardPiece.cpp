@@ -1,16 +1,17 @@
 #include "pieces/BoardPiece.h"
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 
 namespace lk {
 
-BoardPiece::BoardPiece(Game& game, int type, int row, int col, const std::string& templatePath)
-    : m_type(type), m_row(row), m_col(col), m_gameScript(game.RefTo<Game>()), m_scene(&game.scene()) {
+BoardPiece::BoardPiece(BoardForPieces& game, int type, int row, int col, const std::string& templatePath)
+    : m_type(type), m_row(row), m_col(col), m_gameScript(game.BoardRef()), m_scene(&game.scene()) {
   eng::Scene& scene = m_gameScript->scene();
   eng::Vec3 position = m_gameScript->GetPosFromRowCol(row, col);
-  if (eng::GameObject* object = m_gameScript->resources().Instantiate(scene, templatePath, position))
+  if (eng::GameObject* object = m_gameScript->engine().GetResources().Instantiate(scene, templatePath, position))
     m_GO = object->Self();
 }
 

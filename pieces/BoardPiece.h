@@ -15,12 +15,12 @@
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 
 class BoardPiece : public std::enable_shared_from_this<BoardPiece> {
  public:
   /// Creates the template in the controller's scene and puts it on (row, col).
-  BoardPiece(Game& game, int type, int row, int col, const std::string& templatePath);
+  BoardPiece(BoardForPieces& game, int type, int row, int col, const std::string& templatePath);
   virtual ~BoardPiece();
   BoardPiece(const BoardPiece&) = delete;
   BoardPiece& operator=(const BoardPiece&) = delete;
@@ -29,7 +29,7 @@ class BoardPiece : public std::enable_shared_from_this<BoardPiece> {
   int m_row;
   int m_col;
   eng::Ref<eng::GameObject> m_GO;
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
 
   /// A handle to this piece as one of its kinds; it reads null once the piece has left the board.
   template <class Piece>

@@ -1,6 +1,6 @@
 #include "pieces/Bulb.h"
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,7 +15,7 @@ void Bulb::Awake() {
 void Bulb::SetRowColParams(RowColParams param) {
   m_row = param.row;
   m_col = param.col;
-  if (Game* game = Game::Instance(engine())) {
+  if (BoardForPieces* game = BoardOf(engine())) {
     eng::Vec3 p = game->GetPosFromRowCol(param.row, param.col);
     gameObject().SetPosition({p.x, p.y + 0.35f, p.z});
   }

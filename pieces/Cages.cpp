@@ -1,6 +1,7 @@
 #include "pieces/Cages.h"
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
@@ -10,9 +11,10 @@ namespace lk {
 
 namespace {
 
-eng::Ref<eng::GameObject> CreateOnCell(Game* game, const char* templatePath, int row, int col) {
+eng::Ref<eng::GameObject> CreateOnCell(BoardForPieces* game, const char* templatePath, int row, int col) {
   if (!game) return {};
-  eng::GameObject* o = game->resources().Instantiate(game->scene(), templatePath, game->GetPosFromRowCol(row, col));
+  eng::GameObject* o =
+      game->engine().GetResources().Instantiate(game->scene(), templatePath, game->GetPosFromRowCol(row, col));
   return o ? o->Self() : eng::Ref<eng::GameObject>();
 }
 
@@ -35,13 +37,13 @@ void DestroyIfAlive(const eng::Ref<eng::GameObject>& o) {
 
 }  // namespace
 
-ButtonCage::ButtonCage(Game& game, int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor)
+ButtonCage::ButtonCage(BoardForPieces& game, int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor)
     : m_buttonRow(buttonRow),
       m_buttonCol(buttonCol),
       m_cageRow(cageRow),
       m_cageCol(cageCol),
       m_chargeColor(chargeColor),
-      m_gameScript(game.RefTo<Game>()) {
+      m_gameScript(game.BoardRef()) {
   m_buttonGO = CreateOnCell(&game, "Prefabs/Cage/button", buttonRow, buttonCol);
   m_cageGO = CreateOnCell(&game, "Prefabs/Cage/cage", cageRow, cageCol);
   FindWalls(m_cageGO, m_topGO, m_rightGO, m_bottomGO, m_leftGO);
@@ -60,19 +62,20 @@ void ButtonCage::UnlockCage() {
   if (m_buttonGO)
     if (auto* sprite = m_buttonGO->GetComponent<eng::SpriteRenderer>())
       sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
-  if (auto* sounds = AudioManagerIngame::Instance(m_gameScript->engine())) sounds->PlayCageOpen();
   if (!m_gameScript) return;
+  if (auto* sounds = AudioManagerIngame::Instance(m_gameScript->engine())) sounds->PlayCageOpen();
   for (auto& cage : m_gameScript->Pieces().CagesOnly()) {
     if (!cage->m_GO) continue;
     eng::Scene& scene = cage->m_GO->GetScene();
-    if (eng::GameObject* fx = m_gameScript->resources().Instantiate(scene, "CageGridFx", cage->m_GO->Position()))
+    if (eng::GameObject* fx =
+            m_gameScript->engine().GetResources().Instantiate(scene, "CageGridFx", cage->m_GO->Position()))
       scene.Destroy(fx, 2.0f);
     DestroyIfAlive(cage->m_GO);
   }
 }
 
-CageOnly::CageOnly(Game& game, int row, int col, int color)
-    : m_row(row), m_col(col), m_color(color), m_gameScript(game.RefTo<Game>()) {
+CageOnly::CageOnly(BoardForPieces& game, int row, int col, int color)
+    : m_row(row), m_col(col), m_color(color), m_gameScript(game.BoardRef()) {
   m_GO = CreateOnCell(&game, "Prefabs/Cage/cage", row, col);
   FindWalls(m_GO, m_topGO, m_rightGO, m_bottomGO, m_leftGO);
 }

@@ -7,12 +7,12 @@
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 class CageOnly;
 
 class ButtonCage {
  public:
-  ButtonCage(Game& game, int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor);
+  ButtonCage(BoardForPieces& game, int buttonRow, int buttonCol, int cageRow, int cageCol, int chargeColor);
   ~ButtonCage();
   ButtonCage(const ButtonCage&) = delete;
   ButtonCage& operator=(const ButtonCage&) = delete;
@@ -26,20 +26,20 @@ class ButtonCage {
   int m_buttonRow, m_buttonCol, m_cageRow, m_cageCol;
   int m_chargeColor;
   bool m_cageUnlocked = false;
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
   eng::Ref<eng::GameObject> m_topGO, m_rightGO, m_bottomGO, m_leftGO;
 };
 
 class CageOnly {
  public:
-  CageOnly(Game& game, int row, int col, int color);
+  CageOnly(BoardForPieces& game, int row, int col, int color);
   ~CageOnly();
   CageOnly(const CageOnly&) = delete;
   CageOnly& operator=(const CageOnly&) = delete;
 
   eng::Ref<eng::GameObject> m_GO;
   int m_row, m_col, m_color;
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
   eng::Ref<eng::GameObject> m_topGO, m_rightGO, m_bottomGO, m_leftGO;
 };
 

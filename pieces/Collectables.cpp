@@ -1,7 +1,7 @@
 #include "pieces/Collectables.h"
 
+#include "board/BoardForPieces.h"
 #include "board/Charge.h"
-#include "board/Game.h"
 #include "board/Rules.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
@@ -10,7 +10,6 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
 #include "progress/GameProgress.h"
-#include "screens/MenuIngame.h"
 #include "text_audio/AudioManagerIngame.h"
 
 namespace lk {
@@ -29,7 +28,8 @@ float PlanarDistance(const eng::GameObject& a, const eng::GameObject& b) {
 }
 }  // namespace
 
-CollectableBase::CollectableBase(Game& game, CollectableType type, int row, int col, const std::string& templatePath)
+CollectableBase::CollectableBase(BoardForPieces& game, CollectableType type, int row, int col,
+                                 const std::string& templatePath)
     : BoardPiece(game, static_cast<int>(type), row, col, templatePath), m_ID(game.CountCollectable()) {
   bool& alternator = Shared(game.engine()).m_collectableFrequencyAlternator;
   m_frequency = alternator ? 3 : 4;
@@ -47,7 +47,7 @@ std::string CollectableColored::TemplateFor(int color) {
   }
 }
 
-CollectableColored::CollectableColored(Game& game, int row, int col, int color, int points)
+CollectableColored::CollectableColored(BoardForPieces& game, int row, int col, int color, int points)
     : CollectableBase(game, CollectableType::COLLECTABLE_COLORED, row, col, TemplateFor(color)),
       m_color(color),
       m_points(points) {
@@ -70,7 +70,7 @@ CollectableColored::CollectableColored(Game& game, int row, int col, int color, 
 
 void CollectableColored::Update() {
   if (m_pickedAlready || !m_gameScript) return;
-  if (m_gameScript->clock().FrameCount() % m_frequency != 0) return;
+  if (m_gameScript->engine().GetClock().FrameCount() % m_frequency != 0) return;
   if (!CheckColorAndCollisionWithCharges()) return;
   m_pickedAlready = true;
   m_gameScript->AddPoints(m_points);
@@ -121,7 +121,7 @@ void CollectableColored::PickUp() {
     if (progress) {
       // Two more battery chargers, shown on the HUD's charger display at once.
       progress->CollectVolts(level, objective, m_ID);
-      if (MenuIngame* hud = m_gameScript->Hud()) hud->UpdateChargerDisplay(progress->GetBatteryCharger());
+      m_gameScript->UpdateChargerDisplay(progress->GetBatteryCharger());
     }
     ShowPickEffect("VoltagePickFx");
     RemoveCollectable();
@@ -132,7 +132,8 @@ void CollectableColored::ShowPickEffect(const std::string& templatePath) {
   if (!m_GO) return;
   eng::Vec3 p = m_GO->Position();
   eng::Scene& scene = m_GO->GetScene();
-  if (eng::GameObject* fx = m_gameScript->resources().Instantiate(scene, templatePath, {p.x, p.y + 0.6f, p.z}))
+  if (eng::GameObject* fx =
+          m_gameScript->engine().GetResources().Instantiate(scene, templatePath, {p.x, p.y + 0.6f, p.z}))
     scene.Destroy(fx, 2.0f);
 }
 

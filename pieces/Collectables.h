@@ -19,7 +19,7 @@ enum class CollectableType { COLLECTABLE_COLORED = 0 };
 
 class CollectableBase : public BoardPiece {
  public:
-  CollectableBase(Game& game, CollectableType type, int row, int col, const std::string& templatePath);
+  CollectableBase(BoardForPieces& game, CollectableType type, int row, int col, const std::string& templatePath);
   /// The per-frame check; the base has nothing to check.
   virtual void Update() {}
 
@@ -32,7 +32,7 @@ class CollectableBase : public BoardPiece {
 class CollectableColored : public CollectableBase {
  public:
   /// The colour codes: 1 red star, 2 blue star, 3 general star, 4 invisible coin, 5 volts, 6 to 15 mementos.
-  CollectableColored(Game& game, int row, int col, int color, int points);
+  CollectableColored(BoardForPieces& game, int row, int col, int color, int points);
   static std::string TemplateFor(int color);
   bool IsStar() const { return m_color >= 1 && m_color <= 3; }
   bool IsMemento() const { return m_color >= 6 && m_color <= 15; }

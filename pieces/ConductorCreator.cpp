@@ -1,6 +1,6 @@
 #include "pieces/ConductorCreator.h"
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "pieces/Conductors.h"
 #include "pieces/StaggeredIntro.h"
 

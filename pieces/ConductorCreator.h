@@ -10,7 +10,7 @@
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 class ConductorBase;
 
 class ConductorCreator : public eng::Component {
@@ -18,7 +18,7 @@ class ConductorCreator : public eng::Component {
   static constexpr float FIRST_INTRO_DELAY = 0.8f;
   void Start() override;
 
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
   const std::vector<std::shared_ptr<ConductorBase>>* m_listConductors = nullptr;
 };
 

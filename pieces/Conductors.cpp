@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
 
 namespace lk {
 
@@ -23,14 +24,17 @@ const char* FillerTemplate(int fillerType) {
 }
 }  // namespace
 
-ConductorBase::ConductorBase(Game& game, ConductorType type, int row, int col, const std::string& templatePath)
+ConductorBase::ConductorBase(BoardForPieces& game, ConductorType type, int row, int col,
+                             const std::string& templatePath)
     : BoardPiece(game, static_cast<int>(type), row, col, templatePath) {
   if (m_GO)
     if (auto* animator = m_GO->GetComponentInChildren<eng::Animator>()) m_anim = animator->RefTo<eng::Animator>();
   m_lastPassTimestamp = Now();
 }
 
-float ConductorBase::Now() const { return m_gameScript ? static_cast<float>(m_gameScript->Time()) : 0.0f; }
+float ConductorBase::Now() const {
+  return m_gameScript ? static_cast<float>(m_gameScript->engine().GetClock().Time()) : 0.0f;
+}
 
 void ConductorBase::RotateTo(int angle) {
   if (m_GO) m_GO->SetRotation(static_cast<float>(angle));
@@ -52,17 +56,18 @@ void ConductorBase::DestroyConductor() {
   if (m_gameScript) m_gameScript->RemovePiece(*this);
 }
 
-ConductorSingle::ConductorSingle(Game& game, int row, int col)
+ConductorSingle::ConductorSingle(BoardForPieces& game, int row, int col)
     : ConductorBase(game, ConductorType::SINGLE, row, col, TemplateOf(ConductorType::SINGLE)) {}
 
-ConductorTranslator::ConductorTranslator(Game& game, int row, int col, int targetRow, int targetCol, int angle)
+ConductorTranslator::ConductorTranslator(BoardForPieces& game, int row, int col, int targetRow, int targetCol,
+                                         int angle)
     : ConductorBase(game, ConductorType::TRANSLATOR, row, col, TemplateOf(ConductorType::TRANSLATOR)),
       m_targetRow(targetRow),
       m_targetCol(targetCol) {
   RotateTo(angle);
 }
 
-ConductorBender::ConductorBender(Game& game, int row, int col, int benderRow, int benderCol, int targetRow,
+ConductorBender::ConductorBender(BoardForPieces& game, int row, int col, int benderRow, int benderCol, int targetRow,
                                  int targetCol, int angle)
     : ConductorBase(game, ConductorType::BENDER, row, col, TemplateOf(ConductorType::BENDER)),
       m_benderRow(benderRow),
@@ -72,7 +77,7 @@ ConductorBender::ConductorBender(Game& game, int row, int col, int benderRow, in
   RotateTo(angle);
 }
 
-ConductorBlocker::ConductorBlocker(Game& game, int row, int col, int angle, int fillerType)
+ConductorBlocker::ConductorBlocker(BoardForPieces& game, int row, int col, int angle, int fillerType)
     : ConductorBase(game, ConductorType::BLOCKER, row, col, FillerTemplate(fillerType)), m_fillerType(fillerType) {
   if (fillerType == 1) RotateTo(angle);
 }

@@ -20,7 +20,7 @@ class ConductorBase : public BoardPiece {
   /// A conductor plays its pass at most this often (seconds), and not this soon after it is made.
   static constexpr float PASS_INTERVAL = 2.0f;
 
-  ConductorBase(Game& game, ConductorType type, int row, int col, const std::string& templatePath);
+  ConductorBase(BoardForPieces& game, ConductorType type, int row, int col, const std::string& templatePath);
   ConductorType Kind() const { return static_cast<ConductorType>(m_type); }
   /// Turns the piece about the view axis to this many degrees.
   void RotateTo(int angle);
@@ -39,18 +39,19 @@ class ConductorBase : public BoardPiece {
 
 class ConductorSingle : public ConductorBase {
  public:
-  ConductorSingle(Game& game, int row, int col);
+  ConductorSingle(BoardForPieces& game, int row, int col);
 };
 
 class ConductorTranslator : public ConductorBase {
  public:
-  ConductorTranslator(Game& game, int row, int col, int targetRow, int targetCol, int angle);
+  ConductorTranslator(BoardForPieces& game, int row, int col, int targetRow, int targetCol, int angle);
   int m_targetRow, m_targetCol;
 };
 
 class ConductorBender : public ConductorBase {
  public:
-  ConductorBender(Game& game, int row, int col, int benderRow, int benderCol, int targetRow, int targetCol, int angle);
+  ConductorBender(BoardForPieces& game, int row, int col, int benderRow, int benderCol, int targetRow, int targetCol,
+                  int angle);
   int m_benderRow, m_benderCol, m_targetRow, m_targetCol;
 };
 
@@ -58,7 +59,7 @@ class ConductorBender : public ConductorBase {
 /// angle) or a joint (filler type 0, never turned). A charge pushed onto it bumps.
 class ConductorBlocker : public ConductorBase {
  public:
-  ConductorBlocker(Game& game, int row, int col, int angle, int fillerType);
+  ConductorBlocker(BoardForPieces& game, int row, int col, int angle, int fillerType);
   int m_fillerType;
 };
 

@@ -1,7 +1,7 @@
 #include "pieces/GameRecorder.h"
 
+#include "board/BoardForPieces.h"
 #include "board/Charge.h"
-#include "board/Game.h"
 #include "board/Node.h"
 
 namespace lk {
@@ -22,7 +22,7 @@ void ResetCharge(Charge& charge) {
 }  // namespace
 
 void GameRecorder::RecordGame() {
-  Game* game = m_gameScript.get();
+  BoardForPieces* game = m_gameScript.get();
   if (!game || !game->Pieces().RedCharge() || !game->Pieces().BlueCharge()) return;
   const Charge& red = *game->Pieces().RedCharge();
   const eng::GameObject* blue = &game->Pieces().BlueCharge()->gameObject();
@@ -43,7 +43,7 @@ void GameRecorder::RecordGame() {
 }
 
 void GameRecorder::RestoreRecordedGame() {
-  Game* game = m_gameScript.get();
+  BoardForPieces* game = m_gameScript.get();
   if (!game || !game->Pieces().RedCharge() || !game->Pieces().BlueCharge()) return;
   Charge& red = *game->Pieces().RedCharge();
   Charge& blue = *game->Pieces().BlueCharge();

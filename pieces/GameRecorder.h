@@ -11,7 +11,7 @@
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 
 class GameRecorder : public eng::Component {
  public:
@@ -20,7 +20,7 @@ class GameRecorder : public eng::Component {
   /// Puts both charges back on their recorded cells at once and the string back on the recorded nodes.
   void RestoreRecordedGame();
 
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
   int m_blueRow = 0, m_blueCol = 0;
   int m_redRow = 0, m_redCol = 0;
   /// The recorded chain of the string from the red charge to the blue charge.

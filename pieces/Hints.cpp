@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
@@ -21,7 +21,7 @@ constexpr float kPulseDepth = 0.3f;
 constexpr float kHandBlinkPause = 3.0f;
 }  // namespace
 
-void Hints::Awake() { m_gameScript = scene().FindRef<Game>("Game"); }
+void Hints::Awake() { m_gameScript = FindBoard(scene()); }
 
 void Hints::SetHints(int gridType, std::vector<int> listHints) {
   m_gridType = gridType;
@@ -142,7 +142,7 @@ eng::Routine Hints::AnimateHintsChar() {
 eng::Routine Hints::BlinkHand() {
   co_await eng::EndOfFrame();
   for (;;) {
-    if (m_gameScript && m_gameScript->Play().State() == Game::GameState::WON) co_return;
+    if (m_gameScript && m_gameScript->Play().State() == GameState::WON) co_return;
     co_await eng::WaitSeconds(kHandBlinkPause);
     StartPulse();
   }

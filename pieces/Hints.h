@@ -13,7 +13,7 @@
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 
 class Hints : public eng::Component {
  public:
@@ -40,7 +40,7 @@ class Hints : public eng::Component {
   std::vector<int> m_listHints;
   int m_gridType = -1;
   eng::Ref<eng::GameObject> m_charHintGO;
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
   eng::Ref<eng::GameObject> m_currentBatteryGO;
   int m_currentBatteryIndex = 0;
   int m_currentTapsTotal = 0;

@@ -1,6 +1,6 @@
 #include "pieces/InsulatorCreator.h"
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "pieces/Insulators.h"

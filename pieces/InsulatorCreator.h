@@ -11,7 +11,7 @@
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 class InsulatorBase;
 
 class InsulatorCreator : public eng::Component {
@@ -22,7 +22,7 @@ class InsulatorCreator : public eng::Component {
   static constexpr float STAGGER_RANDOM = 0.2f;
 
   /// Set by the scene; the controller has loaded its level by the time this starts.
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
   /// The controller's own list, so that an insulator gone meanwhile is never reached.
   const std::vector<std::shared_ptr<InsulatorBase>>* m_listInsulators = nullptr;
 

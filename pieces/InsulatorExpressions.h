@@ -11,7 +11,7 @@ class GameObject;
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 
 struct InsulatorExpression {
   const char* effect;         ///< the effect template
@@ -24,6 +24,7 @@ inline constexpr InsulatorExpression kExpressionHaha{"InsulatorHaha", "/Game/Ins
 
 /// Creates the expression at a position with the picture of the stored language (when that
 /// language has one; otherwise the effect keeps its own). Null when the effect does not exist.
-eng::GameObject* ShowInsulatorExpression(Game& game, const InsulatorExpression& expression, eng::Vec3 position);
+eng::GameObject* ShowInsulatorExpression(BoardForPieces& game, const InsulatorExpression& expression,
+                                         eng::Vec3 position);
 
 }  // namespace lk

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 
+#include "board/BoardForPieces.h"
 #include "board/Charge.h"
-#include "board/Game.h"
 #include "board/Rules.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/render/LineRenderer.h"
@@ -18,7 +19,7 @@ namespace lk {
 
 namespace {
 /// The charge components of the controller's list, red first.
-std::vector<Charge*> ChargesOf(const Game& game) {
+std::vector<Charge*> ChargesOf(const BoardForPieces& game) {
   std::vector<Charge*> charges;
   for (const auto& object : game.Pieces().ChargeObjects())
     if (object)
@@ -27,7 +28,8 @@ std::vector<Charge*> ChargesOf(const Game& game) {
 }
 }  // namespace
 
-InsulatorBase::InsulatorBase(Game& game, InsulatorType type, int row, int col, const std::string& templatePath)
+InsulatorBase::InsulatorBase(BoardForPieces& game, InsulatorType type, int row, int col,
+                             const std::string& templatePath)
     : BoardPiece(game, static_cast<int>(type), row, col, templatePath) {
   EnsureStandInObject(*this, "insulator");
   if (m_GO)
@@ -35,10 +37,12 @@ InsulatorBase::InsulatorBase(Game& game, InsulatorType type, int row, int col, c
   m_angerDetectTImestamp = Now();
 }
 
-float InsulatorBase::Now() const { return m_gameScript ? static_cast<float>(m_gameScript->Time()) : 0.0f; }
+float InsulatorBase::Now() const {
+  return m_gameScript ? static_cast<float>(m_gameScript->engine().GetClock().Time()) : 0.0f;
+}
 
 bool InsulatorBase::IsCheckFrame(int frequency) const {
-  return m_gameScript && m_gameScript->clock().FrameCount() % frequency == 0;
+  return m_gameScript && m_gameScript->engine().GetClock().FrameCount() % frequency == 0;
 }
 
 void InsulatorBase::SetTrigger(const char* trigger) {
@@ -49,7 +53,7 @@ void InsulatorBase::TriggerIntroAnim() { SetTrigger("intro"); }
 
 void InsulatorBase::CheckDistanceWithCharges() {
   if (!m_gameScript || !m_GO) return;
-  Game& game = *m_gameScript;
+  BoardForPieces& game = *m_gameScript;
   if (game.Play().IsOver() || game.Result().ContinueOfferShown()) return;
   const eng::Vec3 here = m_GO->Position();
   int near = 0;
@@ -57,7 +61,7 @@ void InsulatorBase::CheckDistanceWithCharges() {
     float d = eng::Distance(here, charge->gameObject().Position());
     if (!game.Play().HintsMode() && d < INSULATOR_COLLISION_DIST) {
       game.SetInsulatorKiller(RefAs<InsulatorBase>());
-      game.GameLost(charge->m_color, Game::ScoreBoard_Enemy::INSULATOR);
+      game.GameLost(charge->m_color, ScoreBoard_Enemy::INSULATOR);
       return;
     }
     if (INSULATOR_COLLISION_DIST < d && d < INSULATOR_ANGRY_DIST) {
@@ -82,7 +86,7 @@ void InsulatorBase::BecomeAngry() {
 }
 
 void InsulatorBase::TryGrowl() {
-  float wait = m_baseDelayAnger + m_gameScript->random().Range(0.0f, m_baseDelayAnger);
+  float wait = m_baseDelayAnger + m_gameScript->engine().GetRandom().Range(0.0f, m_baseDelayAnger);
   if (Now() - m_angerDetectTImestamp <= wait) return;
   m_baseDelayAnger = GROWL_DELAY;
   m_angerDetectTImestamp = Now();
@@ -122,14 +126,14 @@ void InsulatorBase::DestroyInsulator() {
   if (m_gameScript) m_gameScript->RemovePiece(*this);
 }
 
-InsulatorStatic::InsulatorStatic(Game& game, int row, int col)
+InsulatorStatic::InsulatorStatic(BoardForPieces& game, int row, int col)
     : InsulatorBase(game, InsulatorType::STATIC, row, col, "Prefabs/Insulator/insulator_static") {}
 
 void InsulatorStatic::Update() {
   if (IsCheckFrame(COLLISION_CHECK_FREQUENCY)) CheckDistanceWithCharges();
 }
 
-InsulatorTwoPoint::InsulatorTwoPoint(Game& game, int row, int col, int targetRow, int targetCol, float speed,
+InsulatorTwoPoint::InsulatorTwoPoint(BoardForPieces& game, int row, int col, int targetRow, int targetCol, float speed,
                                      float waitTime)
     : InsulatorBase(game, InsulatorType::TWO_POINT, row, col, "Prefabs/Insulator/insulator_moving"),
       m_targetRow(targetRow),
@@ -148,8 +152,8 @@ InsulatorTwoPoint::~InsulatorTwoPoint() {
 
 void InsulatorTwoPoint::CreateLane() {
   if (m_listPath.size() < 2) return;
-  eng::GameObject* lane =
-      m_gameScript->resources().Instantiate(m_gameScript->scene(), "Prefabs/Insulator/insulator_lane", m_listPath[0]);
+  eng::GameObject* lane = m_gameScript->engine().GetResources().Instantiate(
+      m_gameScript->scene(), "Prefabs/Insulator/insulator_lane", m_listPath[0]);
   if (!lane) return;
   if (auto* line = lane->GetComponentInChildren<eng::LineRenderer>()) line->points = m_listPath;
   m_laneGO = lane->Self();
@@ -170,7 +174,7 @@ void InsulatorTwoPoint::Update() {
 
 void InsulatorTwoPoint::Patrol() {
   if (!m_GO || m_listPath.empty()) return;
-  float dt = m_gameScript->DeltaTime();
+  float dt = m_gameScript->engine().GetClock().DeltaTime();
   if (m_state == STATE::MOVING) {
     m_lerp = std::min(m_lerp + m_speed * dt, 1.0f);
     m_GO->SetPosition(m_startPoint + (m_targetPoint - m_startPoint) * m_lerp);

@@ -30,7 +30,7 @@ class InsulatorBase : public BoardPiece {
   /// An angry insulator stays angry this far beyond the anger distance.
   static constexpr float ANGER_HYSTERESIS = 0.3f;
 
-  InsulatorBase(Game& game, InsulatorType type, int row, int col, const std::string& templatePath);
+  InsulatorBase(BoardForPieces& game, InsulatorType type, int row, int col, const std::string& templatePath);
   InsulatorType Kind() const { return static_cast<InsulatorType>(m_type); }
 
   /// The per-frame check while the level is played.
@@ -69,7 +69,7 @@ class InsulatorBase : public BoardPiece {
 class InsulatorStatic : public InsulatorBase {
  public:
   static constexpr int COLLISION_CHECK_FREQUENCY = 3;
-  InsulatorStatic(Game& game, int row, int col);
+  InsulatorStatic(BoardForPieces& game, int row, int col);
   void Update() override;
 };
 
@@ -80,7 +80,7 @@ class InsulatorTwoPoint : public InsulatorBase {
   static constexpr float START_DELAY = 1.0f;
   enum class STATE { MOVING = 0, WAITING = 1 };
 
-  InsulatorTwoPoint(Game& game, int row, int col, int targetRow, int targetCol, float speed, float waitTime);
+  InsulatorTwoPoint(BoardForPieces& game, int row, int col, int targetRow, int targetCol, float speed, float waitTime);
   ~InsulatorTwoPoint() override;
   void Update() override;
   /// The current leg: from where the insulator is to the next point of the path.

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardForPieces.h"
 #include "board/Charge.h"
-#include "board/Game.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
@@ -14,19 +15,20 @@
 
 namespace lk {
 
-LoneChargeBase::LoneChargeBase(Game& game, LoneChargeType type, int row, int col, int color, float fieldStrength)
+LoneChargeBase::LoneChargeBase(BoardForPieces& game, LoneChargeType type, int row, int col, int color,
+                               float fieldStrength)
     : BoardPiece(game, static_cast<int>(type), row, col,
                  color == 1 ? "Prefabs/LoneCharge/lone_red_2" : "Prefabs/LoneCharge/lone_blue_2"),
       m_color(color),
       m_fieldStrength(fieldStrength) {
   EnsureStandInObject(*this, "lone_charge");
   if (!m_gameScript) return;
-  m_maxRows = m_gameScript->GetMaxRows();
-  m_maxCols = m_gameScript->GetMaxColumns();
+  m_maxRows = static_cast<float>(m_gameScript->Grid().Rows());
+  m_maxCols = static_cast<float>(m_gameScript->Grid().Columns());
   // The ring is made on its cell: its first particle leaves where the ring wakes.
   const char* ring = color == 1 ? "LoneChargeRedRingFx02" : "LoneChargeBlueRingFx02";
-  if (eng::GameObject* field = m_gameScript->resources().Instantiate(m_gameScript->scene(), ring,
-                                                                     m_gameScript->GetPosFromRowCol(row, col))) {
+  if (eng::GameObject* field = m_gameScript->engine().GetResources().Instantiate(
+          m_gameScript->scene(), ring, m_gameScript->GetPosFromRowCol(row, col))) {
     m_fieldGO = field->Self();
     if (auto* particles = field->GetComponentInChildren<eng::ParticleSystem>())
       m_particleSystem = particles->RefTo<eng::ParticleSystem>();
@@ -51,23 +53,23 @@ void LoneChargeBase::SetFieldScale(float scale) {
 }
 
 bool LoneChargeBase::IsCheckFrame(int frequency) const {
-  return m_gameScript && m_gameScript->clock().FrameCount() % frequency == 0;
+  return m_gameScript && m_gameScript->engine().GetClock().FrameCount() % frequency == 0;
 }
 
 float LoneChargeBase::GetSign(float number) { return number < 0 ? -1.0f : (number > 0 ? 1.0f : 0.0f); }
 
 void LoneChargeBase::CheckCollisionWithCharges() {
   if (!m_gameScript || !m_GO) return;
-  Game& game = *m_gameScript;
+  BoardForPieces& game = *m_gameScript;
   // In hint mode the lone charges leave the charges alone; once the level is over they stop.
-  if (game.Play().HintsMode() || game.Play().State() != Game::GameState::PLAYING) return;
+  if (game.Play().HintsMode() || game.Play().State() != GameState::PLAYING) return;
   const eng::Vec3 here = m_GO->Position();
   for (const auto& object : game.Pieces().ChargeObjects()) {
     Charge* charge = object ? object->GetComponent<Charge>() : nullptr;
     if (!charge) continue;
     float d = eng::Distance(here, charge->gameObject().Position());
     if (d < DEATH_DISTANCE) {
-      game.GameLost(charge->m_color, Game::ScoreBoard_Enemy::LONE_CHARGE);
+      game.GameLost(charge->m_color, ScoreBoard_Enemy::LONE_CHARGE);
       return;
     }
     if (d < FieldReach() && !charge->m_chargeInPushPull) CheckPushPullCharge(*charge);
@@ -123,14 +125,14 @@ void LoneChargeBase::DestroyLoneCharge() {
   if (m_gameScript) m_gameScript->RemovePiece(*this);
 }
 
-LoneChargeStatic::LoneChargeStatic(Game& game, int row, int col, int color, float fieldStrength)
+LoneChargeStatic::LoneChargeStatic(BoardForPieces& game, int row, int col, int color, float fieldStrength)
     : LoneChargeBase(game, LoneChargeType::STATIC, row, col, color, fieldStrength) {}
 
 void LoneChargeStatic::Update() {
   if (IsCheckFrame(COLLISION_CHECK_FREQUENCY)) CheckCollisionWithCharges();
 }
 
-LoneChargeVaryField::LoneChargeVaryField(Game& game, int row, int col, int color, float fieldStrengthStart,
+LoneChargeVaryField::LoneChargeVaryField(BoardForPieces& game, int row, int col, int color, float fieldStrengthStart,
                                          float fieldStrengthTarget)
     : LoneChargeBase(game, LoneChargeType::STATIC_VARYING_FIELD, row, col, color, fieldStrengthStart),
       m_fieldStrengthStart(fieldStrengthStart),
@@ -142,7 +144,7 @@ void LoneChargeVaryField::Update() {
 }
 
 void LoneChargeVaryField::VaryFieldStrength() {
-  m_fieldPingPong += SWING_SPEED * (m_gameScript ? m_gameScript->DeltaTime() : 0.0f);
+  m_fieldPingPong += SWING_SPEED * (m_gameScript ? m_gameScript->engine().GetClock().DeltaTime() : 0.0f);
   const float span = m_fieldStrengthTarget - m_fieldStrengthStart;
   // Up from the start strength to the target and back, over and over (a level never swings a
   // field downwards; such a field keeps its start strength).

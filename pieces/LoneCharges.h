@@ -25,7 +25,7 @@ class LoneChargeBase : public BoardPiece {
   /// A charge this close to the centre has reached the lone charge.
   static constexpr float DEATH_DISTANCE = LONE_CHARGE_DEATH_DISTANCE;
 
-  LoneChargeBase(Game& game, LoneChargeType type, int row, int col, int color, float fieldStrength);
+  LoneChargeBase(BoardForPieces& game, LoneChargeType type, int row, int col, int color, float fieldStrength);
   ~LoneChargeBase() override;
   LoneChargeType Kind() const { return static_cast<LoneChargeType>(m_type); }
 
@@ -65,7 +65,7 @@ class LoneChargeBase : public BoardPiece {
 class LoneChargeStatic : public LoneChargeBase {
  public:
   static constexpr int COLLISION_CHECK_FREQUENCY = 3;
-  LoneChargeStatic(Game& game, int row, int col, int color, float fieldStrength);
+  LoneChargeStatic(BoardForPieces& game, int row, int col, int color, float fieldStrength);
   void Update() override;
 };
 
@@ -75,7 +75,8 @@ class LoneChargeVaryField : public LoneChargeBase {
   /// Field strength gained or lost per second of the swing (cells).
   static constexpr float SWING_SPEED = 0.1f;
 
-  LoneChargeVaryField(Game& game, int row, int col, int color, float fieldStrengthStart, float fieldStrengthTarget);
+  LoneChargeVaryField(BoardForPieces& game, int row, int col, int color, float fieldStrengthStart,
+                      float fieldStrengthTarget);
   void Update() override;
   /// Advances the swing by one frame and resizes the ring.
   void VaryFieldStrength();

@@ -1,6 +1,6 @@
 #include "pieces/PieceStandIn.h"
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "engine/core/Scene.h"
 #include "pieces/BoardPiece.h"
 
@@ -8,7 +8,7 @@ namespace lk {
 
 void EnsureStandInObject(BoardPiece& piece, const char* name) {
   if (piece.m_GO || !piece.m_gameScript) return;
-  Game& game = *piece.m_gameScript;
+  BoardForPieces& game = *piece.m_gameScript;
   eng::GameObject* object = game.scene().CreateObject(name);
   object->SetPosition(game.GetPosFromRowCol(piece.m_row, piece.m_col));
   piece.m_GO = object->Self();

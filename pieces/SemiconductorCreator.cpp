@@ -1,6 +1,6 @@
 #include "pieces/SemiconductorCreator.h"
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "pieces/Semiconductors.h"
 #include "pieces/StaggeredIntro.h"
 

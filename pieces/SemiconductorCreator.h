@@ -10,7 +10,7 @@
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 class SemiconductorBase;
 
 class SemiconductorCreator : public eng::Component {
@@ -18,7 +18,7 @@ class SemiconductorCreator : public eng::Component {
   static constexpr float FIRST_INTRO_DELAY = 1.0f;
   void Start() override;
 
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
   const std::vector<std::shared_ptr<SemiconductorBase>>* m_listSemiconductors = nullptr;
 };
 

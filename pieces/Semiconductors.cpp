@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "engine/anim/Animator.h"
 
 namespace lk {
 
-SemiconductorBase::SemiconductorBase(Game& game, SemiconductorType type, int row, int col,
+SemiconductorBase::SemiconductorBase(BoardForPieces& game, SemiconductorType type, int row, int col,
                                      const std::string& templatePath)
     : BoardPiece(game, static_cast<int>(type), row, col, templatePath) {
   if (m_GO)
@@ -27,13 +27,14 @@ void SemiconductorBase::DestroySemiconductor() {
   if (m_gameScript) m_gameScript->RemovePiece(*this);
 }
 
-SemiconductorSingle::SemiconductorSingle(Game& game, int row, int col)
+SemiconductorSingle::SemiconductorSingle(BoardForPieces& game, int row, int col)
     : SemiconductorBase(game, SemiconductorType::SINGLE, row, col, "Prefabs/Semiconductor/semiconductor_single_1") {}
 
-SemiconductorBlocker::SemiconductorBlocker(Game& game, int row, int col)
+SemiconductorBlocker::SemiconductorBlocker(BoardForPieces& game, int row, int col)
     : SemiconductorBase(game, SemiconductorType::BLOCKER, row, col, "Prefabs/Semiconductor/semiconductor") {}
 
-SemiconductorTranslator::SemiconductorTranslator(Game& game, int row, int col, int targetRow, int targetCol, int dir)
+SemiconductorTranslator::SemiconductorTranslator(BoardForPieces& game, int row, int col, int targetRow, int targetCol,
+                                                 int dir)
     : SemiconductorBase(game, SemiconductorType::TRANSLATOR, row, col, "Prefabs/Semiconductor/semiconductor"),
       m_targetRow(targetRow),
       m_targetCol(targetCol),

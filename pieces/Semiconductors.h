@@ -20,7 +20,7 @@ enum class SemiconductorType { SINGLE = 0, TRANSLATOR = 1, BLOCKER = 2 };
 
 class SemiconductorBase : public BoardPiece {
  public:
-  SemiconductorBase(Game& game, SemiconductorType type, int row, int col, const std::string& templatePath);
+  SemiconductorBase(BoardForPieces& game, SemiconductorType type, int row, int col, const std::string& templatePath);
   SemiconductorType Kind() const { return static_cast<SemiconductorType>(m_type); }
   /// Shows the side the charge is on: "idle", "left", "right", "top", "bottom", "center", "no_dir".
   void TryAnimateDirection(const std::string& strDir);
@@ -33,17 +33,17 @@ class SemiconductorBase : public BoardPiece {
 
 class SemiconductorSingle : public SemiconductorBase {
  public:
-  SemiconductorSingle(Game& game, int row, int col);
+  SemiconductorSingle(BoardForPieces& game, int row, int col);
 };
 
 class SemiconductorBlocker : public SemiconductorBase {
  public:
-  SemiconductorBlocker(Game& game, int row, int col);
+  SemiconductorBlocker(BoardForPieces& game, int row, int col);
 };
 
 class SemiconductorTranslator : public SemiconductorBase {
  public:
-  SemiconductorTranslator(Game& game, int row, int col, int targetRow, int targetCol, int dir);
+  SemiconductorTranslator(BoardForPieces& game, int row, int col, int targetRow, int targetCol, int dir);
   int m_targetRow, m_targetCol;
   /// The only battery axis it takes a charge from: 1 along a row, 2 along a column.
   int m_dir;

@@ -1,6 +1,6 @@
 #include "pieces/StarAnimator.h"
 
-#include "board/Game.h"
+#include "board/BoardForPieces.h"
 #include "engine/core/Engine.h"
 #include "pieces/Collectables.h"
 #include "text_audio/AudioManagerIngame.h"
@@ -25,8 +25,8 @@ eng::Routine StarAnimator::AnimateStarRandomly() {
   }
   eng::Random& random = engine().GetVisualRandom();
   for (;;) {
-    const Game::GameState state = m_gameScript->Play().State();
-    if (state == Game::GameState::LOST || state == Game::GameState::WON || m_listCollectables->empty()) co_return;
+    const GameState state = m_gameScript->Play().State();
+    if (state == GameState::LOST || state == GameState::WON || m_listCollectables->empty()) co_return;
     const int pick = random.Range(0, static_cast<int>(m_listCollectables->size()));
     (*m_listCollectables)[pick]->TryAnimateIdle();
     co_await eng::WaitSeconds(3.0f + random.Range(0.0f, 3.0f));

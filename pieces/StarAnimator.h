@@ -11,14 +11,14 @@
 
 namespace lk {
 
-class Game;
+class BoardForPieces;
 class CollectableColored;
 
 class StarAnimator : public eng::Component {
  public:
   void Start() override;
 
-  eng::Ref<Game> m_gameScript;
+  eng::Ref<BoardForPieces> m_gameScript;
   /// The controller's collectables (picked-up stars leave it).
   const std::vector<std::shared_ptr<CollectableColored>>* m_listCollectables = nullptr;
 
