@@ -10,7 +10,8 @@ namespace eng {
 /// can capture the lines with LogCapture.
 void Log(const std::string& text);
 
-/// While alive, collects every logged line (and still prints it unless quiet).
+/// While alive, collects every line logged on its own thread (and still prints it unless quiet);
+/// captures nest within a thread.
 class LogCapture {
  public:
   explicit LogCapture(bool quiet = true);

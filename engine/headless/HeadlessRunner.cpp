@@ -7,8 +7,6 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "engine/sdl/CanvasDraw.h"
-#include "engine/sdl/DebugUiDraw.h"
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SvgTextureCache.h"
@@ -67,11 +65,7 @@ void HeadlessRunner::ReleaseTarget() {
   // Textures belong to the renderer: they go first.
   m_sceneRenderer->ReleaseTextures();
   m_textures.reset();
-  if (m_renderer) {
-    ReleaseUiTextures(m_renderer);
-    ReleaseDebugUiTextures(m_renderer);
-    SDL_DestroyRenderer(m_renderer);
-  }
+  if (m_renderer) SDL_DestroyRenderer(m_renderer);
   if (m_surface) SDL_FreeSurface(m_surface);
   m_renderer = nullptr;
   m_surface = nullptr;

@@ -1,6 +1,6 @@
-// The Dear ImGui context: created on first use, one frame of controls per engine frame, the font
-// rebuilt when the screen's width changes the scale, and the pointer taken from the engine's input
-// (finger 0 is the mouse) so that the window and headless runs click the same way.
+// The Dear ImGui contexts, one per engine: created on first use, one frame of controls per engine
+// frame, the font rebuilt when the screen's width changes the scale, and the pointer taken from the
+// engine's input (finger 0 is the mouse) so that the window and headless runs click the same way.
 #include "engine/imgui/DebugUiContext.h"
 
 #include <imgui.h>
@@ -26,35 +26,53 @@ namespace {
 /// Text height in reference pixels.
 constexpr float kFontSize = 15.0f;
 
+/// One engine's controls, kept with the engine (Engine::Shared) and ended with it.
 struct ContextState {
-  bool created = false;
-  const Engine* engine = nullptr;
+  ImGuiContext* context = nullptr;
   int64_t frame = -1;
   bool open = false;        ///< NewFrame called, Render not yet
   int64_t readyFrame = -1;  ///< the frame whose draw data ImGui holds
   float scale = 0;
   int fontVersion = 0;
-  bool fontRead = false;
-  std::vector<unsigned char> fontData;
-  int fontIndex = 0;
   ImVec2 lastPointer{-FLT_MAX, -FLT_MAX};
   DebugUiWindowInput input;
+
+  ContextState() = default;
+  ContextState(const ContextState&) = delete;
+  ContextState& operator=(const ContextState&) = delete;
+  ~ContextState() {
+    if (context) ImGui::DestroyContext(context);
+  }
 };
 
-ContextState& State() {
-  static ContextState state;
-  return state;
+ContextState& State(Engine& engine) { return engine.Shared<ContextState>(); }
+
+/// Dear ImGui works on its current context, one pointer for the process: each engine's is made
+/// current before its controls are built or drawn (so the debug controls run on one thread at a
+/// time; the engines of other threads never build any).
+void MakeCurrent(ContextState& s) {
+  if (ImGui::GetCurrentContext() != s.context) ImGui::SetCurrentContext(s.context);
 }
 
-void ReadFontOnce(ContextState& s) {
-  if (s.fontRead) return;
-  s.fontRead = true;
-  auto face = FindUiFontFace();
-  if (!face) return;
-  std::ifstream in(face->file, std::ios::binary);
-  s.fontData.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  s.fontIndex = face->index;
-  if (s.fontData.empty()) Log("Debug UI: cannot read the font " + face->file + "; using the built-in one");
+/// The interface font's file, read once for the process and only read after: every engine's
+/// controls build their font picture from the same bytes.
+struct FontBytes {
+  std::vector<unsigned char> data;
+  int index = 0;
+};
+
+const FontBytes& UiFontBytes() {
+  static const FontBytes bytes = [] {
+    FontBytes read;
+    auto face = FindUiFontFace();
+    if (!face) return read;
+    std::ifstream in(face->file, std::ios::binary);
+    read.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    read.index = face->index;
+    if (read.data.empty()) Log("Debug UI: cannot read the font " + face->file + "; using the built-in one");
+    return read;
+  }();
+  return bytes;
 }
 
 /// A calm dark theme with the game's amber as the accent, sized for the scale.
@@ -87,15 +105,15 @@ void ApplyStyle(float scale) {
 void RebuildFont(ContextState& s, float scale) {
   ImGuiIO& io = ImGui::GetIO();
   io.Fonts->Clear();
-  ReadFontOnce(s);
+  const FontBytes& bytes = UiFontBytes();
   ImFont* font = nullptr;
-  if (!s.fontData.empty()) {
+  if (!bytes.data.empty()) {
     ImFontConfig config;
-    config.FontDataOwnedByAtlas = false;  // the bytes are kept here for the next rebuild
-    config.FontNo = s.fontIndex;
+    config.FontDataOwnedByAtlas = false;  // the process's bytes, only read: kept for the next rebuild
+    config.FontNo = bytes.index;
     config.OversampleH = 2;
-    font = io.Fonts->AddFontFromMemoryTTF(s.fontData.data(), static_cast<int>(s.fontData.size()),
-                                          std::round(kFontSize * scale), &config);
+    font = io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(bytes.data.data()),
+                                          static_cast<int>(bytes.data.size()), std::round(kFontSize * scale), &config);
   }
   if (!font) {
     ImFontConfig config;
@@ -112,8 +130,9 @@ void RebuildFont(ContextState& s, float scale) {
   s.scale = scale;
 }
 
-void CreateContext() {
-  ImGui::CreateContext();
+void CreateContext(ContextState& s) {
+  s.context = ImGui::CreateContext();
+  ImGui::SetCurrentContext(s.context);
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // no settings file next to the game
   io.LogFilename = nullptr;
@@ -170,18 +189,16 @@ void ApplyWindowInput(ContextState& s, ImGuiIO& io) {
 
 }  // namespace
 
-DebugUiWindowInput& PendingDebugUiInput() { return State().input; }
+DebugUiWindowInput& PendingDebugUiInput(Engine& engine) { return State(engine).input; }
 
-int DebugUiFontVersion() { return State().fontVersion; }
+int DebugUiFontVersion(Engine& engine) { return State(engine).fontVersion; }
 
 float BeginDebugUiFrame(Engine& engine) {
-  ContextState& s = State();
+  ContextState& s = State(engine);
+  if (!s.context) CreateContext(s);
+  MakeCurrent(s);
   const int64_t frame = engine.GetClock().FrameCount();
-  if (s.open && s.engine == &engine && s.frame == frame) return s.scale;
-  if (!s.created) {
-    CreateContext();
-    s.created = true;
-  }
+  if (s.open && s.frame == frame) return s.scale;
   if (s.open) ImGui::EndFrame();  // controls of an earlier frame that were never drawn
 
   const float scale = std::max(0.5f, static_cast<float>(engine.ScreenWidth()) / DebugUi::kReferenceWidth);
@@ -195,14 +212,14 @@ float BeginDebugUiFrame(Engine& engine) {
   ApplyWindowInput(s, io);
   ImGui::NewFrame();
   s.open = true;
-  s.engine = &engine;
   s.frame = frame;
   return s.scale;
 }
 
 bool FinishDebugUiFrame(Engine& engine) {
-  ContextState& s = State();
-  if (s.engine != &engine) return false;
+  ContextState& s = State(engine);
+  if (!s.context) return false;
+  MakeCurrent(s);
   const int64_t frame = engine.GetClock().FrameCount();
   if (s.open && s.frame == frame) {
     ImGui::Render();

@@ -1,5 +1,5 @@
-// The one Dear ImGui context of the process: its frames follow the engine's frames, and the input
-// that the window gathers between two frames (pointer hover, typed text, editing keys) waits here.
+// Each engine's Dear ImGui context: its frames follow the engine's frames, and the input that the
+// window gathers between two frames (pointer hover, typed text, editing keys) waits here.
 // Internal to engine/imgui.
 #pragma once
 
@@ -42,14 +42,15 @@ struct DebugUiWindowInput {
   bool ctrl = false, shift = false, alt = false;
 };
 
-DebugUiWindowInput& PendingDebugUiInput();
+DebugUiWindowInput& PendingDebugUiInput(Engine& engine);
 
 /// Begins the controls of the engine's current frame unless they are begun already; returns the
 /// number of screen pixels per reference pixel.
 float BeginDebugUiFrame(Engine& engine);
-/// Ends the controls begun in the engine's current frame; true when that frame has controls to draw.
+/// Ends the controls begun in the engine's current frame; true when that frame has controls to draw
+/// (ImGui's draw data is then the engine's).
 bool FinishDebugUiFrame(Engine& engine);
 /// Changes whenever the font picture is rebuilt (a renderer then makes its texture again).
-int DebugUiFontVersion();
+int DebugUiFontVersion(Engine& engine);
 
 }  // namespace eng

@@ -5,16 +5,13 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <map>
-#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/sdl/CanvasTextures.h"
 #include "engine/sdl/DrawCalls.h"
 #include "engine/sdl/DrawList.h"
-#include "engine/sdl/PictureAspect.h"
 #include "engine/sdl/RenderContext.h"
-#include "engine/sdl/TextTextureCache.h"
 #include "engine/ui/ImageFill.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiImage.h"
@@ -25,22 +22,12 @@ namespace eng {
 
 namespace {
 
-/// Text textures per renderer. Never freed at exit: the renderers' own teardown frees them.
-std::map<SDL_Renderer*, std::unique_ptr<TextTextureCache>>& TextCaches() {
-  static auto* caches = new std::map<SDL_Renderer*, std::unique_ptr<TextTextureCache>>();
-  return *caches;
-}
-
-TextTextureCache& TextCacheFor(SDL_Renderer* renderer) {
-  auto& slot = TextCaches()[renderer];
-  if (!slot) slot = std::make_unique<TextTextureCache>(renderer);
-  return *slot;
-}
-
 Uint8 Byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-/// What the calls of one canvas element are listed with: the list, the element, its clip.
+/// What the calls of one canvas element are listed with: the renderer's texts and ratios, the
+/// list, the element, its clip.
 struct ElementCalls {
+  CanvasTextures& kept;
   DrawList& list;
   const void* owner;
   std::optional<SDL_Rect> clip;
@@ -103,7 +90,8 @@ void DrawImage(const RenderContext& ctx, ElementCalls& out, const UiImage& image
   UiRect rect = e.placement.rect;
   SDL_Texture* texture = nullptr;
   if (!image.image.empty()) {
-    if (image.preserveAspect && ctx.resources) rect = FitAspect(rect, PictureAspect(*ctx.resources, image.image));
+    if (image.preserveAspect && ctx.resources)
+      rect = FitAspect(rect, out.kept.Aspects().Of(*ctx.resources, image.image));
     // Asked for at the canvas's scale only, so squashes and wobbles do not rasterise new sizes.
     if (ctx.textures)
       texture =
@@ -116,7 +104,7 @@ void DrawImage(const RenderContext& ctx, ElementCalls& out, const UiImage& image
 void DrawText(const RenderContext& ctx, ElementCalls& out, const UiText& text, const UiElement& e) {
   if (text.text.empty() || text.color.a <= 0) return;
   const UiRect& rect = e.placement.rect;
-  TextTextureCache& cache = TextCacheFor(ctx.renderer);
+  TextTextureCache& cache = out.kept.Texts(ctx.renderer);
   TextStyle style = WidgetTextStyle(text, rect.size * e.canvasScale, e.canvasScale);
   if (text.bestFit && rect.size.x > 0 && rect.size.y > 0)
     style.pixelSize = cache.FitPixelSize(text.text, style, Pixels(rect.size.x * e.canvasScale),
@@ -148,28 +136,26 @@ std::optional<SDL_Rect> PixelClip(const RenderContext& ctx, const std::optional<
 
 }  // namespace
 
-void AddCanvases(const RenderContext& ctx, Scene& scene, DrawList& list) {
+void AddCanvases(const RenderContext& ctx, CanvasTextures& kept, Scene& scene, DrawList& list) {
   if (!ctx.renderer) return;
   Vec2 screen{static_cast<float>(ctx.width), static_cast<float>(ctx.height)};
   for (const UiElement& e : CollectUiElements(scene, screen)) {
     auto* image = e.object->GetComponent<UiImage>();
     auto* text = e.object->GetComponent<UiText>();
     if (!(image && image->Enabled()) && !(text && text->Enabled())) continue;
-    ElementCalls out{list, e.object, PixelClip(ctx, e.clip)};
+    ElementCalls out{kept, list, e.object, PixelClip(ctx, e.clip)};
     if (image && image->Enabled()) DrawImage(ctx, out, *image, e);
     if (text && text->Enabled()) DrawText(ctx, out, *text, e);
   }
-  TextCacheFor(ctx.renderer).Sweep();
+  kept.Texts(ctx.renderer).Sweep();
 }
 
-void DrawCanvases(RenderContext& ctx, Scene& scene) {
+void DrawCanvases(RenderContext& ctx, CanvasTextures& kept, Scene& scene) {
   DrawList list;
-  AddCanvases(ctx, scene, list);
+  AddCanvases(ctx, kept, scene, list);
   SDL_RendererInfo info;
   bool software = SDL_GetRendererInfo(ctx.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   DrawListCalls(ctx.renderer, list, software);
 }
-
-void ReleaseUiTextures(SDL_Renderer* renderer) { TextCaches().erase(renderer); }
 
 }  // namespace eng

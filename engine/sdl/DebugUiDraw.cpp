@@ -1,12 +1,11 @@
 // The debug controls' renderer: ImGui's triangle lists listed as calls of the frame's draw list,
-// clipped per command, textured with the font picture (one texture per renderer).
+// clipped per command, textured with the font picture (one texture per renderer, kept by its owner).
 #include "engine/sdl/DebugUiDraw.h"
 
 #include <SDL.h>
 #include <imgui.h>
 
 #include <cmath>
-#include <map>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -18,23 +17,18 @@
 
 namespace eng {
 
-namespace {
+DebugUiFontTexture::~DebugUiFontTexture() { Release(); }
 
-struct FontTexture {
-  SDL_Texture* texture = nullptr;
-  int version = -1;
-};
-
-std::map<SDL_Renderer*, FontTexture>& FontTextures() {
-  static std::map<SDL_Renderer*, FontTexture> textures;
-  return textures;
+void DebugUiFontTexture::Release() {
+  DestroyTexture(m_texture);
+  m_texture = nullptr;
+  m_version = -1;
 }
 
-SDL_Texture* FontTextureFor(SDL_Renderer* renderer) {
-  FontTexture& entry = FontTextures()[renderer];
-  if (entry.texture && entry.version == DebugUiFontVersion()) return entry.texture;
-  DestroyTexture(entry.texture);
-  entry = {};
+SDL_Texture* DebugUiFontTexture::For(SDL_Renderer* renderer, Engine& engine) {
+  if (m_texture && m_renderer == renderer && m_engine == &engine && m_version == DebugUiFontVersion(engine))
+    return m_texture;
+  Release();
   unsigned char* pixels = nullptr;
   int w = 0, h = 0;
   ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
@@ -44,17 +38,18 @@ SDL_Texture* FontTextureFor(SDL_Renderer* renderer) {
   SDL_UpdateTexture(texture, nullptr, pixels, 4 * w);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  entry = {texture, DebugUiFontVersion()};
+  m_texture = texture;
+  m_renderer = renderer;
+  m_engine = &engine;
+  m_version = DebugUiFontVersion(engine);
   return texture;
 }
 
-}  // namespace
-
-void AddDebugUi(const RenderContext& context, Scene& scene, DrawList& list) {
+void AddDebugUi(const RenderContext& context, DebugUiFontTexture& fontTexture, Scene& scene, DrawList& list) {
   if (!context.renderer || !FinishDebugUiFrame(scene.GetEngine())) return;
   ImDrawData* data = ImGui::GetDrawData();
   if (!data || data->CmdListsCount == 0) return;
-  SDL_Texture* font = FontTextureFor(context.renderer);
+  SDL_Texture* font = fontTexture.For(context.renderer, scene.GetEngine());
   const ImVec2 origin = data->DisplayPos;
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
@@ -81,14 +76,6 @@ void AddDebugUi(const RenderContext& context, Scene& scene, DrawList& list) {
                         static_cast<int>(vertices.size()) - first, indices.data(), static_cast<int>(indices.size()));
     }
   }
-}
-
-void ReleaseDebugUiTextures(SDL_Renderer* renderer) {
-  auto& textures = FontTextures();
-  auto it = textures.find(renderer);
-  if (it == textures.end()) return;
-  DestroyTexture(it->second.texture);
-  textures.erase(it);
 }
 
 }  // namespace eng

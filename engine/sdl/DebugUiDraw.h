@@ -3,22 +3,38 @@
 #pragma once
 
 struct SDL_Renderer;
+struct SDL_Texture;
 union SDL_Event;
 
 namespace eng {
 
 struct RenderContext;
+class Engine;
 class Scene;
 class DrawList;
 
+/// An engine's controls' font picture as a texture of one renderer, made again when the font
+/// changes. Its owner frees it (Release, or its end) before the renderer goes.
+class DebugUiFontTexture {
+ public:
+  DebugUiFontTexture() = default;
+  ~DebugUiFontTexture();
+  DebugUiFontTexture(const DebugUiFontTexture&) = delete;
+  DebugUiFontTexture& operator=(const DebugUiFontTexture&) = delete;
+  SDL_Texture* For(SDL_Renderer* renderer, Engine& engine);
+  void Release();
+
+ private:
+  SDL_Texture* m_texture = nullptr;
+  SDL_Renderer* m_renderer = nullptr;
+  const Engine* m_engine = nullptr;
+  int m_version = -1;
+};
+
 /// Lists the calls that draw the controls built in the scene's current frame.
-void AddDebugUi(const RenderContext& context, Scene& scene, DrawList& list);
+void AddDebugUi(const RenderContext& context, DebugUiFontTexture& fontTexture, Scene& scene, DrawList& list);
 
-/// Frees the textures made for a renderer. Whoever destroys a renderer that AddDebugUi listed
-/// with calls this first.
-void ReleaseDebugUiTextures(SDL_Renderer* renderer);
-
-/// Hands one window event to the controls; pixelsPerPoint turns window points into pixels.
-void FeedDebugUiEvent(const SDL_Event& event, float pixelsPerPoint);
+/// Hands one window event to the engine's controls; pixelsPerPoint turns window points into pixels.
+void FeedDebugUiEvent(Engine& engine, const SDL_Event& event, float pixelsPerPoint);
 
 }  // namespace eng

@@ -35,8 +35,8 @@ bool ToDebugUiKey(SDL_Keycode code, DebugUiKey& key) {
 
 }  // namespace
 
-void FeedDebugUiEvent(const SDL_Event& event, float pixelsPerPoint) {
-  DebugUiWindowInput& in = PendingDebugUiInput();
+void FeedDebugUiEvent(Engine& engine, const SDL_Event& event, float pixelsPerPoint) {
+  DebugUiWindowInput& in = PendingDebugUiInput(engine);
   switch (event.type) {
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) return;

@@ -4,16 +4,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <map>
-
 #include "engine/resources/Resources.h"
 
 namespace eng {
 
-float PictureAspect(const Resources& resources, const std::string& imagePath) {
-  static std::map<std::string, float> known;
+float PictureAspects::Of(const Resources& resources, const std::string& imagePath) {
   std::string key = resources.AssetsDir() + "|" + imagePath;
-  if (auto it = known.find(key); it != known.end()) return it->second;
+  if (auto it = m_known.find(key); it != m_known.end()) return it->second;
   float aspect = 0;
   std::string file = resources.FileFor(imagePath);
   if (!file.empty())
@@ -21,7 +18,7 @@ float PictureAspect(const Resources& resources, const std::string& imagePath) {
       if (s->h > 0) aspect = static_cast<float>(s->w) / static_cast<float>(s->h);
       SDL_FreeSurface(s);
     }
-  known[key] = aspect;
+  m_known[key] = aspect;
   return aspect;
 }
 

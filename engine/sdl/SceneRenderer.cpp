@@ -106,8 +106,8 @@ void SceneRenderer::Draw(RenderContext& context, Scene& scene) {
       case Item::Particles: ListParticles(static_cast<const ParticleSystem&>(*item.component)); break;
     }
   }
-  AddCanvases(context, scene, m_frame);
-  AddDebugUi(context, scene, m_frame);
+  AddCanvases(context, m_canvas, scene, m_frame);
+  AddDebugUi(context, m_debugUiFont, scene, m_frame);
 
   // Only what changed since the picture the target shows is drawn again.
   const SDL_Rect target{0, 0, context.width, context.height};
@@ -159,6 +159,8 @@ void SceneRenderer::DrawBack(const SDL_Rect* area, bool fromBackdrop, SDL_Color 
 void SceneRenderer::ReleaseTextures() {
   m_backdrop.Release();
   m_spriteFrames.Release();
+  m_canvas.Release();
+  m_debugUiFont.Release();
   m_last.Clear({});
   m_drawnBefore = false;
 }

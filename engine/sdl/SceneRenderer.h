@@ -13,6 +13,8 @@
 
 #include "engine/core/Math.h"
 #include "engine/sdl/Backdrop.h"
+#include "engine/sdl/CanvasTextures.h"
+#include "engine/sdl/DebugUiDraw.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/SpriteDraw.h"
@@ -36,7 +38,8 @@ class SceneRenderer {
   /// Brings the context's target up to the frame (nothing is presented): draws it whole, or
   /// only its changed parts when the target still holds the last frame drawn, or nothing.
   void Draw(RenderContext& context, Scene& scene);
-  /// Destroys the textures it made; call before their renderer goes.
+  /// Destroys the textures it made (the scene's, the interface's, the debug controls'); call
+  /// before their renderer goes.
   void ReleaseTextures();
   /// The target lost its picture (a window shown again, a new surface): the next frame is drawn whole.
   void Invalidate() { m_drawnBefore = false; }
@@ -85,6 +88,8 @@ class SceneRenderer {
   std::vector<SpriteDraw> m_plans;  ///< one per item, in drawing order
   Backdrop m_backdrop;
   SpriteFrames m_spriteFrames;
+  CanvasTextures m_canvas;  ///< the interface's texts and picture ratios
+  DebugUiFontTexture m_debugUiFont;
   DrawList m_frame;  ///< what this frame draws over the backdrop
   DrawList m_last;   ///< what the target shows
   bool m_drawnBefore = false;

@@ -44,20 +44,21 @@ Layout LayOut(TTF_Font* font, std::string_view text, const TextStyle& style) {
 
 }  // namespace
 
-TextExtent MeasureText(std::string_view text, const TextStyle& style) {
+TextExtent MeasureText(UiFont& uiFont, std::string_view text, const TextStyle& style) {
   if (text.empty()) return {};
-  TTF_Font* font = UiFont(style.pixelSize);
+  TTF_Font* font = uiFont.At(style.pixelSize);
   if (!font) return {};
   Layout layout = LayOut(font, text, style);
   return {layout.width, layout.height, static_cast<int>(layout.lines.size())};
 }
 
-int FitPixelSize(std::string_view text, const TextStyle& style, int maxWidth, int maxHeight, int minPixelSize) {
+int FitPixelSize(UiFont& font, std::string_view text, const TextStyle& style, int maxWidth, int maxHeight,
+                 int minPixelSize) {
   auto fits = [&](int size) {
     TextStyle at = style;
     at.pixelSize = size;
     at.wrapWidth = style.wrapWidth > 0 ? maxWidth : 0;
-    TextExtent e = MeasureText(text, at);
+    TextExtent e = MeasureText(font, text, at);
     return e.width <= maxWidth && e.height <= maxHeight;
   };
   int lo = std::max(1, minPixelSize), hi = std::max(lo, style.pixelSize);
@@ -85,9 +86,9 @@ int MinimumPixelSize(const UiText& text, float canvasScale) {
   return std::max(1, static_cast<int>(std::lround(text.minFontSize * canvasScale)));
 }
 
-SDL_Surface* RenderTextSurface(std::string_view text, const TextStyle& style) {
+SDL_Surface* RenderTextSurface(UiFont& uiFont, std::string_view text, const TextStyle& style) {
   if (text.empty()) return nullptr;
-  TTF_Font* font = UiFont(style.pixelSize);
+  TTF_Font* font = uiFont.At(style.pixelSize);
   if (!font) return nullptr;
 
   Layout layout = LayOut(font, text, style);

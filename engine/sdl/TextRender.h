@@ -10,6 +10,8 @@ struct SDL_Surface;
 
 namespace eng {
 
+class UiFont;
+
 struct TextStyle {
   int pixelSize = 32;
   Color color = Color::White();  ///< text outside markup; drawn opaque (fade with the texture's alpha)
@@ -20,18 +22,19 @@ struct TextStyle {
 
 /// A new ARGB surface holding the text (lines aligned within the widest), transparent around
 /// the glyphs; null when the text is empty or there is no interface font. The caller frees it.
-SDL_Surface* RenderTextSurface(std::string_view text, const TextStyle& style);
+SDL_Surface* RenderTextSurface(UiFont& font, std::string_view text, const TextStyle& style);
 
 /// The size in pixels of the surface RenderTextSurface would make, and its number of lines;
 /// all zero when nothing would be drawn.
 struct TextExtent {
   int width = 0, height = 0, lines = 0;
 };
-TextExtent MeasureText(std::string_view text, const TextStyle& style);
+TextExtent MeasureText(UiFont& font, std::string_view text, const TextStyle& style);
 
 /// Best fit: the largest pixel size from style.pixelSize down to minPixelSize at which the text,
 /// broken into lines at maxWidth, fits maxWidth x maxHeight; minPixelSize when none does.
-int FitPixelSize(std::string_view text, const TextStyle& style, int maxWidth, int maxHeight, int minPixelSize);
+int FitPixelSize(UiFont& font, std::string_view text, const TextStyle& style, int maxWidth, int maxHeight,
+                 int minPixelSize);
 
 /// How a text widget is drawn in a rectangle of rectPixels at canvasScale pixels per canvas unit,
 /// before best fit: its size, colour, alignment and wrap width in pixels.

@@ -28,7 +28,7 @@ SDL_Texture* TextTextureCache::Get(std::string_view text, const TextStyle& style
   auto it = m_entries.find(key);
   if (it == m_entries.end()) {
     Entry entry;
-    if (SDL_Surface* surface = RenderTextSurface(text, style)) {
+    if (SDL_Surface* surface = RenderTextSurface(m_font, text, style)) {
       entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
       if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       SDL_FreeSurface(surface);
@@ -46,7 +46,7 @@ int TextTextureCache::FitPixelSize(std::string_view text, const TextStyle& style
   auto key = std::make_tuple(MakeTextKey(text, boxed), maxHeight, minPixelSize);
   auto it = m_fits.find(key);
   if (it == m_fits.end())
-    it = m_fits.emplace(key, Fit{eng::FitPixelSize(text, style, maxWidth, maxHeight, minPixelSize)}).first;
+    it = m_fits.emplace(key, Fit{eng::FitPixelSize(m_font, text, style, maxWidth, maxHeight, minPixelSize)}).first;
   it->second.used = true;
   return it->second.pixelSize;
 }

@@ -1,4 +1,5 @@
-// Rendered interface texts kept as textures of one renderer, keyed by what they show.
+// Rendered interface texts kept as textures of one renderer, keyed by what they show, with the
+// font they are rendered in.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <tuple>
 
 #include "engine/sdl/TextRender.h"
+#include "engine/sdl/UiFont.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -41,6 +43,7 @@ class TextTextureCache {
   /// that is no longer shown, does not keep its old pixels.
   void Sweep();
   size_t Size() const { return m_entries.size(); }
+  SDL_Renderer* Renderer() const { return m_renderer; }
 
  private:
   struct Entry {
@@ -48,6 +51,7 @@ class TextTextureCache {
     bool used = true;
   };
   SDL_Renderer* m_renderer;
+  UiFont m_font;
   std::map<TextKey, Entry> m_entries;
   struct Fit {
     int pixelSize = 0;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/core/Log.h"
 
@@ -11,38 +12,45 @@ namespace eng {
 
 namespace {
 
-/// The one open interface font, for the life of the process.
-struct FontHolder {
-  TTF_Font* font = nullptr;
-  int size = 0;
-  FontHolder() {
-    auto face = FindUiFontFace();
-    if (!face) return;
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-      Log(std::string("UI font: SDL_ttf does not start (") + TTF_GetError() + "); interface texts are not drawn");
-      return;
-    }
-    size = 32;
-    font = TTF_OpenFontIndex(face->file.c_str(), size, face->index);
-    if (!font) Log("UI font: cannot open " + face->file + " (" + TTF_GetError() + "); interface texts are not drawn");
-  }
-  ~FontHolder() {
-    if (font) TTF_CloseFont(font);
-  }
-};
+/// SDL_ttf's start count and FreeType's library are shared by every font of the process: fonts
+/// are opened and closed (and SDL_ttf started and stopped) one at a time. A lock, constant for
+/// the process; the fonts themselves are not shared.
+std::mutex& OpeningLock() {
+  static std::mutex lock;
+  return lock;
+}
 
 }  // namespace
 
-TTF_Font* UiFont(int pixelSize) {
-  static FontHolder holder;
-  if (!holder.font) return nullptr;
-  pixelSize = std::clamp(pixelSize, 1, 512);
-  if (pixelSize != holder.size && TTF_SetFontSize(holder.font, pixelSize) == 0) holder.size = pixelSize;
-  return holder.font;
+UiFont::~UiFont() {
+  std::lock_guard<std::mutex> guard(OpeningLock());
+  if (m_font) TTF_CloseFont(m_font);
+  if (m_started) TTF_Quit();
 }
 
-bool UiFontHasGlyph(uint32_t codePoint) {
-  TTF_Font* font = UiFont(32);
+TTF_Font* UiFont::At(int pixelSize) {
+  if (!m_opened) {
+    m_opened = true;
+    auto face = FindUiFontFace();
+    if (!face) return nullptr;
+    std::lock_guard<std::mutex> guard(OpeningLock());
+    if (TTF_Init() != 0) {
+      Log(std::string("UI font: SDL_ttf does not start (") + TTF_GetError() + "); interface texts are not drawn");
+      return nullptr;
+    }
+    m_started = true;
+    m_size = 32;
+    m_font = TTF_OpenFontIndex(face->file.c_str(), m_size, face->index);
+    if (!m_font) Log("UI font: cannot open " + face->file + " (" + TTF_GetError() + "); interface texts are not drawn");
+  }
+  if (!m_font) return nullptr;
+  pixelSize = std::clamp(pixelSize, 1, 512);
+  if (pixelSize != m_size && TTF_SetFontSize(m_font, pixelSize) == 0) m_size = pixelSize;
+  return m_font;
+}
+
+bool UiFont::HasGlyph(uint32_t codePoint) {
+  TTF_Font* font = At(32);
   return font && TTF_GlyphIsProvided32(font, codePoint) != 0;
 }
 

@@ -11,7 +11,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "engine/sdl/CanvasDraw.h"
 #include "engine/sdl/DebugUiDraw.h"
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -33,11 +32,7 @@ struct WindowSession {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   ~WindowSession() {
-    if (renderer) {
-      ReleaseUiTextures(renderer);
-      ReleaseDebugUiTextures(renderer);
-      SDL_DestroyRenderer(renderer);
-    }
+    if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
     ReceiveXErrors();
     if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -224,7 +219,7 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
         }
       }
       input.Handle(event);
-      FeedDebugUiEvent(event, pixelsPerPoint);
+      FeedDebugUiEvent(engine, event, pixelsPerPoint);
     }
     if (!running || WindowWasLost()) break;
     WatchForLostWindow(session.window);

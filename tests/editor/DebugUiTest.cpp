@@ -87,5 +87,24 @@ TEST(DebugUi, OnlyTheControlsOfTheDrawnFrameShow) {
   EXPECT_EQ(s.runner->PixelAt(x, y), (eng::Pixel{0, 0, 0, 255})) << "no stale button once it is no longer built";
 }
 
+TEST(DebugUi, TwoEnginesKeepTheirOwnControls) {
+  // Frame by frame in turns, as two editors in one process would: a click in one is not the other's,
+  // and each draws its own controls.
+  UiScene clicked, other;
+  clicked.runner->TapAt(UiScene::Px(160), UiScene::Px(120));
+  for (int frame = 0; frame < 6; ++frame) {
+    clicked.runner->Step();
+    other.runner->Step();
+  }
+  EXPECT_EQ(clicked.panel->clicks, 1);
+  EXPECT_EQ(other.panel->clicks, 0);
+  EXPECT_EQ(other.panel->framesPointerTaken, 0);
+  const int x = static_cast<int>(UiScene::Px(110)), y = static_cast<int>(UiScene::Px(120));
+  for (UiScene* s : {&clicked, &other}) {
+    s->runner->Render();
+    EXPECT_NE(s->runner->PixelAt(x, y), (eng::Pixel{0, 0, 0, 255})) << "the button is drawn";
+  }
+}
+
 }  // namespace
 }  // namespace lk::test

@@ -57,7 +57,7 @@ void EditorFixture::Type(const char* text) {
   SDL_Event event{};
   event.type = SDL_TEXTINPUT;
   SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
-  eng::FeedDebugUiEvent(event, 1.0f);
+  eng::FeedDebugUiEvent(*m_engine, event, 1.0f);
   Step(2);
 }
 

@@ -122,11 +122,12 @@ TEST(ShippedTexts, MarkupIsBalancedEverywhereAndFollowsTheTranslationRules) {
 
 TEST(ShippedTexts, EveryCharacterHasAGlyphInTheInterfaceFont) {
   SKIP_WITHOUT_FONT();
+  eng::UiFont font;
   for (const auto& key : LocalisationManager::Keys())
     for (int l = 0; l < kLanguageCount; ++l)
       for (uint32_t cp : eng::CodePoints(Text(key.name, l)))
         if (cp != '\n') {
-          EXPECT_TRUE(eng::UiFontHasGlyph(cp)) << key.name << " in " << kLanguageColumns[l] << ": U+" << std::hex << cp;
+          EXPECT_TRUE(font.HasGlyph(cp)) << key.name << " in " << kLanguageColumns[l] << ": U+" << std::hex << cp;
         }
 }
 

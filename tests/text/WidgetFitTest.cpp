@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/sdl/TextRender.h"
+#include "engine/sdl/UiFont.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiText.h"
 #include "tests/support/GameHarness.h"
@@ -29,6 +30,7 @@ TEST(WidgetFit, EveryFilledWidgetHoldsItsTextInEveryLanguage) {
   ASSERT_NE(texts, nullptr);
   const eng::Vec2 screen{static_cast<float>(h.engine()->ScreenWidth()), static_cast<float>(h.engine()->ScreenHeight())};
   int checked = 0;
+  eng::UiFont font;
   for (int language = 0; language < LocalisationManager::TOTAL_LANGUAGES; ++language) {
     texts->LoadText(language);
     texts->SetText();
@@ -44,9 +46,9 @@ TEST(WidgetFit, EveryFilledWidgetHoldsItsTextInEveryLanguage) {
       const eng::Vec2 box = element->placement.rect.size * element->canvasScale;
       eng::TextStyle style = eng::WidgetTextStyle(*text, box, element->canvasScale);
       if (text->bestFit)
-        style.pixelSize = eng::FitPixelSize(text->text, style, static_cast<int>(box.x), static_cast<int>(box.y),
+        style.pixelSize = eng::FitPixelSize(font, text->text, style, static_cast<int>(box.x), static_cast<int>(box.y),
                                             eng::MinimumPixelSize(*text, element->canvasScale));
-      const eng::TextExtent extent = eng::MeasureText(text->text, style);
+      const eng::TextExtent extent = eng::MeasureText(font, text->text, style);
       SCOPED_TRACE(text->gameObject().Path() + " in " + kLanguageColumns[language] + ": " + text->text);
       EXPECT_FALSE(text->text.empty());
       EXPECT_LE(extent.width, box.x);

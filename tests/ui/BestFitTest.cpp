@@ -16,6 +16,7 @@ constexpr const char* kLong = "Glückwunsch! Du hast ein Foto gefunden und einen
 
 TEST(BestFit, TheLargestSizeThatFitsTheBox) {
   SKIP_WITHOUT_FONT();
+  eng::UiFont font;
   struct Case {
     const char* what;
     const char* text;
@@ -32,19 +33,19 @@ TEST(BestFit, TheLargestSizeThatFitsTheBox) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     eng::TextStyle style{.pixelSize = c.largest, .wrapWidth = c.width};
-    int size = eng::FitPixelSize(c.text, style, c.width, c.height, 8);
+    int size = eng::FitPixelSize(font, c.text, style, c.width, c.height, 8);
     EXPECT_EQ(size < c.largest, c.shrinks) << size;
     style.pixelSize = size;
-    eng::TextExtent e = eng::MeasureText(c.text, style);
+    eng::TextExtent e = eng::MeasureText(font, c.text, style);
     EXPECT_LE(e.width, c.width);
     EXPECT_LE(e.height, c.height);
     if (c.shrinks) {
       style.pixelSize = size + 2;
-      e = eng::MeasureText(c.text, style);
+      e = eng::MeasureText(font, c.text, style);
       EXPECT_TRUE(e.width > c.width || e.height > c.height) << "a little larger no longer fits";
     }
   }
-  EXPECT_EQ(eng::FitPixelSize(kLong, {.pixelSize = 60, .wrapWidth = 30}, 30, 10, 12), 12)
+  EXPECT_EQ(eng::FitPixelSize(font, kLong, {.pixelSize = 60, .wrapWidth = 30}, 30, 10, 12), 12)
       << "a box nothing fits gets the smallest size allowed";
 }
 

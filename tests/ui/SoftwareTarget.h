@@ -11,6 +11,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/sdl/CanvasDraw.h"
+#include "engine/sdl/CanvasTextures.h"
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/SvgTextureCache.h"
 
@@ -38,7 +39,7 @@ class SoftwareTarget {
     m_textures = std::make_unique<eng::SvgTextureCache>(m_renderer, resources);
   }
   ~SoftwareTarget() {
-    eng::ReleaseUiTextures(m_renderer);
+    m_canvas.Release();
     m_textures.reset();
     SDL_DestroyRenderer(m_renderer);
     SDL_FreeSurface(m_surface);
@@ -52,7 +53,7 @@ class SoftwareTarget {
     SDL_RenderClear(m_renderer);
     m_textures->BeginFrame();
     eng::RenderContext context{m_renderer, m_surface->w, m_surface->h, m_textures.get(), &m_resources};
-    eng::DrawCanvases(context, scene);
+    eng::DrawCanvases(context, m_canvas, scene);
     SDL_RenderFlush(m_renderer);
   }
 
@@ -84,6 +85,7 @@ class SoftwareTarget {
   SDL_Surface* m_surface = nullptr;
   SDL_Renderer* m_renderer = nullptr;
   std::unique_ptr<eng::SvgTextureCache> m_textures;
+  eng::CanvasTextures m_canvas;
 };
 
 }  // namespace lk::test

@@ -40,20 +40,22 @@ TEST(UiFont, NotoSansCjkIsTheInterfaceFont) {
 
 TEST(TextRender, CjkLatinAndCyrillicTextMakesInk) {
   SKIP_WITHOUT_FONT();
+  eng::UiFont font;
   for (const char* text : {"电荷", "ボタン", "Lumen Knot", "Уровень"}) {
     SCOPED_TRACE(text);
-    Rendered r(eng::RenderTextSurface(text, {.pixelSize = 40}));
+    Rendered r(eng::RenderTextSurface(font, text, {.pixelSize = 40}));
     ASSERT_NE(r.surface, nullptr);
     EXPECT_GE(r.surface->h, 40);
     EXPECT_GT(InkedPixels(r.surface), 60);
   }
-  EXPECT_EQ(eng::RenderTextSurface("", {}), nullptr);
+  EXPECT_EQ(eng::RenderTextSurface(font, "", {}), nullptr);
 }
 
 TEST(TextRender, LinesBreakToFitTheWidth) {
   SKIP_WITHOUT_FONT();
-  auto width = [](const char* text) {
-    Rendered r(eng::RenderTextSurface(text, {.pixelSize = 30}));
+  eng::UiFont font;
+  auto width = [&font](const char* text) {
+    Rendered r(eng::RenderTextSurface(font, text, {.pixelSize = 30}));
     return r.surface->w;
   };
   const int twoWords = width("word word") + 2;
@@ -73,13 +75,13 @@ TEST(TextRender, LinesBreakToFitTheWidth) {
       {"a newline always breaks", "word\nword", 0, 2},
       {"a word longer than the width keeps its own line", "unbreakable word", 20, 2, false},
   };
-  Rendered oneLine(eng::RenderTextSurface("a", {.pixelSize = 30}));
-  Rendered twoLines(eng::RenderTextSurface("a\nb", {.pixelSize = 30}));
+  Rendered oneLine(eng::RenderTextSurface(font, "a", {.pixelSize = 30}));
+  Rendered twoLines(eng::RenderTextSurface(font, "a\nb", {.pixelSize = 30}));
   int lineHeight = oneLine.surface->h, lineSkip = twoLines.surface->h - oneLine.surface->h;
   ASSERT_GE(lineSkip, 30);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Rendered r(eng::RenderTextSurface(c.text, {.pixelSize = 30, .wrapWidth = c.wrapWidth}));
+    Rendered r(eng::RenderTextSurface(font, c.text, {.pixelSize = 30, .wrapWidth = c.wrapWidth}));
     ASSERT_NE(r.surface, nullptr);
     EXPECT_EQ(r.surface->h, lineHeight + lineSkip * (c.lines - 1));
     if (c.fits && c.wrapWidth > 0) {
