@@ -29,11 +29,12 @@
 namespace lk {
 
 using namespace ui;
+using menu_scene::OnMenu;
 
 namespace {
 
 /// A character of the main page: its glow, body, face and hair stacked in one square.
-ChargeMenu* BuildCharacter(eng::Scene& scene, eng::GameObject* canvas, bool red, int hair) {
+eng::Ref<ChargeMenu> BuildCharacter(eng::Scene& scene, eng::GameObject* canvas, bool red, int hair) {
   const std::string colour = red ? "red" : "blue";
   eng::GameObject* root =
       Element(scene, canvas, red ? "charge_red" : "charge_blue", {{0.5f, 0.5f}, {0, 0}, {330, 330}});
@@ -52,7 +53,7 @@ ChargeMenu* BuildCharacter(eng::Scene& scene, eng::GameObject* canvas, bool red,
   Picture(scene, visual, "hair", Fill(),
           std::string("Sprites/Charges/") + (red ? "Red" : "Blue") + "/Hair/" + std::to_string(hair));
   Button(*root, [charge, red] { charge->OnClickCharge(red ? 1 : 2); });
-  return charge;
+  return charge->RefTo<ChargeMenu>();
 }
 
 void BuildMainPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, LocalisationManager& texts) {
@@ -79,7 +80,7 @@ void BuildMainPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Local
   AddPageMotion(*bottom, PageMotion::Panel({0, -760}));
   menu.m_animBottomPan = bottom->Self();
   menu.m_btnPlayMain_GO = IconButton(scene, bottom, "btn_play", {{0.5f, 0}, {0, 420}, {460, 220}}, "",
-                                     [&menu] { menu.OnStartClick(); }, {"Sprites/Menu/button_play"})
+                                     OnMenu(menu, &Menu::OnStartClick), {"Sprites/Menu/button_play"})
                               ->Self();
   struct Small {
     const char* name;
@@ -92,11 +93,10 @@ void BuildMainPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Local
                        {"btn_offers", "Sprites/Menu/icon_offers", &Menu::OnMonetClick, 120},
                        {"btn_exit", "Sprites/Menu/icon_exit", &Menu::OnClickExit, 360}};
   for (const Small& b : row)
-    IconButton(scene, bottom, b.name, {{0.5f, 0}, {b.x, 170}, {180, 180}}, b.icon,
-               [&menu, action = b.action] { (menu.*action)(); });
+    IconButton(scene, bottom, b.name, {{0.5f, 0}, {b.x, 170}, {180, 180}}, b.icon, OnMenu(menu, b.action));
   // The starter pack, beside the bulb while it can be bought.
   eng::GameObject* pack = IconButton(scene, bottom, "btn_starter_pack", {{1, 0}, {-150, 1230}, {190, 190}},
-                                     "Sprites/Menu/icon_starter_pack", [&menu] { menu.OnClickStarterPack(); },
+                                     "Sprites/Menu/icon_starter_pack", OnMenu(menu, &Menu::OnClickStarterPack),
                                      {"Sprites/Menu/button_round", 0.74f});
   auto* label = Label(scene, pack, "label", {{0.5f, 0}, {0, -50}, {290, 110}}, "Starter Pack", 38, kCream);
   texts.m_txtStarterPackBtn = label->gameObject().GetRef<eng::UiText>();
@@ -129,7 +129,7 @@ void BuildTotals(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Localis
     if (std::string(c.name) == "coins") menu.m_txtCoins = value->gameObject().GetRef<eng::UiText>();
   }
   IconButton(scene, totals->FindChild("coins"), "plus", {{1, 0.5f}, {20, 0}, {90, 90}}, "Sprites/Menu/icon_plus",
-             [&menu] { menu.OnClickAchievPlusCoins(); });
+             OnMenu(menu, &Menu::OnClickAchievPlusCoins));
 }
 
 void BuildPopup(eng::Scene& scene, Menu& menu) {
@@ -138,8 +138,8 @@ void BuildPopup(eng::Scene& scene, Menu& menu) {
   canvas->sortOrder = 30;
   holder->AddComponent<PortraitCanvas>();
   auto* popup = holder->AddComponent<PopupWindow>();
-  popup->m_menuScript = &menu;
-  menu.m_popup = popup;
+  popup->m_menuScript = menu.RefTo<Menu>();
+  menu.m_popup = popup->RefTo<PopupWindow>();
   eng::GameObject* root = Element(scene, holder, "popup", Fill());
   root->SetActive(false);
   popup->m_popup_GO = root->Self();
@@ -186,6 +186,12 @@ void BuildCurtain(eng::Scene& scene, Menu& menu, LocalisationManager& texts) {
 
 }  // namespace
 
+std::function<void()> menu_scene::OnMenu(Menu& menu, std::function<void(Menu&)> action) {
+  return [menu = menu.RefTo<Menu>(), action = std::move(action)] {
+    if (Menu* shown = menu.get()) action(*shown);
+  };
+}
+
 void BuildMenuScene(eng::Scene& scene) {
   EnsureGameProgress(scene);
   scene.CreateObject("Main Camera")->AddComponent<eng::Camera>();
@@ -215,7 +221,7 @@ void BuildMenuScene(eng::Scene& scene) {
   menu_scene::BuildSettingsPage(scene, canvasObject, *menu);
   menu_scene::BuildLaterPage(scene, canvasObject, *menu);
   auto* inApp = scene.CreateObject("InApp")->AddComponent<InApp>();
-  menu->m_IAP = inApp;
+  menu->m_IAP = inApp->RefTo<InApp>();
   inApp->m_btnStarterPack_GO = menu->m_btnStarterPack_GO;
   menu_scene::BuildStarterPack(scene, canvasObject, *menu, *inApp);
   BuildPopup(scene, *menu);

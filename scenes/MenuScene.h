@@ -4,6 +4,8 @@
 // starter pack's offer).
 #pragma once
 
+#include <functional>
+
 namespace eng {
 class GameObject;
 class Scene;
@@ -20,6 +22,9 @@ class UnlockManager;
 void BuildMenuScene(eng::Scene& scene);
 
 namespace menu_scene {
+/// A button's action on the menu. The buttons live on the menu's canvas, not on the menu's own
+/// object, so the action holds the menu through a handle and does nothing once the menu is gone.
+std::function<void()> OnMenu(Menu& menu, std::function<void(Menu&)> action);
 void BuildLocationPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, UnlockManager& unlocks);
 void BuildLevelPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, UnlockManager& unlocks);
 /// The back, memento and spin buttons of the location and level pages.

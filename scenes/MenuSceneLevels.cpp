@@ -97,7 +97,7 @@ void BuildLocationPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, U
   eng::GameObject* strip = Element(scene, page, "location_strip", {{0.5f, 0.5f}, {0, 60}, {1080, 1160}});
   auto* list = strip->AddComponent<eng::ScrollList>();
   list->horizontal = true;
-  list->onDragEnd = [&menu] { menu.SnapStrip(); };
+  list->onDragEnd = OnMenu(menu, &Menu::SnapStrip);
   menu.m_locStrip = list->RefTo<eng::ScrollList>();
   unlocks.m_locationSelection = strip->Self();
   const float width = Menu::LOCATION_SPACING * (Menu::LOCATIONS - 1) + 1080;
@@ -109,7 +109,7 @@ void BuildLocationPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, U
   for (int n = 1; n <= Menu::LOCATIONS; ++n) {
     const float x = 540 + Menu::LOCATION_SPACING * static_cast<float>(n - 1);
     eng::GameObject* card = Element(scene, content, "location_" + std::to_string(n), {{0, 0.5f}, {x, 0}, {900, 1120}});
-    Button(*card, [&menu, n] { menu.OnLocationClick(n); });
+    Button(*card, OnMenu(menu, [n](Menu& m) { m.OnLocationClick(n); }));
     Picture(scene, card, "frame", Fill(), "Sprites/Menu/location_frame")->preserveAspect = false;
     // The location's room in little: its walls, the ceiling with its window, the furniture in
     // front, and the board's floor of cells between them.
@@ -185,8 +185,8 @@ void BuildLevelPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Unlo
         t->FindChild("progress")->SetActive(false);
         t->FindChild("face")->GetComponent<eng::UiImage>()->image = "Sprites/Menu/tile_tutorial";
       }
-      Button(*a1, [&menu] { menu.OnLevelClicked(-1); });
-      Button(*b1, [&menu] { menu.OnLevelClicked(0); });
+      Button(*a1, OnMenu(menu, [](Menu& m) { m.OnLevelClicked(-1); }));
+      Button(*b1, OnMenu(menu, [](Menu& m) { m.OnLevelClicked(0); }));
       SetTileSelectable(a1, true);
       SetTileSelectable(b1, false);
       menu.m_level_A1_GO = a1->Self();
@@ -197,12 +197,12 @@ void BuildLevelPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, Unlo
       const int level = Menu::LEVELS_PER_LOCATION * (n - 1) + t;
       eng::GameObject* tile =
           BuildTile(scene, content, std::to_string(t), std::to_string(level), index++, t < Menu::LEVELS_PER_LOCATION);
-      Button(*tile, [&menu, t] { menu.OnLevelClicked(t); });
+      Button(*tile, OnMenu(menu, [t](Menu& m) { m.OnLevelClicked(t); }));
       SetTileSelectable(tile, false);  // the unlock display opens the tiles up to the player's frontier
       if (int set = LevelSetStartingAt(level)) {
         eng::GameObject* lock =
             IconButton(scene, tile, "set_lock", {{0.5f, 0.5f}, {0, 0}, {230, 230}}, "Sprites/Menu/coin",
-                       [&menu, set] { menu.OnClickLevelSet(set); }, {"Sprites/Menu/set_lock"});
+                       OnMenu(menu, [set](Menu& m) { m.OnClickLevelSet(set); }), {"Sprites/Menu/set_lock"});
         lock->SetActive(false);
       }
     }
@@ -220,11 +220,11 @@ void BuildLocationButtons(eng::Scene& scene, eng::GameObject* canvas, Menu& menu
   AddPageMotion(*bottom, PageMotion::Panel({0, -400}));
   menu.m_animLocBottomPan = bottom->Self();
   IconButton(scene, bottom, "btn_back", {{0.5f, 0}, {-190, 120}, {160, 160}}, "Sprites/Menu/icon_back",
-             [&menu] { menu.OnBackClick(); });
+             OnMenu(menu, &Menu::OnBackClick));
   IconButton(scene, bottom, "btn_memento", {{0.5f, 0}, {0, 120}, {160, 160}}, "Sprites/Menu/icon_memento",
-             [&menu] { menu.OnLaterClick(); });
+             OnMenu(menu, &Menu::OnLaterClick));
   IconButton(scene, bottom, "btn_spin", {{0.5f, 0}, {190, 120}, {160, 160}}, "Sprites/Menu/icon_spin",
-             [&menu] { menu.OnLaterClick(); });
+             OnMenu(menu, &Menu::OnLaterClick));
 }
 
 void BuildObjectivePage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
@@ -239,10 +239,13 @@ void BuildObjectivePage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) 
                            ->gameObject()
                            .GetRef<eng::UiText>();
   menu.m_btnObjBack_GO =
-      IconButton(scene, card, "btn_back", {{0, 1}, {125, -125}, {150, 150}}, "Sprites/Menu/icon_back", [&menu] {
-        menu.ClickCommonAction(menu.m_btnObjBack_GO.get());
-        menu.OnObjectivesCancelled();
-      })->Self();
+      IconButton(scene, card, "btn_back", {{0, 1}, {125, -125}, {150, 150}}, "Sprites/Menu/icon_back",
+                 OnMenu(menu,
+                        [](Menu& m) {
+                          m.ClickCommonAction(m.m_btnObjBack_GO.get());
+                          m.OnObjectivesCancelled();
+                        }))
+          ->Self();
   struct Kind {
     const char* button;
     const char* highlight;
@@ -268,7 +271,7 @@ void BuildObjectivePage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) 
             .get();
     *highlights[k] = highlight->Self();
     eng::GameObject* button = IconButton(scene, card, kind.button, {{0.5f, 1}, {kind.x, -330}, {190, 190}}, kind.icon,
-                                         [&menu, action = kind.action] { (menu.*action)(); });
+                                         OnMenu(menu, kind.action));
     if (k == 1) menu.m_btnColored = button->Self();
     if (k == 2) menu.m_btnTimer = button->Self();
     eng::GameObject* panel = Element(scene, card, kind.panel, {{0.5f, 0.5f}, {0, -80}, {860, 440}});
@@ -298,7 +301,7 @@ void BuildObjectivePage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) 
                             ->gameObject()
                             .GetRef<eng::UiText>();
   menu.m_btnPlay = IconButton(scene, card, "btn_play", {{0.5f, 0}, {0, 140}, {420, 200}}, "",
-                              [&menu] { menu.OnPlayGameClick(); }, {"Sprites/Menu/button_play"})
+                              OnMenu(menu, &Menu::OnPlayGameClick), {"Sprites/Menu/button_play"})
                        ->Self();
   auto* sparkle = Picture(scene, page, "star_fx", {{0.5f, 0.5f}, {0, 640}, {900, 200}}, "Sprites/Menu/sparkles");
   sparkle->gameObject().SetActive(false);

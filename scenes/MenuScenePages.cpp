@@ -36,10 +36,10 @@ eng::GameObject* SubPage(eng::Scene& scene, eng::GameObject* card, const char* n
 }
 
 void YesNo(eng::Scene& scene, eng::GameObject* page, Menu& menu, void (Menu::*yes)(), void (Menu::*no)()) {
-  IconButton(scene, page, "btn_yes", {{0.5f, 0}, {180, 190}, {200, 200}}, "Sprites/Menu/icon_yes",
-             [&menu, yes] { (menu.*yes)(); }, {"Sprites/Menu/button_green"});
-  IconButton(scene, page, "btn_no", {{0.5f, 0}, {-180, 190}, {200, 200}}, "Sprites/Menu/icon_no",
-             [&menu, no] { (menu.*no)(); }, {"Sprites/Menu/button_red"});
+  IconButton(scene, page, "btn_yes", {{0.5f, 0}, {180, 190}, {200, 200}}, "Sprites/Menu/icon_yes", OnMenu(menu, yes),
+             {"Sprites/Menu/button_green"});
+  IconButton(scene, page, "btn_no", {{0.5f, 0}, {-180, 190}, {200, 200}}, "Sprites/Menu/icon_no", OnMenu(menu, no),
+             {"Sprites/Menu/button_red"});
 }
 
 }  // namespace
@@ -62,17 +62,17 @@ void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
     menu.m_listFlags[i] = flag->gameObject().Self();
   }
   IconButton(scene, language, "btn_lang_left", {{0.5f, 0.5f}, {-320, -40}, {170, 170}}, "Sprites/Menu/icon_arrow",
-             [&menu] { menu.OnClickLangLeft(); });
+             OnMenu(menu, &Menu::OnClickLangLeft));
   IconButton(scene, language, "btn_lang_right", {{0.5f, 0.5f}, {320, -40}, {170, 170}}, "Sprites/Menu/icon_arrow",
-             [&menu] { menu.OnClickLangRight(); })
+             OnMenu(menu, &Menu::OnClickLangRight))
       ->FindChild("icon")
       ->SetLocalRotation(180);
 
   eng::GameObject* buttons = Element(scene, page, "buttons", {{0.5f, 0}, {0, 80}, {900, 780}, {0.5f, 0}});
   eng::GameObject* sound = IconButton(scene, buttons, "btn_sound", {{0.5f, 1}, {-150, -110}, {190, 190}},
-                                      "Sprites/Menu/icon_sound", [&menu] { menu.OnAudioClick(); });
+                                      "Sprites/Menu/icon_sound", OnMenu(menu, &Menu::OnAudioClick));
   eng::GameObject* music = IconButton(scene, buttons, "btn_music", {{0.5f, 1}, {150, -110}, {190, 190}},
-                                      "Sprites/Menu/icon_music", [&menu] { menu.OnMusicClick(); });
+                                      "Sprites/Menu/icon_music", OnMenu(menu, &Menu::OnMusicClick));
   for (auto [button, field] : {std::pair{sound, &menu.m_audioRedline}, std::pair{music, &menu.m_musicRedline}}) {
     auto* line = Picture(scene, button, "redline", {{0.5f, 0.5f}, {0, 0}, {190, 22}}, "", {0.92f, 0.16f, 0.25f, 1});
     line->gameObject().SetLocalRotation(-45);
@@ -88,9 +88,8 @@ void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   for (const Row& r : {Row{"btn_credits", "Sprites/Menu/icon_credits", &Menu::OnClickCredits, -330},
                        Row{"btn_reset", "Sprites/Menu/icon_reset", &Menu::OnResetClick, -500},
                        Row{"btn_restore", "Sprites/Menu/icon_restore", &Menu::OnRetoreClick, -670}}) {
-    eng::GameObject* b =
-        IconButton(scene, buttons, r.name, {{0.5f, 1}, {0, r.y}, {640, 150}}, "",
-                   [&menu, action = r.action] { (menu.*action)(); }, {"Sprites/Menu/button_plate", 0.58f, true});
+    eng::GameObject* b = IconButton(scene, buttons, r.name, {{0.5f, 1}, {0, r.y}, {640, 150}}, "",
+                                    OnMenu(menu, r.action), {"Sprites/Menu/button_plate", 0.58f, true});
     Picture(scene, b, "icon", {{0, 0.5f}, {80, 0}, {100, 100}}, r.icon);
     auto* label = Label(scene, b, "label", {{0.5f, 0.5f}, {50, 0}, {450, 110}}, "", 50, kInk);
     if (!texts) continue;
@@ -127,7 +126,7 @@ void BuildSettingsPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   menu.m_txtTitleSettings = title->gameObject().GetRef<eng::UiText>();
 
   eng::GameObject* back = IconButton(scene, canvas, "btn_back_settings", {{0, 1}, {130, -130}, {170, 170}},
-                                     "Sprites/Menu/icon_back", [&menu] { menu.OnBackSettingsClick(); });
+                                     "Sprites/Menu/icon_back", OnMenu(menu, &Menu::OnBackSettingsClick));
   AddPageMotion(*back, PageMotion::Panel({-400, 0}));
   menu.m_animBackSettings = back->Self();
   auto* ring = Picture(scene, back, "mask_back", Fill({70, 70}), "Sprites/Menu/highlight");
@@ -147,7 +146,7 @@ void BuildLaterPage(eng::Scene& scene, eng::GameObject* canvas, Menu& menu) {
   if (LocalisationManager* texts = LocalisationManager::Instance(scene))
     texts->m_txtComingLater = text->gameObject().GetRef<eng::UiText>();
   IconButton(scene, card, "btn_back", {{0.5f, 0}, {0, 140}, {180, 180}}, "Sprites/Menu/icon_back",
-             [&menu] { menu.OnLaterBackClick(); });
+             OnMenu(menu, &Menu::OnLaterBackClick));
 }
 
 void BuildStarterPack(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, InApp& inApp) {
@@ -179,11 +178,11 @@ void BuildStarterPack(eng::Scene& scene, eng::GameObject* canvas, Menu& menu, In
     if (texts && std::string(r.name) == "spins") texts->m_txtBonusSpins = label->gameObject().GetRef<eng::UiText>();
   }
   eng::GameObject* buy = IconButton(scene, card, "btn_buy", {{0.5f, 0}, {0, 150}, {420, 200}}, "",
-                                    [&menu] { menu.OnClickStarterPackBuy(); }, {"Sprites/Menu/button_wide"});
+                                    OnMenu(menu, &Menu::OnClickStarterPackBuy), {"Sprites/Menu/button_wide"});
   auto* buyLabel = Label(scene, buy, "label", Fill({-80, -60}), "Buy", 70, kInk);
   if (texts) texts->m_txtStarterPackBuy = buyLabel->gameObject().GetRef<eng::UiText>();
   IconButton(scene, card, "btn_close", {{1, 1}, {-110, -110}, {150, 150}}, "Sprites/Menu/icon_no",
-             [&menu] { menu.OnClickStarterPackClose(); }, {"Sprites/Menu/button_red"});
+             OnMenu(menu, &Menu::OnClickStarterPackClose), {"Sprites/Menu/button_red"});
 }
 
 }  // namespace lk::menu_scene

@@ -49,8 +49,8 @@ void Menu::Awake() {
     m_gameProgressScript = holder->GetRef<GameProgress>();
   if (eng::GameObject* holder = scene().FindAnywhere("UnlockManager"))
     m_unlockManagerScript = holder->GetRef<UnlockManager>();
-  if (eng::GameObject* holder = scene().FindAnywhere("PopupWindow")) m_popup = holder->GetComponent<PopupWindow>();
-  if (eng::GameObject* holder = scene().FindAnywhere("Tips")) m_tipsScript = holder->GetComponent<Tips>();
+  if (eng::GameObject* holder = scene().FindAnywhere("PopupWindow")) m_popup = holder->GetRef<PopupWindow>();
+  if (eng::GameObject* holder = scene().FindAnywhere("Tips")) m_tipsScript = holder->GetRef<Tips>();
 }
 
 void Menu::Start() {
@@ -136,7 +136,7 @@ void Menu::InvokeAction(const std::string& name, void (Menu::*action)()) {
 // ---- Main page ----
 
 void Menu::MoveCharactersToMain() {
-  for (ChargeMenu* c : {m_redChargeScript, m_blueChargeScript})
+  for (ChargeMenu* c : {m_redChargeScript.get(), m_blueChargeScript.get()})
     if (c) {
       c->gameObject().SetActive(true);
       c->MoveToMainPosition();
@@ -144,12 +144,12 @@ void Menu::MoveCharactersToMain() {
 }
 
 void Menu::MoveCharactersToLocation() {
-  for (ChargeMenu* c : {m_redChargeScript, m_blueChargeScript})
+  for (ChargeMenu* c : {m_redChargeScript.get(), m_blueChargeScript.get()})
     if (c) c->MoveToLocationPosition();
 }
 
 void Menu::MoveCharactersToStore() {
-  for (ChargeMenu* c : {m_redChargeScript, m_blueChargeScript})
+  for (ChargeMenu* c : {m_redChargeScript.get(), m_blueChargeScript.get()})
     if (c) c->MoveToStorePosition();
 }
 

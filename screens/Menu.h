@@ -98,15 +98,15 @@ class Menu : public eng::Component {
   eng::Ref<eng::GameObject> m_btnStarterPack_GO, m_starterPackPopup_GO;
   bool m_starterPackPopupVisible = false;
   /// The products (set by the scene builder).
-  InApp* m_IAP = nullptr;
-  ChargeMenu* m_redChargeScript = nullptr;
-  ChargeMenu* m_blueChargeScript = nullptr;
+  eng::Ref<InApp> m_IAP;
+  eng::Ref<ChargeMenu> m_redChargeScript;
+  eng::Ref<ChargeMenu> m_blueChargeScript;
 
   // Found at creation.
   eng::Ref<GameProgress> m_gameProgressScript;
   eng::Ref<UnlockManager> m_unlockManagerScript;
-  PopupWindow* m_popup = nullptr;
-  Tips* m_tipsScript = nullptr;
+  eng::Ref<PopupWindow> m_popup;
+  eng::Ref<Tips> m_tipsScript;
 
   // The choice being made.
   int m_locationSelected = 1, m_levelSelected = 1, m_objectiveSelected = 1;

@@ -255,7 +255,7 @@ void Menu::OnClickAchievPlusCoins() {
     SetLocContentPos(m_locationSelected);
   }
   ShowLaterPage(PAGE_TYPE::STORE);
-  for (ChargeMenu* c : {m_redChargeScript, m_blueChargeScript})
+  for (ChargeMenu* c : {m_redChargeScript.get(), m_blueChargeScript.get()})
     if (c) c->SetPosition(c->m_storePos);
 }
 

@@ -37,7 +37,7 @@ class PopupWindow : public eng::Component {
   eng::Ref<GameProgress> m_gameProgressScript;
   /// The panel of the popup ("hide" closes it).
   eng::Ref<eng::GameObject> m_animPopup;
-  Menu* m_menuScript = nullptr;
+  eng::Ref<Menu> m_menuScript;
   bool m_isVisible = false;
 
   /// The popup of the engine's menu scene, or null (no menu scene runs, or it is gone).
