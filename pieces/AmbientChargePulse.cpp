@@ -19,8 +19,7 @@ void Pulsar2::Start() {
     scene().Destroy(&gameObject());
     return;
   }
-  m_renderer = gameObject().GetComponent<eng::SpriteRenderer>();
-  if (m_gameScript) m_listNodes = &m_gameScript->Pieces().Nodes();
+  m_renderer = gameObject().GetRef<eng::SpriteRenderer>();
   Show(false);
   Invoke("InvokePulse", 3.0f, [this] { RepeatPulse(); });
 }
@@ -64,8 +63,8 @@ eng::GameObject* Pulsar2::GetNextGO(const eng::GameObject* currentGO) {
     return nullptr;
   }
   // Backwards from the blue charge: the node that points at the current element.
-  if (m_listNodes)
-    for (const auto& node : *m_listNodes)
+  if (m_gameScript)
+    for (const auto& node : m_gameScript->Pieces().Nodes())
       if (node && node->m_anchorGO.get() == currentGO) return &node->gameObject();
   return nullptr;
 }

@@ -3,8 +3,6 @@
 // glowing pulse later on. It removes itself once the level is won or lost.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -29,8 +27,8 @@ class Pulsar2 : public eng::Component {
   /// The next element along the string from this one towards the bulb, or null.
   eng::GameObject* GetNextGO(const eng::GameObject* currentGO);
 
-  eng::SpriteRenderer* m_renderer = nullptr;
-  const std::vector<eng::Ref<Node>>* m_listNodes = nullptr;
+  eng::Ref<eng::SpriteRenderer> m_renderer;
+  /// The board; its node list is read through it at each step.
   eng::Ref<BoardForPieces> m_gameScript;
   /// The charge it starts from: 1 red, otherwise blue.
   int m_color = 1;

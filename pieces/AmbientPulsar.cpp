@@ -9,8 +9,7 @@
 namespace lk {
 
 void Pulsar::Start() {
-  m_renderer = gameObject().GetComponent<eng::SpriteRenderer>();
-  if (m_gameScript) m_listNodes = &m_gameScript->Pieces().Nodes();
+  m_renderer = gameObject().GetRef<eng::SpriteRenderer>();
   Show(false);
   InvokeNextPulse(0);
 }
@@ -18,7 +17,7 @@ void Pulsar::Start() {
 void Pulsar::InvokeNextPulse(float forceDelay) {
   float delay = forceDelay;
   if (forceDelay == 0) {
-    const size_t n = m_listNodes ? m_listNodes->size() : 0;
+    const size_t n = m_gameScript ? m_gameScript->Pieces().Nodes().size() : 0;
     if (n < 6) {
       m_delayMin = 1.0f, m_delayMax = 4.0f;
     } else if (n <= 10) {
@@ -41,8 +40,10 @@ eng::Routine Pulsar::MovePulse() {
   Show(true);
   eng::Random& random = engine().GetVisualRandom();
   const Node* node = nullptr;
-  if (m_listNodes && !m_listNodes->empty())
-    node = (*m_listNodes)[random.Range(0, static_cast<int>(m_listNodes->size()))].get();
+  if (m_gameScript && !m_gameScript->Pieces().Nodes().empty()) {
+    const auto& nodes = m_gameScript->Pieces().Nodes();
+    node = nodes[random.Range(0, static_cast<int>(nodes.size()))].get();
+  }
   const bool forwards = random.Range(0, 100) > 50;
   if (!node || !node->m_anchorGO) {
     // That node is off the string: try again soon.

@@ -2,8 +2,6 @@
 // fading as it goes. The longer the string, the more often it runs.
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -27,9 +25,8 @@ class Pulsar : public eng::Component {
   void InvokeNextPulse(float forceDelay);
   void InvokePulse();
 
-  eng::SpriteRenderer* m_renderer = nullptr;
-  /// The controller's node list.
-  const std::vector<eng::Ref<Node>>* m_listNodes = nullptr;
+  eng::Ref<eng::SpriteRenderer> m_renderer;
+  /// The board; its node list is read through it at each pulse.
   eng::Ref<BoardForPieces> m_gameScript;
   float m_delayMin = 0.5f;
   float m_delayMax = 4.0f;

@@ -11,8 +11,11 @@ void ConductorCreator::Start() {
     scene().Destroy(&gameObject());
     return;
   }
-  m_listConductors = &m_gameScript->Pieces().Conductors();
-  StartRoutine("CreateConductorsWithDelay", StaggerIntros(*this, *m_listConductors, FIRST_INTRO_DELAY));
+  StartRoutine("CreateConductorsWithDelay", StaggerIntros(
+                                                *this, m_gameScript, [](const BoardForPieces& board) -> const auto& {
+                                                  return board.Pieces().Conductors();
+                                                },
+                                                FIRST_INTRO_DELAY));
 }
 
 }  // namespace lk

@@ -12,14 +12,13 @@ void InsulatorCreator::Start() {
     scene().Destroy(&gameObject());
     return;
   }
-  m_listInsulators = &m_gameScript->Pieces().Insulators();
   StartRoutine("CreateInsulatorsWithDelay", CreateInsulatorsWithDelay());
 }
 
 eng::Routine InsulatorCreator::CreateInsulatorsWithDelay() {
   co_await eng::WaitSeconds(FIRST_DELAY);
-  for (size_t i = 0; i < m_listInsulators->size(); ++i) {
-    (*m_listInsulators)[i]->TriggerIntroAnim();
+  for (size_t i = 0; m_gameScript && i < m_gameScript->Pieces().Insulators().size(); ++i) {
+    m_gameScript->Pieces().Insulators()[i]->TriggerIntroAnim();
     co_await eng::WaitSeconds(STAGGER + random().Range(0.0f, STAGGER_RANDOM));
   }
   scene().Destroy(&gameObject());

@@ -2,9 +2,6 @@
 // other, a little apart, in the order of the level file. The creator goes away when all are in.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -12,7 +9,6 @@
 namespace lk {
 
 class BoardForPieces;
-class InsulatorBase;
 
 class InsulatorCreator : public eng::Component {
  public:
@@ -21,10 +17,9 @@ class InsulatorCreator : public eng::Component {
   static constexpr float STAGGER = 0.16f;
   static constexpr float STAGGER_RANDOM = 0.2f;
 
-  /// Set by the scene; the controller has loaded its level by the time this starts.
+  /// Set by the scene; the controller has loaded its level by the time this starts. Its list is
+  /// read through it at each entrance, so that an insulator (or a board) gone meanwhile is never reached.
   eng::Ref<BoardForPieces> m_gameScript;
-  /// The controller's own list, so that an insulator gone meanwhile is never reached.
-  const std::vector<std::shared_ptr<InsulatorBase>>* m_listInsulators = nullptr;
 
   void Start() override;
 

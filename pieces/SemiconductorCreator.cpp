@@ -11,8 +11,11 @@ void SemiconductorCreator::Start() {
     scene().Destroy(&gameObject());
     return;
   }
-  m_listSemiconductors = &m_gameScript->Pieces().Semiconductors();
-  StartRoutine("CreateSemiconductorsWithDelay", StaggerIntros(*this, *m_listSemiconductors, FIRST_INTRO_DELAY));
+  StartRoutine("CreateSemiconductorsWithDelay",
+               StaggerIntros(
+                   *this, m_gameScript,
+                   [](const BoardForPieces& board) -> const auto& { return board.Pieces().Semiconductors(); },
+                   FIRST_INTRO_DELAY));
 }
 
 }  // namespace lk

@@ -2,16 +2,12 @@
 // opens; the creator removes itself when the last one has started.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
 namespace lk {
 
 class BoardForPieces;
-class SemiconductorBase;
 
 class SemiconductorCreator : public eng::Component {
  public:
@@ -19,7 +15,6 @@ class SemiconductorCreator : public eng::Component {
   void Start() override;
 
   eng::Ref<BoardForPieces> m_gameScript;
-  const std::vector<std::shared_ptr<SemiconductorBase>>* m_listSemiconductors = nullptr;
 };
 
 }  // namespace lk

@@ -9,15 +9,15 @@ namespace lk {
 
 void StarAnimator::Start() {
   if (!m_gameScript) return;
-  m_listCollectables = &m_gameScript->Pieces().Collectables();
   StartRoutine("AnimateStarRandomly", AnimateStarRandomly());
 }
 
 eng::Routine StarAnimator::AnimateStarRandomly() {
   co_await eng::WaitSeconds(1.0f);
-  // By index: a star picked up meanwhile has left the list.
-  for (size_t i = 0; i < m_listCollectables->size(); ++i) {
-    CollectableColored& collectable = *(*m_listCollectables)[i];
+  // By index, through the board at each step: a star picked up meanwhile has left the list, and
+  // the board itself may be gone.
+  for (size_t i = 0; m_gameScript && i < m_gameScript->Pieces().Collectables().size(); ++i) {
+    CollectableColored& collectable = *m_gameScript->Pieces().Collectables()[i];
     collectable.TriggerIntroAnim();
     if (collectable.IsStar())
       if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayStarEntry();
@@ -25,10 +25,12 @@ eng::Routine StarAnimator::AnimateStarRandomly() {
   }
   eng::Random& random = engine().GetVisualRandom();
   for (;;) {
+    if (!m_gameScript) co_return;
     const GameState state = m_gameScript->Play().State();
-    if (state == GameState::LOST || state == GameState::WON || m_listCollectables->empty()) co_return;
-    const int pick = random.Range(0, static_cast<int>(m_listCollectables->size()));
-    (*m_listCollectables)[pick]->TryAnimateIdle();
+    const auto& collectables = m_gameScript->Pieces().Collectables();
+    if (state == GameState::LOST || state == GameState::WON || collectables.empty()) co_return;
+    const int pick = random.Range(0, static_cast<int>(collectables.size()));
+    collectables[pick]->TryAnimateIdle();
     co_await eng::WaitSeconds(3.0f + random.Range(0.0f, 3.0f));
   }
 }

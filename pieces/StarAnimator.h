@@ -2,9 +2,6 @@
 // alive with a flourish of a random star every 3 to 6 s until the level ends.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -12,15 +9,13 @@
 namespace lk {
 
 class BoardForPieces;
-class CollectableColored;
 
 class StarAnimator : public eng::Component {
  public:
   void Start() override;
 
+  /// The board; its collectables are read through it at each step (picked-up stars leave them).
   eng::Ref<BoardForPieces> m_gameScript;
-  /// The controller's collectables (picked-up stars leave it).
-  const std::vector<std::shared_ptr<CollectableColored>>* m_listCollectables = nullptr;
 
  private:
   eng::Routine AnimateStarRandomly();
