@@ -15,10 +15,10 @@
 #include "engine/headless/HeadlessRunner.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Layers.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/resources/Resources.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ class Wobble : public eng::Component {
 };
 
 void BuildScene(eng::Scene& scene) {
-  eng::UseSortingLayers({{"Default", "Board", "Pieces", "Charges"}, "Default", "Default", "Default"});
+  scene.GetEngine().GetResources().UseSortingLayers(
+      {{"Default", "Board", "Pieces", "Charges"}, "Default", "Default", "Default"});
   auto* camera = scene.CreateObject("Main Camera")->AddComponent<eng::Camera>();
   camera->SetOrthographicSize(14.85f);
   auto sprite = [&](const char* image, eng::Vec3 at, float size, const char* layer) {

@@ -2,8 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/render/Layers.h"
+#include "engine/core/Engine.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/resources/Resources.h"
 
 namespace lk {
 
@@ -11,7 +12,7 @@ void ParticleSortLayer::Configure(const nlohmann::json& fields) { m_strLayer = f
 
 void ParticleSortLayer::Awake() {
   if (auto* particles = gameObject().GetComponent<eng::ParticleSystem>())
-    particles->config.layer = eng::SortingLayerIndex(m_strLayer);
+    particles->config.layer = engine().GetResources().Layers().IndexOf(m_strLayer);
 }
 
 }  // namespace lk

@@ -3,7 +3,6 @@
 #include "board/Charge.h"
 #include "board/Node.h"
 #include "board/SegmentLine.h"
-#include "engine/render/Layers.h"
 #include "engine/resources/Resources.h"
 #include "pieces/AmbientParticleLayer.h"
 #include "pieces/Battery.h"
@@ -13,16 +12,10 @@
 namespace lk {
 
 void RegisterGameComponents(eng::Resources& resources) {
-  // The drawing layers are the process's: set once, before any engine draws, and only read after
-  // (engines on several threads start here at once).
-  static const bool layersSet = [] {
-    eng::UseSortingLayers({{"Background", "Default", "Board", "Pieces", "String", "Charges", "ParticleFX", "UI_2"},
-                           "Default",
-                           "String",
-                           "ParticleFX"});
-    return true;
-  }();
-  (void)layersSet;
+  resources.UseSortingLayers({{"Background", "Default", "Board", "Pieces", "String", "Charges", "ParticleFX", "UI_2"},
+                              "Default",
+                              "String",
+                              "ParticleFX"});
   eng::ComponentRegistry& registry = resources.Components();
   registry.Register<Charge>("Charge");
   registry.Register<Node>("Node");

@@ -1,5 +1,5 @@
 // Drawing layers, back to front. Within a layer a higher order draws later. The game names its
-// layers once at start (like the component registry, one table for the process): the engine
+// layers and hands them to each engine's resources (Resources::UseSortingLayers): the engine
 // knows none of them.
 #pragma once
 
@@ -16,13 +16,9 @@ struct SortingLayers {
   /// Where a line and a particle effect of a template that names no layer draw.
   std::string lineLayer;
   std::string particleLayer;
+
+  /// The position of a named layer in the drawing order; unknown names draw with the default layer.
+  int IndexOf(std::string_view name) const;
 };
-
-/// Makes these the layers of the process; set before anything draws.
-void UseSortingLayers(SortingLayers layers);
-const SortingLayers& CurrentSortingLayers();
-
-/// The position of a named layer in the drawing order; unknown names draw with the default layer.
-int SortingLayerIndex(std::string_view name);
 
 }  // namespace eng

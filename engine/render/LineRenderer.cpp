@@ -1,11 +1,13 @@
 // Line renderer state.
 #include "engine/render/LineRenderer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/render/Layers.h"
+#include "engine/resources/Resources.h"
 
 namespace eng {
 
-void LineRenderer::SetLayer(std::string_view name) { layer = SortingLayerIndex(name); }
+void LineRenderer::SetLayer(std::string_view name) { layer = engine().GetResources().Layers().IndexOf(name); }
 
 std::vector<Vec3> LineRenderer::WorldPoints() const {
   if (worldSpace) return points;

@@ -1,11 +1,13 @@
 // Sprite renderer state.
 #include "engine/render/SpriteRenderer.h"
 
+#include "engine/core/Engine.h"
 #include "engine/render/Layers.h"
+#include "engine/resources/Resources.h"
 
 namespace eng {
 
-void SpriteRenderer::SetLayer(std::string_view name) { layer = SortingLayerIndex(name); }
+void SpriteRenderer::SetLayer(std::string_view name) { layer = engine().GetResources().Layers().IndexOf(name); }
 
 void SpriteRenderer::VisibleSpan(float& begin, float& end) const {
   begin = 0;

@@ -77,12 +77,12 @@ Color ReadColor(const json& j, Color fallback) {
   return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>(), j.size() > 3 ? j[3].get<float>() : 1.0f};
 }
 
-void ReadSprite(const json& j, SpriteRenderer& sprite) {
+void ReadSprite(const json& j, const SortingLayers& layers, SpriteRenderer& sprite) {
   sprite.image = j.value("image", "");
   sprite.size = ReadVec2(j.value("size", json()), sprite.size);
   sprite.pivot = ReadVec2(j.value("pivot", json()), sprite.pivot);
   sprite.color = ReadColor(j.value("color", json()), sprite.color);
-  sprite.SetLayer(j.value("layer", CurrentSortingLayers().defaultLayer));
+  sprite.layer = layers.IndexOf(j.value("layer", layers.defaultLayer));
   sprite.order = j.value("order", 0);
   sprite.flipX = j.value("flip_x", false);
   sprite.SetEnabled(j.value("enabled", true));
@@ -95,21 +95,21 @@ void ReadSprite(const json& j, SpriteRenderer& sprite) {
   }
 }
 
-void ReadLine(const json& j, LineRenderer& line) {
+void ReadLine(const json& j, const SortingLayers& layers, LineRenderer& line) {
   line.points.clear();
   for (const auto& p : j.value("points", json::array())) line.points.push_back(ReadVec3(p, {}));
   line.width = j.value("width", line.width);
   line.color = ReadColor(j.value("color", json()), line.color);
   line.image = j.value("image", "");
   line.tile = j.value("tile", line.tile);
-  line.SetLayer(j.value("layer", CurrentSortingLayers().lineLayer));
+  line.layer = layers.IndexOf(j.value("layer", layers.lineLayer));
   line.order = j.value("order", 0);
   line.worldSpace = j.value("world_space", true);
 }
 
-void ReadParticles(const json& j, ParticleConfig& c) {
+void ReadParticles(const json& j, const SortingLayers& layers, ParticleConfig& c) {
   c.image = j.value("image", "");
-  c.layer = SortingLayerIndex(j.value("layer", CurrentSortingLayers().particleLayer));
+  c.layer = layers.IndexOf(j.value("layer", layers.particleLayer));
   c.order = j.value("order", 0);
   c.duration = j.value("duration", c.duration);
   c.loop = j.value("loop", c.loop);
@@ -266,9 +266,10 @@ GameObject* Resources::Build(Scene& scene, const json& node, GameObject* parent,
 }
 
 void Resources::BuildParts(Scene&, const json& node, GameObject& object) {
-  if (node.contains("sprite")) ReadSprite(node["sprite"], *object.AddComponent<SpriteRenderer>());
-  if (node.contains("line")) ReadLine(node["line"], *object.AddComponent<LineRenderer>());
-  if (node.contains("particles")) ReadParticles(node["particles"], object.AddComponent<ParticleSystem>()->config);
+  if (node.contains("sprite")) ReadSprite(node["sprite"], m_layers, *object.AddComponent<SpriteRenderer>());
+  if (node.contains("line")) ReadLine(node["line"], m_layers, *object.AddComponent<LineRenderer>());
+  if (node.contains("particles"))
+    ReadParticles(node["particles"], m_layers, object.AddComponent<ParticleSystem>()->config);
   if (node.contains("collider")) {
     const json& c = node["collider"];
     if (c.contains("radius")) {

@@ -14,6 +14,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/render/Layers.h"
 
 namespace eng {
 
@@ -50,6 +51,9 @@ class Resources {
 
   /// The game's component types that templates name.
   ComponentRegistry& Components() { return m_components; }
+  /// The drawing layers, as the game names them; set before anything is built or drawn.
+  void UseSortingLayers(SortingLayers layers) { m_layers = std::move(layers); }
+  const SortingLayers& Layers() const { return m_layers; }
 
   /// The file behind a resource path ("Levels/1_1", "Prefabs/Misc/bulb", "Sprites/x"), or "" when none exists.
   std::string FileFor(const std::string& resourcePath) const;
@@ -80,6 +84,7 @@ class Resources {
   void ConfigureComponents(const nlohmann::json& node, GameObject& object);
 
   ComponentRegistry m_components;
+  SortingLayers m_layers;
   std::string m_assetsDir;
   std::string m_generatedDir;
   std::vector<std::string> m_levelDirs;

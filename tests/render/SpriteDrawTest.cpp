@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/render/Layers.h"
+#include "engine/resources/Resources.h"
 #include "tests/render/RenderScene.h"
 
 namespace lk::test {
@@ -61,11 +61,11 @@ TEST(SpriteDraw, CameraPositionAndSizeFrameTheScene) {
 }
 
 /// The layers these tests draw in, back to front, named as the game names its own.
-void UseTestLayers() {
-  eng::UseSortingLayers({{"Background", "Default", "Board", "Pieces", "Charges", "ParticleFX", "UI_2"},
-                         "Default",
-                         "Default",
-                         "ParticleFX"});
+void UseTestLayers(eng::Engine& engine) {
+  engine.GetResources().UseSortingLayers({{"Background", "Default", "Board", "Pieces", "Charges", "ParticleFX", "UI_2"},
+                                          "Default",
+                                          "Default",
+                                          "ParticleFX"});
 }
 
 struct OrderCase {
@@ -86,10 +86,10 @@ TEST(SpriteDraw, LayerThenOrderThenCreationDecideWhatIsOnTop) {
       {"Background is behind Default", "Default", 0, "Background", 5, kRed},
       {"UI_2 is in front of ParticleFX", "UI_2", -5, "ParticleFX", 5, kRed},
   };
-  UseTestLayers();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     RenderScene s;
+    UseTestLayers(*s.engine);
     auto* first = s.Sprite("Sprites/square", {4, 4});
     first->color = {1, 0, 0, 1};
     first->SetLayer(c.firstLayer);
@@ -103,8 +103,8 @@ TEST(SpriteDraw, LayerThenOrderThenCreationDecideWhatIsOnTop) {
 }
 
 TEST(SpriteDraw, ManySpritesOfOneLayerAndOrderKeepTheirCreationOrder) {
-  UseTestLayers();
   RenderScene s;
+  UseTestLayers(*s.engine);
   for (int i = 0; i < 60; ++i) {
     auto* sprite = s.Sprite("Sprites/square", {4, 4});
     bool board = i % 2 == 0;
@@ -113,6 +113,24 @@ TEST(SpriteDraw, ManySpritesOfOneLayerAndOrderKeepTheirCreationOrder) {
     if (i == 59) sprite->color = {1, 0, 0, 1};  // the last one made, in the front layer
   }
   EXPECT_TRUE(Near(s.Draw(50, 100), kRed));
+}
+
+TEST(SpriteDraw, EachEngineDrawsByItsOwnLayers) {
+  // Two engines name the same layers in opposite orders, both set before either builds: the red
+  // sprite on "Charges" is in front in the first and behind in the second.
+  RenderScene front, back;
+  front.engine->GetResources().UseSortingLayers({{"Board", "Charges"}, "Board", "Board", "Board"});
+  back.engine->GetResources().UseSortingLayers({{"Charges", "Board"}, "Board", "Board", "Board"});
+  for (RenderScene* s : {&front, &back}) {
+    auto* red = s->Sprite("Sprites/square", {4, 4});
+    red->color = {1, 0, 0, 1};
+    red->SetLayer("Charges");
+    auto* blue = s->Sprite("Sprites/square", {4, 4});
+    blue->color = {0, 0, 1, 1};
+    blue->SetLayer("Board");
+  }
+  EXPECT_TRUE(Near(front.Draw(50, 100), kRed));
+  EXPECT_TRUE(Near(back.Draw(50, 100), kBlue));
 }
 
 struct CutoutCase {
