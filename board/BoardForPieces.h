@@ -3,6 +3,8 @@
 // implements it; building the level, its lifecycle and what the scene hands the board stay off it.
 #pragma once
 
+#include <vector>
+
 #include "board/BoardGrid.h"
 #include "board/LevelResult.h"
 #include "board/PieceLists.h"
@@ -58,8 +60,10 @@ class BoardForPieces {
   virtual void CheckGameWon() = 0;
   /// Plays the pass of every conductor a riding charge is passing over.
   virtual void TryAnimateCloseConductors(const Charge& charge) = 0;
-  /// The string takes the colours of the charges at its two ends.
-  virtual void SetStringColors() = 0;
+  /// Puts both charges back on these cells at once, out of every ride and passage, and the string
+  /// back on this chain of nodes (red charge -> nodes -> blue charge).
+  virtual void RestoreString(int redRow, int redCol, int blueRow, int blueCol,
+                             const std::vector<eng::Ref<eng::GameObject>>& chain) = 0;
 
   // --- Pieces leaving the board ---
   /// A piece takes itself off the board: it reads as gone at once, its memory goes in the flush.
@@ -82,6 +86,8 @@ class BoardForPieces {
   // --- Enemies and the loss ---
   /// A charge was caught (1 red, 2 blue) by this enemy: the level is lost.
   virtual void GameLost(int charge, ScoreBoard_Enemy enemy) = 0;
+  /// A lone charge starts pulling or pushing the charge onto (row, col).
+  virtual void PushPullCharge(const Charge& charge, int row, int col) = 0;
   /// An insulator caught a charge (the loss shows it killing the charge).
   virtual void SetInsulatorKiller(eng::Ref<InsulatorBase> insulator) = 0;
   /// An insulator caught both charges at once.

@@ -137,6 +137,7 @@ class Game : public eng::Component, public BoardForPieces {
   /// True while a battery tap waits for a charge's animation blend to end.
   bool HasKeptTap() const { return m_play.HasKeptTap(); }
   void SetChargePushDirection(int color, int dir, int push);
+  void PushPullCharge(const Charge& charge, int row, int col) override;
   eng::Vec2 GetAdjacentCellFromPush(int chargeColor, int row, int col) const;
   bool IsChargeBlocked(int targetRow, int targetCol) const { return m_pieces.IsChargeBlocked(targetRow, targetCol); }
   bool IsLoneChargePresent(const Charge& charge, int row, int col) const {
@@ -177,7 +178,9 @@ class Game : public eng::Component, public BoardForPieces {
   void StopCharger();
 
   // --- String ---
-  void SetStringColors() override;
+  void SetStringColors();
+  void RestoreString(int redRow, int redCol, int blueRow, int blueCol,
+                     const std::vector<eng::Ref<eng::GameObject>>& chain) override;
   void CheckDisconnectToNode(Charge& chargeScript, int targetRow, int targetCol) override;
   void CheckReconnectToNode(Charge& chargeScript, int targetRow, int targetCol) override;
   void SetRedDisconnectCell(Node& node);

@@ -21,6 +21,19 @@ float Distance(const eng::GameObject& a, const eng::GameObject& b) {
   return std::hypot(p.x - q.x, p.y - q.y);
 }
 int Sign(int v) { return (v > 0) - (v < 0); }
+
+/// A charge put back by a restore leaves every ride and passage it was on, and grows back to size.
+void ResetCharge(Charge& charge) {
+  charge.m_inConduction = false;
+  charge.m_chargeInPushPull = false;
+  charge.m_bInSemiconduction = false;
+  charge.m_deltasToCover = 0;
+  charge.m_deltasCovered = 0;
+  charge.m_deltaDistance = {0, 0};
+  charge.m_targetCell = {0, 0};
+  charge.m_semiconductionDir = 0;
+  charge.ScaleUpCharge();
+}
 }  // namespace
 
 eng::GameObject* Game::ElementAnchoredTo(const eng::GameObject* element) const {
@@ -29,6 +42,26 @@ eng::GameObject* Game::ElementAnchoredTo(const eng::GameObject* element) const {
   for (const auto& node : m_pieces.Nodes())
     if (node && node->m_anchorGO.get() == element) return &node->gameObject();
   return nullptr;
+}
+
+void Game::RestoreString(int redRow, int redCol, int blueRow, int blueCol,
+                         const std::vector<eng::Ref<eng::GameObject>>& chain) {
+  Charge* red = m_pieces.RedCharge();
+  Charge* blue = m_pieces.BlueCharge();
+  if (!red || !blue) return;
+  red->SetRowColParams({redRow, redCol, false});
+  ResetCharge(*red);
+  blue->SetRowColParams({blueRow, blueCol, false});
+  ResetCharge(*blue);
+
+  if (!chain.empty() && chain.front()) red->SetAnchor(chain.front().get());
+  for (size_t i = 0; i < chain.size(); ++i) {
+    Node* node = chain[i] ? chain[i]->GetComponent<Node>() : nullptr;
+    if (!node) continue;
+    const bool last = i + 1 == chain.size();
+    node->SetAnchor(last ? &blue->gameObject() : chain[i + 1].get());
+  }
+  SetStringColors();
 }
 
 void Game::SetStringColors() {

@@ -76,6 +76,14 @@ void Game::SetChargePushDirection(int color, int dir, int push) {
   m_play.SetPushDirection(color, d);
 }
 
+void Game::PushPullCharge(const Charge& charge, int row, int col) {
+  // The board's own charge, the one the piece read through the const view.
+  Charge* own = charge.gameObject().GetComponent<Charge>();
+  if (!own) return;
+  own->m_chargeInPushPull = true;
+  own->SetRowColParams({row, col, true});
+}
+
 eng::Vec2 Game::GetAdjacentCellFromPush(int chargeColor, int row, int col) const {
   eng::Vec2 push = PushDirection(chargeColor);
   return {col + push.x, row + push.y};

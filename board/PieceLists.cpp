@@ -18,11 +18,18 @@ namespace lk {
 PieceLists::PieceLists() = default;
 PieceLists::~PieceLists() = default;
 
-Charge* PieceLists::RedCharge() const { return m_redCharge.get(); }
-Charge* PieceLists::BlueCharge() const { return m_blueCharge.get(); }
-Bulb* PieceLists::TheBulb() const { return m_bulb.get(); }
-Node* PieceLists::BulbNode() const { return m_bulbNode.get(); }
-CollectableColored* PieceLists::Memento() const { return m_memento.get(); }
+const Charge* PieceLists::RedCharge() const { return m_redCharge.get(); }
+const Charge* PieceLists::BlueCharge() const { return m_blueCharge.get(); }
+Charge* PieceLists::RedCharge() { return m_redCharge.get(); }
+Charge* PieceLists::BlueCharge() { return m_blueCharge.get(); }
+const Bulb* PieceLists::TheBulb() const { return m_bulb.get(); }
+Bulb* PieceLists::TheBulb() { return m_bulb.get(); }
+const Node* PieceLists::BulbNode() const { return m_bulbNode.get(); }
+Node* PieceLists::BulbNode() { return m_bulbNode.get(); }
+const CollectableColored* PieceLists::Memento() const { return m_memento.get(); }
+CollectableColored* PieceLists::Memento() { return m_memento.get(); }
+const ButtonCage* PieceLists::TheButtonCage() const { return m_buttonCage.get(); }
+ButtonCage* PieceLists::TheButtonCage() { return m_buttonCage.get(); }
 
 bool PieceLists::IsChargeBlocked(int row, int col) const {
   for (const auto& blocker : m_blockers)

@@ -33,17 +33,23 @@ class PieceLists {
 
   // The charges (red first), the bulb and the string.
   const std::vector<eng::Ref<eng::GameObject>>& ChargeObjects() const { return m_chargeObjects; }
-  Charge* RedCharge() const;
-  Charge* BlueCharge() const;
+  // Read through the const view, the single pieces are const; the board changes them.
+  const Charge* RedCharge() const;
+  const Charge* BlueCharge() const;
+  Charge* RedCharge();
+  Charge* BlueCharge();
   /// The red charge for colour 1, the blue one otherwise.
-  Charge* ChargeOf(int color) const { return color == 1 ? RedCharge() : BlueCharge(); }
+  const Charge* ChargeOf(int color) const { return color == 1 ? RedCharge() : BlueCharge(); }
+  Charge* ChargeOf(int color) { return color == 1 ? RedCharge() : BlueCharge(); }
   const eng::Ref<eng::GameObject>& BulbObject() const { return m_bulbObject; }
-  Bulb* TheBulb() const;
+  const Bulb* TheBulb() const;
+  Bulb* TheBulb();
   /// The nodes of the string in file order, and the empty nodes (not on the string).
   const std::vector<eng::Ref<Node>>& Nodes() const { return m_nodes; }
   const std::vector<eng::Ref<Node>>& EmptyNodes() const { return m_emptyNodes; }
   /// The node on the bulb's cell, the one the charges meet at to win.
-  Node* BulbNode() const;
+  const Node* BulbNode() const;
+  Node* BulbNode();
   const eng::Ref<eng::GameObject>& BulbNodeObject() const { return m_bulbNodeObject; }
   /// The batteries by slot.
   const std::vector<eng::Ref<Battery>>& Batteries() const { return m_batteries; }
@@ -52,13 +58,15 @@ class PieceLists {
   const std::vector<std::shared_ptr<LoneChargeBase>>& LoneCharges() const { return m_loneCharges; }
   const std::vector<std::shared_ptr<CollectableColored>>& Collectables() const { return m_collectables; }
   /// The level's memento, while it is on the board.
-  CollectableColored* Memento() const;
+  const CollectableColored* Memento() const;
+  CollectableColored* Memento();
   const std::vector<std::shared_ptr<ConductorBase>>& Conductors() const { return m_conductors; }
   const std::vector<eng::Ref<eng::GameObject>>& ConductorFaces() const { return m_conductorFaces; }
   const std::vector<std::shared_ptr<SemiconductorBase>>& Semiconductors() const { return m_semiconductors; }
   const std::vector<eng::Ref<eng::GameObject>>& SemiconductorBodies() const { return m_semiconductorBodies; }
   const std::vector<std::shared_ptr<BlockerBase>>& Blockers() const { return m_blockers; }
-  ButtonCage* TheButtonCage() const { return m_buttonCage.get(); }
+  const ButtonCage* TheButtonCage() const;
+  ButtonCage* TheButtonCage();
   const std::vector<std::unique_ptr<CageOnly>>& CagesOnly() const { return m_cagesOnly; }
 
   // What stands in the way of a charge pushed onto (row, col).

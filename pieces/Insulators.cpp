@@ -19,11 +19,11 @@ namespace lk {
 
 namespace {
 /// The charge components of the controller's list, red first.
-std::vector<Charge*> ChargesOf(const BoardForPieces& game) {
-  std::vector<Charge*> charges;
+std::vector<const Charge*> ChargesOf(const BoardForPieces& game) {
+  std::vector<const Charge*> charges;
   for (const auto& object : game.Pieces().ChargeObjects())
     if (object)
-      if (Charge* charge = object->GetComponent<Charge>()) charges.push_back(charge);
+      if (const Charge* charge = object->GetComponent<Charge>()) charges.push_back(charge);
   return charges;
 }
 }  // namespace
@@ -57,7 +57,7 @@ void InsulatorBase::CheckDistanceWithCharges() {
   if (game.Play().IsOver() || game.Result().ContinueOfferShown()) return;
   const eng::Vec3 here = m_GO->Position();
   int near = 0;
-  for (Charge* charge : ChargesOf(game)) {
+  for (const Charge* charge : ChargesOf(game)) {
     float d = eng::Distance(here, charge->gameObject().Position());
     if (!game.Play().HintsMode() && d < INSULATOR_COLLISION_DIST) {
       game.SetInsulatorKiller(RefAs<InsulatorBase>());
@@ -109,7 +109,7 @@ void InsulatorBase::KillPlayer(int charge) {
   }
   ShowExpression(kExpressionHaha, false);  // the laugh ends by itself
   if (!m_gameScript || !m_GO || m_gameScript->Play().HintsMode()) return;
-  for (Charge* other : ChargesOf(*m_gameScript))
+  for (const Charge* other : ChargesOf(*m_gameScript))
     if (other->m_color != charge &&
         eng::Distance(m_GO->Position(), other->gameObject().Position()) < INSULATOR_COLLISION_DIST)
       m_gameScript->SetBothChargesExplode();

@@ -65,7 +65,7 @@ void LoneChargeBase::CheckCollisionWithCharges() {
   if (game.Play().HintsMode() || game.Play().State() != GameState::PLAYING) return;
   const eng::Vec3 here = m_GO->Position();
   for (const auto& object : game.Pieces().ChargeObjects()) {
-    Charge* charge = object ? object->GetComponent<Charge>() : nullptr;
+    const Charge* charge = object ? object->GetComponent<Charge>() : nullptr;
     if (!charge) continue;
     float d = eng::Distance(here, charge->gameObject().Position());
     if (d < DEATH_DISTANCE) {
@@ -76,15 +76,10 @@ void LoneChargeBase::CheckCollisionWithCharges() {
   }
 }
 
-void LoneChargeBase::PushPullTo(Charge& charge, int row, int col) {
-  charge.m_chargeInPushPull = true;
-  charge.SetRowColParams({row, col, true});
-}
-
-void LoneChargeBase::CheckPushPullCharge(Charge& charge) {
+void LoneChargeBase::CheckPushPullCharge(const Charge& charge) {
   auto* sounds = AudioManagerIngame::Instance(m_gameScript->engine());
   if (!IsSameColour(charge.m_color)) {
-    PushPullTo(charge, m_row, m_col);
+    m_gameScript->PushPullCharge(charge, m_row, m_col);
     if (sounds) sounds->PlayLoneChargeAttract();
     return;
   }
@@ -97,20 +92,20 @@ void LoneChargeBase::CheckPushPullCharge(Charge& charge) {
   const bool colValid = col >= 1 && col <= m_maxCols;
   bool moved = false;
   if (rowValid && colValid) {
-    PushPullTo(charge, row, col);
+    m_gameScript->PushPullCharge(charge, row, col);
     moved = true;
   } else if (colValid) {
     // Straight away would leave the board at the top or the bottom: slide along the edge instead.
     if (b == 0) col = col + 1 > m_maxCols ? col - 1 : col + 1;
     if (col >= 1) {
-      PushPullTo(charge, charge.m_row, col);
+      m_gameScript->PushPullCharge(charge, charge.m_row, col);
       moved = true;
     }
   } else if (rowValid) {
     // It would leave the board at a side.
     if (a == 0) row = row + 1 > m_maxRows ? row - 1 : row + 1;
     if (row >= 1) {
-      PushPullTo(charge, row, charge.m_col);
+      m_gameScript->PushPullCharge(charge, row, charge.m_col);
       moved = true;
     }
   }

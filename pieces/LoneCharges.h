@@ -36,7 +36,7 @@ class LoneChargeBase : public BoardPiece {
   void SetFieldScale(float scale);
   /// Kills a charge that has reached the centre, pulls or pushes one inside the field.
   void CheckCollisionWithCharges();
-  void CheckPushPullCharge(Charge& charge);
+  void CheckPushPullCharge(const Charge& charge);
   static float GetSign(float number);
   /// How far the field reaches from the centre (scene units).
   float FieldReach() const { return 2 * m_fieldStrength + CHARGE_MAIN_RADIUS; }
@@ -56,10 +56,6 @@ class LoneChargeBase : public BoardPiece {
 
  protected:
   bool IsCheckFrame(int frequency) const;
-
- private:
-  /// Starts a lone charge's move of the charge onto (row, col).
-  static void PushPullTo(Charge& charge, int row, int col);
 };
 
 class LoneChargeStatic : public LoneChargeBase {

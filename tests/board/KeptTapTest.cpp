@@ -29,7 +29,7 @@ void PrintTo(const KeptTapCase& c, std::ostream* os) { *os << c.what; }
 
 class KeptTap : public ::testing::TestWithParam<KeptTapCase> {};
 
-eng::Animator& AnimatorOf(Charge& charge) { return *charge.gameObject().GetComponentInChildren<eng::Animator>(); }
+eng::Animator& AnimatorOf(const Charge& charge) { return *charge.gameObject().GetComponentInChildren<eng::Animator>(); }
 
 TEST_P(KeptTap, IsPlayedOnlyWhenTheBlendWasTheOneReason) {
   const KeptTapCase& c = GetParam();
@@ -37,7 +37,7 @@ TEST_P(KeptTap, IsPlayedOnlyWhenTheBlendWasTheOneReason) {
   setup.assetsDir = LK_ASSETS_DIR;  // the characters' own animators
   GameHarness h(kLevel, setup);
   Game& g = h.game();
-  Charge& red = *g.Pieces().RedCharge();
+  const Charge& red = *g.Pieces().RedCharge();
   if (c.refusal == Refusal::HintMode) g.OnHintsBtnClick();
   h.RunFor(2.5f);  // play has begun and the appearing animations are over
   ASSERT_EQ(g.Play().State(), Game::GameState::PLAYING);

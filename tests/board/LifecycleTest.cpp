@@ -19,9 +19,10 @@ using State = lk::Game::GameState;
 
 namespace {
 
-void StandOn(Charge* c, int row, int col) {
-  c->m_row = row;
-  c->m_col = col;
+void StandOn(const Charge* c, int row, int col) {
+  Charge& charge = test::Arrange(*c);
+  charge.m_row = row;
+  charge.m_col = col;
 }
 
 float BulbAlpha(Game& g) { return g.Pieces().TheBulb()->Sprite() ? g.Pieces().TheBulb()->Sprite()->color.a : -1.0f; }
@@ -93,7 +94,7 @@ TEST(Lifecycle, MovingChargeNeverWins) {
   Game& g = h.game();
   StandOn(g.Pieces().RedCharge(), 3, 3);
   StandOn(g.Pieces().BlueCharge(), 3, 3);
-  g.Pieces().BlueCharge()->m_moving = true;
+  test::Arrange(*g.Pieces().BlueCharge()).m_moving = true;
   g.CheckGameWon();
   EXPECT_NE(g.Play().State(), State::WON);
 }

@@ -115,7 +115,7 @@ TEST(Push, EmptyBatteryDoesNothingAndVoltsRunDown) {
 TEST(Move, TakesThreeTenthsAndRocksOnlyAlongRows) {
   GameHarness h(Level("3,2", "6,1", kRedTop), WithFixtures());
   Game& g = h.game();
-  Charge& red = *g.Pieces().RedCharge();
+  const Charge& red = *g.Pieces().RedCharge();
   h.TapBattery(4);  // red battery at the left: red goes right
   EXPECT_TRUE(red.m_moving);
   h.RunFor(0.15f);

@@ -115,7 +115,7 @@ TEST(String, NodePickedUpNextToAChargeTakesTheCellBehindTheCharge) {
   GameHarness h(Level("CHARGE,1,2,3,\nCHARGE,2,3,4,\n", "NODE,2,2,2,1,2,1,\n", kRedBothSides), WithFixtures());
   Game& g = h.game();
   g.Pieces().Nodes()[0]->SetAnchor(nullptr);  // as if stepped off earlier: red runs straight to blue
-  g.Pieces().RedCharge()->SetAnchor(&g.Pieces().BlueCharge()->gameObject());
+  test::Arrange(*g.Pieces().RedCharge()).SetAnchor(&g.Pieces().BlueCharge()->gameObject());
   h.TapBattery(6);  // the red battery at the right pushes red left onto (2,2)
   h.Settle();
   Node& node = *g.Pieces().Nodes()[0];

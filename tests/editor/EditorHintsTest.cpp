@@ -124,7 +124,7 @@ TEST(EditorHints, SimulatePlaysTheSavedHintsByItself) {
   ASSERT_EQ(f.engine().GetScene().Name(), "game");
   TestPlay play(f);
   play.WaitForPlay();
-  Charge& red = *play.game().Pieces().RedCharge();
+  const Charge& red = *play.game().Pieces().RedCharge();
   auto nextColumn = [&] {
     const int col = red.m_col;
     for (int i = 0; i < 60 * 5 && red.m_col == col; ++i) f.Step();

@@ -40,8 +40,8 @@ inline double RunUntilPlaying(GameHarness& h) {
 
 inline double Now(GameHarness& h) { return h.engine()->GetClock().Time(); }
 
-inline Charge& Red(GameHarness& h) { return *h.game().Pieces().RedCharge(); }
-inline Charge& Blue(GameHarness& h) { return *h.game().Pieces().BlueCharge(); }
+inline const Charge& Red(GameHarness& h) { return *h.game().Pieces().RedCharge(); }
+inline const Charge& Blue(GameHarness& h) { return *h.game().Pieces().BlueCharge(); }
 
 /// A test name from a case's description ("red onto it" -> "red_onto_it").
 inline std::string CaseName(std::string what) {

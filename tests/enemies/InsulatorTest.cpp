@@ -39,7 +39,7 @@ TEST_P(InsulatorCatch, LosesTheLevelAsTheChargeCrossesTheCollisionDistance) {
   GameHarness h(EnemyLevel(c.red, c.blue, c.colors, "INSULATOR_STATIC," + c.insulator + ",\n"), WithBatteries());
   Game& g = h.game();
   InsulatorBase& insulator = FirstInsulator(h);
-  Charge& victim = c.caught == 1 ? Red(h) : Blue(h);
+  const Charge& victim = c.caught == 1 ? Red(h) : Blue(h);
   const int row = victim.m_row, col = victim.m_col;
   h.TapBattery(c.slot);
   RunUntilLost(h);

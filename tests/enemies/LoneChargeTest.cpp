@@ -35,7 +35,7 @@ TEST_P(LoneChargePull, PullsAnOppositeChargeOntoItselfAndKillsIt) {
   GameHarness h(EnemyLevel(c.red, c.blue, c.colors, "LONE_CHARGE_STATIC," + c.lone + ",1,\n"), WithBatteries());
   Game& g = h.game();
   LoneChargeBase& lone = *g.Pieces().LoneCharges().at(0);
-  Charge& victim = c.victim == 1 ? Red(h) : Blue(h);
+  const Charge& victim = c.victim == 1 ? Red(h) : Blue(h);
   h.TapBattery(c.slot);
   // The field takes the charge over during the battery's move, as soon as it is inside.
   bool pulled = victim.m_chargeInPushPull;

@@ -109,7 +109,7 @@ TEST(Recorder, TakesItsFirstSnapshotAtTheLevelStart) {
 TEST(Recorder, ARestoreEndsEveryRideAndPassageOfTheCharges) {
   GameHarness h(kRedEndLevel);
   Game& g = h.game();
-  Charge& red = *g.Pieces().RedCharge();
+  Charge& red = test::Arrange(*g.Pieces().RedCharge());
   red.m_inConduction = true;
   red.m_bInSemiconduction = true;
   red.m_chargeInPushPull = true;

@@ -31,6 +31,13 @@ inline LevelSetup Playing(int location, int level = 1, int objective = 1) {
   return s;
 }
 
+/// The board hands its pieces out const; a test that arranges a board by hand reaches the piece
+/// through its scene object.
+template <class Piece>
+Piece& Arrange(const Piece& piece) {
+  return *piece.gameObject().template GetComponent<Piece>();
+}
+
 class GameHarness {
  public:
   GameHarness(const std::string& levelText, LevelSetup setup = {});

@@ -40,7 +40,7 @@ TEST(Blocker, StandsBetweenItsCellsAndClosesExactlyThem) {
 
 TEST(Blocker, ThePushBumpsAgainstIt) {
   GameHarness h(test::BoardLevel("3,1", "6,6", test::kRedLeftTop, "BLOCKER_4,2,2,\n"), test::WithPieceArt());
-  Charge& red = *h.game().Pieces().RedCharge();
+  const Charge& red = *h.game().Pieces().RedCharge();
   h.TapBattery(4);
   EXPECT_TRUE(red.m_moving);
   h.Settle();
@@ -59,7 +59,7 @@ TEST(Bulb, StandsAboveItsCellAndGlowsAfterTheWin) {
   // Slot 5 (red, left of rows 4-6) brings the couple together on the bulb at (4,4).
   GameHarness h(test::BoardLevel("4,3", "4,5", "1,1,2,1,1,1,2,2"), test::WithPieceArt());
   Game& g = h.game();
-  Bulb& bulb = *g.Pieces().TheBulb();
+  const Bulb& bulb = *g.Pieces().TheBulb();
   eng::Vec3 p = bulb.gameObject().Position(), cell = g.GetPosFromRowCol(4, 4);
   EXPECT_FLOAT_EQ(p.x, cell.x);
   EXPECT_FLOAT_EQ(p.y, cell.y + 0.35f);

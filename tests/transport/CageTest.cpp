@@ -20,8 +20,8 @@ TEST(Cage, KeepsTheCagedChargeInAndTheOtherOutUntilTheButtonOpensIt) {
   GameHarness h(test::BoardLevel("3,2", "3,5", test::kRedLeftTop, "BUTTON_CAGE,2,4,3,2,1,\nCAGE_ONLY,3,3,1,\n"),
                 test::WithPieceArt());
   Game& g = h.game();
-  Charge& red = *g.Pieces().RedCharge();
-  Charge& blue = *g.Pieces().BlueCharge();
+  const Charge& red = *g.Pieces().RedCharge();
+  const Charge& blue = *g.Pieces().BlueCharge();
   const std::pair<int, int> redAt[] = {{3, 3}, {3, 3}}, blueAt[] = {{3, 4}, {3, 4}};
   for (int tap = 0; tap < 2; ++tap) {
     h.TapBattery(4);
@@ -97,7 +97,7 @@ TEST_P(CageWalls, NeighbouringCageCellsShareNoWallInTheBathroom) {
   GameHarness h(test::BoardLevel("6,1", "6,6", test::kRedLeftTop, c.records), test::WithPieceArt(c.location));
   Game& g = h.game();
   std::vector<std::string> walls;
-  if (ButtonCage* cage = g.Pieces().TheButtonCage())
+  if (const ButtonCage* cage = g.Pieces().TheButtonCage())
     walls.push_back(Walls(cage->m_topGO, cage->m_rightGO, cage->m_bottomGO, cage->m_leftGO));
   for (auto& only : g.Pieces().CagesOnly())
     walls.push_back(Walls(only->m_topGO, only->m_rightGO, only->m_bottomGO, only->m_leftGO));

@@ -31,7 +31,7 @@ TEST_P(Ride, CarriesTheChargeWhereTheConductorLeadsWithOrWithoutArt) {
   const RideCase& c = GetParam();
   for (const test::LevelSetup& setup : {test::WithPieceArt(), test::Playing(1)}) {
     GameHarness h(test::BoardLevel(c.red, "6,6", test::kRedLeftTop, c.records), setup);
-    Charge& red = *h.game().Pieces().RedCharge();
+    const Charge& red = *h.game().Pieces().RedCharge();
     h.TapBattery(c.slot);
     h.Settle();
     EXPECT_EQ(Cell(red), c.lands) << c.what;
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Conductor, SingleTakesOneOrdinaryMoveAndAFillerBumpsInPlace) {
   GameHarness h(test::BoardLevel("3,2", "6,6", test::kRedLeftTop, "CONDUCTOR_SINGLE,3,3,\n"), test::WithPieceArt());
-  Charge& red = *h.game().Pieces().RedCharge();
+  const Charge& red = *h.game().Pieces().RedCharge();
   h.TapBattery(4);
   EXPECT_TRUE(red.m_inConduction);
   h.RunFor(0.25f);
@@ -81,7 +81,7 @@ TEST(Conductor, SingleTakesOneOrdinaryMoveAndAFillerBumpsInPlace) {
 
   GameHarness bump(test::BoardLevel("3,2", "6,6", test::kRedLeftTop, "CONDUCTOR_BLOCKER,3,3,0,1,\n"),
                    test::WithPieceArt());
-  Charge& bumped = *bump.game().Pieces().RedCharge();
+  const Charge& bumped = *bump.game().Pieces().RedCharge();
   eng::Vec3 before = bumped.gameObject().Position();
   bump.TapBattery(4);
   EXPECT_TRUE(bumped.m_moving);  // the bump's rock
@@ -95,8 +95,8 @@ TEST(Conductor, SingleThatWouldCarryTheChargeOffTheBoardBumpsAndSpendsTheVolt) {
   // has a single conductor at (5,3) with the board beyond it.
   GameHarness h(test::LevelFixture("conductor_edge.txt"), test::WithPieceArt());
   Game& g = h.game();
-  Charge& red = *g.Pieces().RedCharge();
-  Charge& blue = *g.Pieces().BlueCharge();
+  const Charge& red = *g.Pieces().RedCharge();
+  const Charge& blue = *g.Pieces().BlueCharge();
   Node& end = *g.Pieces().Nodes()[0];
   h.TapBattery(4);            // blue, left of rows 1-3: pulls red onto the conductor towards column 0
   EXPECT_TRUE(red.m_moving);  // the bump's rock, no ride
@@ -122,7 +122,7 @@ TEST(Conductor, BenderSetsTheChargeOnItsCornerAndUnhooksTheNodeThere) {
                     "CONDUCTOR_BLOCKER,2,4,90,1,\n",
                 test::WithPieceArt());
   Game& g = h.game();
-  Charge& red = *g.Pieces().RedCharge();
+  const Charge& red = *g.Pieces().RedCharge();
   Node& corner = *g.Pieces().Nodes()[0];
   ASSERT_EQ(corner.m_row, 1);
   ASSERT_EQ(red.m_anchorGO.get(), &corner.gameObject());

@@ -40,7 +40,7 @@ class Passage : public ::testing::TestWithParam<PassageCase> {};
 
 TEST(Semiconductor, WithoutArtThePassageIsTheSame) {
   GameHarness h(SemiLevel("5,2", "SEMICONDUCTOR_SINGLE,5,3,\n"), test::Playing(1));
-  Charge& red = *h.game().Pieces().RedCharge();
+  const Charge& red = *h.game().Pieces().RedCharge();
   ASSERT_FALSE(h.game().Pieces().Semiconductors()[0]->m_anim);
   for (int push = 0; push < 4; ++push) {
     h.TapBattery(kRight);
@@ -54,7 +54,7 @@ TEST_P(Passage, FourHalfStepsShowTheSideAndLetTheChargeOutBeyond) {
   const PassageCase& c = GetParam();
   GameHarness h(SemiLevel(c.red, "SEMICONDUCTOR_SINGLE," + c.semi + ",\n"), test::WithPieceArt());
   Game& g = h.game();
-  Charge& red = *g.Pieces().RedCharge();
+  const Charge& red = *g.Pieces().RedCharge();
   SemiconductorBase& semi = *g.Pieces().Semiconductors()[0];
   ASSERT_TRUE(semi.m_anim);
   const auto entry = Cell(red);
@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Semiconductor, PushingBackBringsTheChargeOutWhereItWentIn) {
   GameHarness h(SemiLevel("5,2", "SEMICONDUCTOR_SINGLE,5,3,\n"), test::WithPieceArt());
   Game& g = h.game();
-  Charge& red = *g.Pieces().RedCharge();
+  const Charge& red = *g.Pieces().RedCharge();
   h.TapBattery(kRight);
   h.Settle();
   EXPECT_TRUE(red.m_bInSemiconduction);
@@ -131,7 +131,7 @@ TEST_P(Swallow, SpendsTheVoltButNeitherMovesNorBumps) {
   // The right battery of rows 4-6 has three volts.
   GameHarness h(SemiLevel("5,2", GetParam().records, "-1,-1,-1,-1,-1,-1,-1,3"), test::WithPieceArt());
   Game& g = h.game();
-  Charge& red = *g.Pieces().RedCharge();
+  const Charge& red = *g.Pieces().RedCharge();
   const eng::Vec3 before = red.gameObject().Position();
   h.TapBattery(kRight);
   EXPECT_EQ(g.Pieces().Batteries()[kRight]->m_volts, 2) << GetParam().what;
@@ -154,7 +154,7 @@ TEST(Semiconductor, TranslatorTakesHalfCellStepsAllTheWayToItsTarget) {
       SemiLevel("5,1", "SEMICONDUCTOR_TRANSLATOR,5,2,5,5,1,\nSEMICONDUCTOR_BLOCKER,5,3,\nSEMICONDUCTOR_BLOCKER,5,4,\n"),
       test::WithPieceArt());
   Game& g = h.game();
-  Charge& red = *g.Pieces().RedCharge();
+  const Charge& red = *g.Pieces().RedCharge();
   for (int push = 1; push <= 8; ++push) {
     h.TapBattery(kRight);
     h.Settle();
