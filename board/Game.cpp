@@ -3,6 +3,7 @@
 #include "board/Game.h"
 
 #include <numeric>
+#include <utility>
 
 #include "board/Charge.h"
 #include "board/LevelLoader.h"
@@ -43,6 +44,8 @@ Game::~Game() = default;
 
 MenuIngame* Game::Hud() const { return m_menuIngameScript.get(); }
 
+GameProgress* Game::Progress() const { return m_gameProgressScript.get(); }
+
 void Game::UpdateChargerDisplay(int chargers) {
   if (m_menuIngameScript) m_menuIngameScript->UpdateChargerDisplay(chargers);
 }
@@ -53,7 +56,7 @@ void Game::Awake() {
   engine().Register(*this);
   SetGameScaleUnits();
   m_menuIngameScript = scene().FindRef<MenuIngame>("MenuIngame");
-  m_gameProgressScript = GameProgress::Instance(engine());
+  if (GameProgress* progress = GameProgress::Instance(engine())) m_gameProgressScript = progress->RefTo<GameProgress>();
 }
 
 void Game::OnDestroy() {
@@ -271,8 +274,8 @@ void Game::UpdateStarsCollected() {
 
 void Game::RestartGame() { engine().LoadScene("game"); }
 
-void Game::SetTestPlay(TestPlay* testPlay) {
-  m_testPlay = testPlay;
+void Game::SetTestPlay(eng::Ref<TestPlay> testPlay) {
+  m_testPlay = std::move(testPlay);
   if (m_testPlay) m_testPlay->TestPlayStarted();
 }
 

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/BoardForPieces.h"
@@ -211,8 +212,8 @@ class Game : public eng::Component, public BoardForPieces {
   void RestartGame();
   void LoadEditorScene();
   /// A test play from the level editor: the game scene hands the editor's side of it to the board
-  /// right after creating it (null, the default, for a real game).
-  void SetTestPlay(TestPlay* testPlay);
+  /// right after creating it (null, the default, for a real game; it reads null once the editor is gone).
+  void SetTestPlay(eng::Ref<TestPlay> testPlay);
   void StartGame();
   void ShowBulbFinal();
   void DestroyBatteries();
@@ -257,8 +258,9 @@ class Game : public eng::Component, public BoardForPieces {
   // --- What the scene builds around the board and hands it ---
   /// The in-game HUD and the progress store (null when the scene has none).
   MenuIngame* Hud() const;
-  GameProgress* Progress() const override { return m_gameProgressScript; }
-  void SetProgress(GameProgress* progress) { m_gameProgressScript = progress; }
+  GameProgress* Progress() const override;
+  /// The progress keeper of a board run outside a game scene (the scene's own is found in Awake).
+  void SetProgress(eng::Ref<GameProgress> progress) { m_gameProgressScript = std::move(progress); }
   /// The charger's plug, with the line that follows its drag.
   void SetChargerPlug(eng::GameObject& plug);
   /// The pulse that runs along the string from each charge in hint mode.
@@ -315,10 +317,10 @@ class Game : public eng::Component, public BoardForPieces {
   std::vector<int> m_listHints;
 
   eng::Ref<MenuIngame> m_menuIngameScript;
-  GameProgress* m_gameProgressScript = nullptr;
+  eng::Ref<GameProgress> m_gameProgressScript;
   eng::Ref<Node> m_nodeScriptBreaking;
   eng::Ref<eng::GameObject> m_redDot_GO;
-  TestPlay* m_testPlay = nullptr;
+  eng::Ref<TestPlay> m_testPlay;
   eng::Ref<eng::GameObject> m_pulsarRed_GO, m_pulsarBlue_GO;
   bool m_gameJustRecorded = false;
   eng::Ref<eng::GameObject> m_charger_GO;

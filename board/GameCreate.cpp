@@ -2,6 +2,7 @@
 #include "board/Charge.h"
 #include "board/Game.h"
 #include "board/Node.h"
+#include "board/TestPlay.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider.h"
 #include "engine/resources/Resources.h"

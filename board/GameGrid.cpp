@@ -5,6 +5,7 @@
 #include "board/Charge.h"
 #include "board/Game.h"
 #include "board/Node.h"
+#include "board/TestPlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"

@@ -17,6 +17,8 @@ class TestPlay {
   virtual void RecordHintTap(int batteryIndex) = 0;
   /// The test play is over and the editor comes back: a recording ends, the editor's board returns.
   virtual void TestPlayEnded() = 0;
+  /// False once the editor is destroyed: the board holds it through an eng::Ref, which tests this.
+  virtual bool IsAlive() const = 0;
 };
 
 }  // namespace lk

@@ -167,6 +167,7 @@ class EditorTool : public eng::Component, public TestPlay {
   bool SimulatingHints() const override { return m_simulation; }
   void RecordHintTap(int batteryIndex) override { HintUpdateTapCount(batteryIndex); }
   void TestPlayEnded() override;
+  bool IsAlive() const override { return Component::IsAlive(); }
 
   // --- Files (editor/EditorFiles.cpp) ---
   /// Writes the board as the level named m_strLevelFile; false (with a message) when refused.

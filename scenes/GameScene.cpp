@@ -110,7 +110,7 @@ void BuildGameScene(eng::Scene& scene) {
   scene.CreateObject("InApp")->AddComponent<InApp>();
   Game* game = scene.CreateObject("Game")->AddComponent<Game>();
   if (EditorTool* editor = EditorTool::Instance(scene.GetEngine()))
-    game->SetTestPlay(editor);  // a test play from the editor
+    game->SetTestPlay(editor->RefTo<TestPlay>());  // a test play from the editor
   CreateTilesGuide(scene, *game);
   CreateCharger(scene, *game);
   scene.CreateObject("BatteryBlinker")->AddComponent<BatteryBlinker>()->m_gameScript = game->RefTo<Game>();

@@ -187,5 +187,21 @@ TEST(EditorHints, ARecordingWithoutATapKeepsTheNewestHints) {
   EXPECT_TRUE(f.ReadLevel("in").ends_with("BULB,3,3,\r\nHINTS,4,2,0,1")) << f.ReadLevel("in");
 }
 
+TEST(EditorHints, AnEditorGoneDuringARecordingLeavesTheBoardPlaying) {
+  EditorFixture f;
+  f.editor().CreateLevel_6x6();
+  f.ClickUi(kRecord[0], kRecord[1]);
+  TestPlay play(f);
+  play.WaitForPlay();
+  f.engine().GetScene().Destroy(&f.editor().gameObject());
+  f.Step(2);  // the frame's flush lets the editor's memory go
+  ASSERT_EQ(EditorTool::Instance(f.engine()), nullptr);
+  play.TapBattery(4);  // accepted, with no editor to record it
+  EXPECT_EQ(play.game().Play().TapsAccepted(), 1);
+  play.game().LoadEditorScene();  // with no editor to hear that the test play is over
+  f.Step();
+  EXPECT_EQ(f.engine().GetScene().Name(), "editor");
+}
+
 }  // namespace
 }  // namespace lk::test

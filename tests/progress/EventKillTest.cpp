@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "board/Game.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "progress/GameProgress.h"
 #include "tests/progress/DyingStore.h"
@@ -38,7 +40,12 @@ struct EventCase {
 };
 
 void RunEvent(const EventCase& c, eng::PreferenceStore& store, const eng::DeviceClock& clock) {
-  GameProgress progress(store, clock);
+  // The progress keeper over the store, on a scene object so that a board can hold it; the object
+  // is not active, so the keeper's own start-up bookkeeping stays out of the event.
+  test::TestEngine engine;
+  eng::GameObject* holder = engine.scene().CreateObject("GameProgress");
+  holder->SetActive(false);
+  GameProgress& progress = *holder->AddComponent<GameProgress>(store, clock);
   progress.Handover().m_currentLevel = c.level;
   progress.Handover().m_currentObjective = c.level > 0 ? 1 : 0;
   c.event(progress);
@@ -47,7 +54,7 @@ void RunEvent(const EventCase& c, eng::PreferenceStore& store, const eng::Device
 /// The board controller's handling of a won level, as at the end of a level played in the game.
 void WinWithThreeStars(GameProgress& progress) {
   Game game;
-  game.SetProgress(&progress);
+  game.SetProgress(progress.RefTo<GameProgress>());
   if (progress.Handover().m_currentLevel > 0)
     game.CheckUnlockAfterGameWon(3);
   else
