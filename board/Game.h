@@ -16,6 +16,7 @@
 #include "board/PieceLists.h"
 #include "board/PlayState.h"
 #include "board/Rules.h"
+#include "board/Transport.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -139,7 +140,6 @@ class Game : public eng::Component, public BoardForPieces {
   bool HasKeptTap() const { return m_play.HasKeptTap(); }
   void SetChargePushDirection(int color, int dir, int push);
   void PushPullCharge(const Charge& charge, int row, int col) override;
-  eng::Vec2 GetAdjacentCellFromPush(int chargeColor, int row, int col) const;
   bool IsChargeBlocked(int targetRow, int targetCol) const { return m_pieces.IsChargeBlocked(targetRow, targetCol); }
   bool IsLoneChargePresent(const Charge& charge, int row, int col) const {
     return m_pieces.IsLoneChargePresent(charge, row, col);
@@ -150,26 +150,13 @@ class Game : public eng::Component, public BoardForPieces {
   /// The push direction last given to a charge: (±1, 0) along rows, (0, ±1) along columns.
   eng::Vec2 PushDirection(int color) const { return m_play.PushDirection(color); }
 
+  // --- Conductor and semiconductor transport (board/Transport.h) ---
   /// Plays the pass of every conductor a riding charge is passing over (closer than one unit).
-  void TryAnimateCloseConductors(const Charge& chargeScript) override;
-
-  // --- Conductor and semiconductor transport (board/GameTransport.cpp) ---
-  /// True when a conductor on the target cell takes the push over (a ride, or a bump on a filler).
-  bool CheckMoveToConductor(Charge& chargeScript, int targetRow, int targetCol);
-  /// A single conductor on the target cell would carry the charge off the board: the push bumps.
-  bool IsConductorRideOffBoard(const Charge& chargeScript, int targetRow, int targetCol) const;
-  /// True when a semiconductor on the target cell takes the push; dir is the battery's axis (1 or 2).
-  bool CheckMoveToSemiconductor(Charge& chargeScript, int targetRow, int targetCol, int dir);
-  /// One half-cell step, forwards or back, of a charge already inside a semiconductor.
-  void HandleSemiconductorChargeMovement(Charge& chargeScript, int push);
-  /// Starts a passage towards the exit cell (x = row, y = column).
-  void SetDeltasToCover(Charge& chargeScript, eng::Vec2 targetCell);
-  /// Counts one step of the passage and lets the charge out at either end.
-  void UpdateDeltasCovered(Charge& chargeScript);
-  /// The engaged semiconductor's direction animation (when there is one) and the charge's regrowth.
-  void AnimateSemiconductorSingle(Charge& chargeScript, SemiconductorBase* semiconductor);
+  void TryAnimateCloseConductors(const Charge& charge) override { m_transport.TryAnimateCloseConductors(charge); }
   /// Wobbles the semiconductor body nearest to the charge.
-  void WobbleClosestSemiBody(const Charge& chargeScript);
+  void WobbleClosestSemiBody(const Charge& charge) { m_transport.WobbleClosestSemiBody(charge); }
+  /// The single semiconductor most recently entered (null before the first, or once it is gone).
+  SemiconductorBase* EngagedSemiconductor() const { return m_transport.EngagedSemiconductor(); }
 
   // --- Battery charger ---
   void OnChargerBtnClick();
@@ -271,8 +258,6 @@ class Game : public eng::Component, public BoardForPieces {
   void SetRecordingDot(eng::GameObject& dot) { m_redDot_GO = dot.Self(); }
   /// A node whose string is breaking (it tells the board so).
   void SetNodeBreaking(eng::Ref<Node> node) override { m_nodeScriptBreaking = std::move(node); }
-  /// The single semiconductor most recently entered (null before the first, or once it is gone).
-  SemiconductorBase* EngagedSemiconductor() const;
 
  private:
   void StartLevel();
@@ -285,7 +270,6 @@ class Game : public eng::Component, public BoardForPieces {
   void UnhookNode(Node& node);
   /// Takes the string recorder's snapshot once per tap, never during a semiconductor passage.
   void RecordOncePerTap();
-  bool IsAnyChargeSemiConducting() const;
   void CheckTimerLevel();
   void GameWonSequence();
   void ExplodeCharge(int color, ScoreBoard_Enemy enemy);
@@ -309,6 +293,7 @@ class Game : public eng::Component, public BoardForPieces {
   PieceLists m_pieces;
   LevelResult m_result;
   PlayState m_play;
+  Transport m_transport{*this};
   // What the scene hands the board, and the board's own effects (the charger's drag, the filament).
   /// The hint player (object "Hints"), found when first needed.
   eng::Ref<Hints> m_hintsScript;
@@ -329,7 +314,6 @@ class Game : public eng::Component, public BoardForPieces {
   const float m_chargerZ = -5;
   eng::Ref<eng::GameObject> m_filamentGO;
   eng::SpriteRenderer* m_filamentRenderer = nullptr;
-  eng::Ref<SemiconductorBase> m_semiconductorEngaged;
   std::string m_loadError;
 };
 

@@ -84,13 +84,8 @@ void Game::PushPullCharge(const Charge& charge, int row, int col) {
   own->SetRowColParams({row, col, true});
 }
 
-eng::Vec2 Game::GetAdjacentCellFromPush(int chargeColor, int row, int col) const {
-  eng::Vec2 push = PushDirection(chargeColor);
-  return {col + push.x, row + push.y};
-}
-
 void Game::RecordOncePerTap() {
-  if (m_gameJustRecorded || IsAnyChargeSemiConducting()) return;
+  if (m_gameJustRecorded || m_transport.IsAnyChargeSemiConducting()) return;
   if (m_gameRecorder) m_gameRecorder->RecordGame();
   m_gameJustRecorded = true;
 }
@@ -128,13 +123,13 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
     int push = battery->m_color == charge->m_color ? away : -away;
     SetChargePushDirection(charge->m_color, battery->m_dir == 1 ? 1 : battery->m_dir, push);
     if (charge->m_bInSemiconduction) {
-      HandleSemiconductorChargeMovement(*charge, push);
+      m_transport.HandleSemiconductorChargeMovement(*charge, push);
       continue;
     }
     int targetRow = battery->m_dir == 1 ? row : row + push;
     int targetCol = battery->m_dir == 1 ? col + push : col;
     bool offBoard = targetCol < 1 || targetCol > m_grid.Columns() || targetRow < 1 || targetRow > m_grid.Rows() ||
-                    IsConductorRideOffBoard(*charge, targetRow, targetCol);
+                    m_transport.IsConductorRideOffBoard(*charge, targetRow, targetCol);
     if (offBoard || IsChargeBlocked(targetRow, targetCol) || IsLoneChargePresent(*charge, targetRow, targetCol) ||
         !IsChargeCageMoveAllowed(*charge, targetRow, targetCol)) {
       charge->AttemptMoveToPosition();
@@ -142,21 +137,12 @@ void Game::OnClickBattery(eng::GameObject* batteryGO) {
     }
     m_play.SetNodeDisconnected(false);
     CheckDisconnectToNode(*charge, targetRow, targetCol);
-    if (CheckMoveToConductor(*charge, targetRow, targetCol) ||
-        CheckMoveToSemiconductor(*charge, targetRow, targetCol, battery->m_dir == 1 ? 1 : battery->m_dir) ||
+    if (m_transport.CheckMoveToConductor(*charge, targetRow, targetCol) ||
+        m_transport.CheckMoveToSemiconductor(*charge, targetRow, targetCol, battery->m_dir == 1 ? 1 : battery->m_dir) ||
         charge->m_bInSemiconduction)
       continue;  // the transport has taken the move over
     if (!m_play.NodeDisconnected()) RecordOncePerTap();
     charge->SetRowColParams({targetRow, targetCol, true});
-  }
-}
-
-void Game::TryAnimateCloseConductors(const Charge& charge) {
-  eng::Vec3 p = charge.gameObject().Position();
-  for (auto& conductor : m_pieces.Conductors()) {
-    if (!conductor->m_GO) continue;
-    eng::Vec3 q = conductor->m_GO->Position();
-    if (std::hypot(p.x - q.x, p.y - q.y) < 1.0f) conductor->TryAnimPass();
   }
 }
 

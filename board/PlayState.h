@@ -57,6 +57,11 @@ class PlayState {
   /// The push direction last given to a charge: (±1, 0) along rows, (0, ±1) along columns.
   eng::Vec2 PushDirection(int color) const { return color == 1 ? m_redPush : m_bluePush; }
   void SetPushDirection(int color, eng::Vec2 direction) { (color == 1 ? m_redPush : m_bluePush) = direction; }
+  /// The cell one push beyond (row, col) for the charge of this colour (x = column, y = row).
+  eng::Vec2 GetAdjacentCellFromPush(int color, int row, int col) const {
+    const eng::Vec2 push = PushDirection(color);
+    return {col + push.x, row + push.y};
+  }
 
   /// The current push took a node off the string (its recording waits for the string to settle).
   bool NodeDisconnected() const { return m_nodeDisconnected; }

@@ -1,13 +1,15 @@
-// Conductor and semiconductor transport: what the board controller does when a push would carry
-// a charge onto a conductor or a semiconductor cell. A conductor carries the charge at once (the
+// Conductor and semiconductor transport: what happens when a push would carry a charge onto a
+// conductor or a semiconductor cell. A conductor carries the charge at once (the
 // rides are the charge's own routines); a semiconductor lets it through half a cell per push along
 // its axis, and a push the other way brings it back out where it went in.
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "board/Transport.h"
+
+#include "board/BoardForPieces.h"
 #include "board/Charge.h"
-#include "board/Game.h"
 #include "pieces/Conductors.h"
 #include "pieces/SemiconductorBody.h"
 #include "pieces/Semiconductors.h"
@@ -43,36 +45,46 @@ const char* SideAfterSteps(int axis, int d) {
 
 }  // namespace
 
-bool Game::IsAnyChargeSemiConducting() const {
-  return (m_pieces.RedCharge() && m_pieces.RedCharge()->m_bInSemiconduction) ||
-         (m_pieces.BlueCharge() && m_pieces.BlueCharge()->m_bInSemiconduction);
+bool Transport::IsAnyChargeSemiConducting() const {
+  return (m_board.Pieces().RedCharge() && m_board.Pieces().RedCharge()->m_bInSemiconduction) ||
+         (m_board.Pieces().BlueCharge() && m_board.Pieces().BlueCharge()->m_bInSemiconduction);
 }
 
-bool Game::IsConductorRideOffBoard(const Charge& charge, int targetRow, int targetCol) const {
-  ConductorBase* conductor = FirstOnCell(m_pieces.Conductors(), targetRow, targetCol);
+bool Transport::IsConductorRideOffBoard(const Charge& charge, int targetRow, int targetCol) const {
+  ConductorBase* conductor = FirstOnCell(m_board.Pieces().Conductors(), targetRow, targetCol);
   if (!conductor || conductor->Kind() != ConductorType::SINGLE) return false;
   // No lane reaches a charge beyond the edge again, so the ride ends before it starts.
-  const eng::Vec2 far = GetAdjacentCellFromPush(charge.m_color, targetRow, targetCol);  // x = column
-  return far.x < 1 || far.x > m_grid.Columns() || far.y < 1 || far.y > m_grid.Rows();
+  const eng::Vec2 far = m_board.Play().GetAdjacentCellFromPush(charge.m_color, targetRow, targetCol);  // x = column
+  return far.x < 1 || far.x > m_board.Grid().Columns() || far.y < 1 || far.y > m_board.Grid().Rows();
 }
 
-SemiconductorBase* Game::EngagedSemiconductor() const { return m_semiconductorEngaged.get(); }
+void Transport::TryAnimateCloseConductors(const Charge& charge) const {
+  eng::Vec3 p = charge.gameObject().Position();
+  for (auto& conductor : m_board.Pieces().Conductors()) {
+    if (!conductor->m_GO) continue;
+    eng::Vec3 q = conductor->m_GO->Position();
+    if (std::hypot(p.x - q.x, p.y - q.y) < 1.0f) conductor->TryAnimPass();
+  }
+}
 
-bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
-  ConductorBase* conductor = FirstOnCell(m_pieces.Conductors(), targetRow, targetCol);
+SemiconductorBase* Transport::EngagedSemiconductor() const { return m_semiconductorEngaged.get(); }
+
+bool Transport::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
+  ConductorBase* conductor = FirstOnCell(m_board.Pieces().Conductors(), targetRow, targetCol);
   if (!conductor) return false;
   // Where a ride starts: the conductor's picture, or its cell when it has none.
-  const eng::Vec3 start = conductor->m_GO ? conductor->m_GO->Position() : GetPosFromRowCol(targetRow, targetCol);
+  const eng::Vec3 start =
+      conductor->m_GO ? conductor->m_GO->Position() : m_board.GetPosFromRowCol(targetRow, targetCol);
   switch (conductor->Kind()) {
     case ConductorType::SINGLE: {
       // Straight through to the next cell in the push direction, whatever stands there (the
       // push resolution has already made a ride off the board bump).
-      eng::Vec2 far = GetAdjacentCellFromPush(charge.m_color, targetRow, targetCol);
+      eng::Vec2 far = m_board.Play().GetAdjacentCellFromPush(charge.m_color, targetRow, targetCol);
       charge.m_inConduction = true;
       charge.TriggerShrink();
       charge.SetRowColParams({static_cast<int>(far.y), static_cast<int>(far.x), true});
       conductor->TryAnimPass();
-      PlayTeleport(engine());
+      PlayTeleport(m_board.engine());
       break;
     }
     case ConductorType::TRANSLATOR: {
@@ -84,8 +96,8 @@ bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
            targetCol,
            translator.m_targetRow,
            translator.m_targetCol,
-           {start, GetPosFromRowCol(translator.m_targetRow, translator.m_targetCol)}});
-      PlayTeleport(engine());
+           {start, m_board.GetPosFromRowCol(translator.m_targetRow, translator.m_targetCol)}});
+      PlayTeleport(m_board.engine());
       break;
     }
     case ConductorType::BENDER: {
@@ -96,9 +108,9 @@ bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
                                          bender.m_benderCol,
                                          bender.m_targetRow,
                                          bender.m_targetCol,
-                                         {start, GetPosFromRowCol(bender.m_benderRow, bender.m_benderCol),
-                                          GetPosFromRowCol(bender.m_targetRow, bender.m_targetCol)}});
-      PlayTeleport(engine());
+                                         {start, m_board.GetPosFromRowCol(bender.m_benderRow, bender.m_benderCol),
+                                          m_board.GetPosFromRowCol(bender.m_targetRow, bender.m_targetCol)}});
+      PlayTeleport(m_board.engine());
       break;
     }
     case ConductorType::BLOCKER: charge.AttemptMoveToPosition(); break;
@@ -106,8 +118,8 @@ bool Game::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
   return true;
 }
 
-bool Game::CheckMoveToSemiconductor(Charge& charge, int targetRow, int targetCol, int dir) {
-  SemiconductorBase* semiconductor = FirstOnCell(m_pieces.Semiconductors(), targetRow, targetCol);
+bool Transport::CheckMoveToSemiconductor(Charge& charge, int targetRow, int targetCol, int dir) {
+  SemiconductorBase* semiconductor = FirstOnCell(m_board.Pieces().Semiconductors(), targetRow, targetCol);
   if (!semiconductor) return false;
   switch (semiconductor->Kind()) {
     case SemiconductorType::BLOCKER: break;  // the push is spent; the charge neither moves nor bumps
@@ -122,7 +134,7 @@ bool Game::CheckMoveToSemiconductor(Charge& charge, int targetRow, int targetCol
       break;
     }
     case SemiconductorType::SINGLE: {
-      eng::Vec2 beyond = GetAdjacentCellFromPush(charge.m_color, targetRow, targetCol);  // x = column
+      eng::Vec2 beyond = m_board.Play().GetAdjacentCellFromPush(charge.m_color, targetRow, targetCol);  // x = column
       charge.m_targetCell = {beyond.y, beyond.x};
       SetDeltasToCover(charge, charge.m_targetCell);
       charge.m_bInSemiconduction = true;
@@ -137,9 +149,9 @@ bool Game::CheckMoveToSemiconductor(Charge& charge, int targetRow, int targetCol
   return true;
 }
 
-void Game::SetDeltasToCover(Charge& charge, eng::Vec2 targetCell) {
+void Transport::SetDeltasToCover(Charge& charge, eng::Vec2 targetCell) {
   const int exitRow = static_cast<int>(targetCell.x), exitCol = static_cast<int>(targetCell.y);
-  const eng::Vec2 push = PushDirection(charge.m_color);
+  const eng::Vec2 push = m_board.Play().PushDirection(charge.m_color);
   charge.m_deltasCovered = 0;
   if (push.x != 0) {
     charge.m_semiconductionDir = 1;
@@ -148,14 +160,14 @@ void Game::SetDeltasToCover(Charge& charge, eng::Vec2 targetCell) {
     charge.m_semiconductionDir = 2;
     charge.m_deltasToCover = 2 * (exitRow - charge.m_row);
   }
-  const eng::Vec3 from = charge.gameObject().Position(), to = GetPosFromRowCol(exitRow, exitCol);
+  const eng::Vec3 from = charge.gameObject().Position(), to = m_board.GetPosFromRowCol(exitRow, exitCol);
   const float steps = static_cast<float>(std::abs(charge.m_deltasToCover));
   // An exit cell level with the entry along the push leaves nothing to cover: no step at all.
   charge.m_deltaDistance = steps > 0 ? eng::Vec2{(to.x - from.x) / steps, (to.y - from.y) / steps} : eng::Vec2{0, 0};
 }
 
-void Game::UpdateDeltasCovered(Charge& charge) {
-  const eng::Vec2 push = PushDirection(charge.m_color);
+void Transport::UpdateDeltasCovered(Charge& charge) {
+  const eng::Vec2 push = m_board.Play().PushDirection(charge.m_color);
   charge.m_deltasCovered += static_cast<int>(push.x != 0 ? push.x : push.y);
   if (charge.m_deltasCovered == charge.m_deltasToCover) {
     charge.m_bInSemiconduction = false;  // through: the charge stands on the exit cell
@@ -166,7 +178,7 @@ void Game::UpdateDeltasCovered(Charge& charge) {
   }
 }
 
-void Game::HandleSemiconductorChargeMovement(Charge& charge, int push) {
+void Transport::HandleSemiconductorChargeMovement(Charge& charge, int push) {
   const eng::Vec2 step = charge.m_deltaDistance;
   // Rows grow downwards while the scene's y grows upwards.
   charge.m_deltaDistance = {std::abs(step.x) * static_cast<float>(push), std::abs(step.y) * static_cast<float>(-push)};
@@ -175,17 +187,17 @@ void Game::HandleSemiconductorChargeMovement(Charge& charge, int push) {
   AnimateSemiconductorSingle(charge, m_semiconductorEngaged.get());
 }
 
-void Game::AnimateSemiconductorSingle(Charge& charge, SemiconductorBase* semiconductor) {
+void Transport::AnimateSemiconductorSingle(Charge& charge, SemiconductorBase* semiconductor) {
   const std::string side = SideAfterSteps(charge.m_semiconductionDir, charge.m_deltasCovered);
   if (side == "idle") charge.ScaleUpCharge();
   if (semiconductor) semiconductor->TryAnimateDirection(side);
 }
 
-void Game::WobbleClosestSemiBody(const Charge& charge) {
+void Transport::WobbleClosestSemiBody(const Charge& charge) {
   const eng::Vec3 p = charge.gameObject().Position();
   SemiconductorBody* closest = nullptr;
   float best = 10000;
-  for (auto& body : m_pieces.SemiconductorBodies()) {
+  for (auto& body : m_board.Pieces().SemiconductorBodies()) {
     if (!body) continue;
     eng::Vec3 q = body->Position();
     float d = std::hypot(p.x - q.x, p.y - q.y);
