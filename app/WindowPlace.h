@@ -2,7 +2,7 @@
 // (one place for the game, one for the level editor).
 #pragma once
 
-#include "engine/sdl/WindowFit.h"
+#include "engine/sdl/Window.h"
 
 namespace eng {
 class PreferenceStore;

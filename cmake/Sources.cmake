@@ -29,6 +29,22 @@ function(lk_layer target)
 endfunction()
 
 lk_layer(lk_engine engine)
+# The layers above see the engine without its SDL backend's insides: of engine/sdl only the
+# window's interface (Window.h, its geometry in WindowFit.h). The engine's own files see all of
+# it; tests of the backend reach in through their own include folder (tests/CMakeLists.txt).
+set(lk_engine_view ${CMAKE_BINARY_DIR}/layers/lk_engine_view)
+file(MAKE_DIRECTORY ${lk_engine_view}/engine/sdl)
+file(GLOB lk_engine_dirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/engine/*)
+foreach(dir ${lk_engine_dirs})
+  get_filename_component(name ${dir} NAME)
+  if(IS_DIRECTORY ${dir} AND NOT name STREQUAL "sdl")
+    file(CREATE_LINK ${dir} ${lk_engine_view}/engine/${name} SYMBOLIC)
+  endif()
+endforeach()
+foreach(header Window.h WindowFit.h)
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/engine/sdl/${header} ${lk_engine_view}/engine/sdl/${header} SYMBOLIC)
+endforeach()
+set_target_properties(lk_engine PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${lk_engine_view})
 target_link_libraries(lk_engine PUBLIC nlohmann_json::nlohmann_json
                       PRIVATE PkgConfig::SDL2 PkgConfig::SQLITE PkgConfig::FONTCONFIG)
 # The application's page in a store, opened by the rating prompt; a build without one shows no

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/imgui/DebugUiContext.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/sdl/RenderContext.h"
@@ -29,6 +30,8 @@ void HeadlessRunner::Step(int frames) {
 }
 
 void HeadlessRunner::PressKey(Key key) { m_keysDown.push_back(key); }
+
+void HeadlessRunner::TypeText(const std::string& text) { PendingDebugUiInput(m_engine).text += text; }
 
 void HeadlessRunner::TapAt(float x, float y, int fingerId, int heldFrames) {
   m_script.Tap(m_engine.GetClock().FrameCount() + 1, {x, y}, fingerId, heldFrames);

@@ -50,6 +50,8 @@ class HeadlessRunner {
   void Drag(Vec2 from, Vec2 to, int frames, int fingerId = 0);
   /// The key goes down before the next frame and up after it (the device back key, Escape).
   void PressKey(Key key);
+  /// Text typed on a keyboard (UTF-8), for the debug controls' text fields in the next frame.
+  void TypeText(const std::string& text);
   /// True while scripted pointer events wait for their frame.
   bool GesturesPending() const { return m_script.Pending(); }
 

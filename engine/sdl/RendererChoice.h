@@ -7,12 +7,12 @@
 
 #include <string>
 
+#include "engine/sdl/Window.h"
+
 struct SDL_Window;
 struct SDL_Renderer;
 
 namespace eng {
-
-enum class RendererKind { Automatic, Software, Gpu };
 
 struct ChosenRenderer {
   SDL_Renderer* renderer = nullptr;  ///< null when none could be made (SDL_GetError says why)

@@ -13,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/sdl/DebugUiDraw.h"
 #include "engine/sdl/RenderContext.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SvgTextureCache.h"
 #include "engine/sdl/WindowInput.h"

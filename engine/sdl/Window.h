@@ -1,15 +1,18 @@
 // The window backend: a resizable, phone-shaped window whose frames follow the real clock, fitted
-// to the screen, kept where the player left it, and switched to the full screen with F11.
+// to the screen, kept where the player left it, and switched to the full screen with F11. The
+// game's one header of engine/sdl (with the geometry of WindowFit.h); no SDL type shows here.
 #pragma once
 
 #include <string>
 
-#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/WindowFit.h"
 
 namespace eng {
 
 class Engine;
+
+/// Which renderer draws the window (RendererChoice.h says how the automatic choice is made).
+enum class RendererKind { Automatic, Software, Gpu };
 
 struct WindowOptions {
   /// The inner size wanted; a size larger than the screen is fitted into its usable area.

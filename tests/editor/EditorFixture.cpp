@@ -8,15 +8,12 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL2/SDL.h>
-
 #include "board/Game.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/imgui/DebugUi.h"
 #include "engine/render/Camera.h"
 #include "engine/resources/Resources.h"
-#include "engine/sdl/DebugUiDraw.h"
 #include "progress/GameProgress.h"
 #include "scenes/GameScene.h"
 
@@ -54,10 +51,7 @@ void EditorFixture::Click(const eng::GameObject& object) {
 }
 
 void EditorFixture::Type(const char* text) {
-  SDL_Event event{};
-  event.type = SDL_TEXTINPUT;
-  SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
-  eng::FeedDebugUiEvent(*m_engine, event, 1.0f);
+  m_runner->TypeText(text);
   Step(2);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/Window.h"
 #include "tests/render/RenderScene.h"
 #include "tests/support/ScopedEnv.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/sdl/UiFont.h"
+#include "engine/ui/FontFace.h"
 
 #define SKIP_WITHOUT_FONT()                      \
   if (!eng::FindUiFontFace()) {                  \
