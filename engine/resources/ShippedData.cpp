@@ -7,9 +7,13 @@ namespace eng {
 
 namespace {
 
+/// Whether the folder of level resources ("Levels/...") holds a level file: the engine knows no
+/// level by name.
 bool HoldsLevels(const fs::path& assetsDir) {
   std::error_code ec;
-  return fs::is_regular_file(assetsDir / "levels" / "1_1.txt", ec);
+  for (fs::directory_iterator it(assetsDir / "levels", ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().extension() == ".txt" && it->is_regular_file(ec)) return true;
+  return false;
 }
 
 fs::path RunningProgramDir() {
@@ -21,7 +25,8 @@ fs::path RunningProgramDir() {
 }  // namespace
 
 ShippedData FindShippedData(const fs::path& programDir) {
-  // Installed: <prefix>/bin/lumenknot and <prefix>/share/lumen-knot hold everything, sounds too.
+  // Installed: <prefix>/bin/<program> and the data folder the build names under <prefix>/share hold
+  // everything, sounds too.
   if (!programDir.empty()) {
     fs::path installed = (programDir / LK_INSTALLED_DATA_FROM_BIN).lexically_normal();
     if (HoldsLevels(installed)) return {installed.string(), installed.string(), true, true};

@@ -1,3 +1,4 @@
+// Texture generations by address.
 #include "engine/sdl/TextureGeneration.h"
 
 #include <SDL.h>
@@ -14,6 +15,8 @@ struct Generations {
   std::unordered_map<const SDL_Texture*, uint64_t> byAddress;
 };
 
+/// One table for the process, under a lock: SDL does not say which renderer a texture belongs to,
+/// and an address one renderer freed may come back in another's.
 Generations& All() {
   static auto* generations = new Generations();  // outlives every renderer torn down at exit
   return *generations;

@@ -19,6 +19,8 @@ namespace {
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
 using IoErrorHandler = int (*)(Display*);
 
+// X's error handlers are the process's (one for every connection, called with no data of ours),
+// and SDL's video runs one window per process: what they note about that window is kept here.
 std::atomic<bool> g_windowLost{false};
 ErrorHandler g_previousHandler = nullptr;
 Display* g_display = nullptr;
