@@ -18,6 +18,9 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 
 long long Area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
 
+/// A call of more quads than this damages its whole outline (the parts are joined pairwise).
+constexpr int kMostPieces = 64;
+
 /// Joins rectangles whose joint box covers hardly more than the two do. Others may still overlap:
 /// each is drawn again on its own, and the pixels they share come out the same both times.
 void Merge(std::vector<SDL_Rect>& rects) {
@@ -46,9 +49,18 @@ std::vector<SDL_Rect> DamagedAreas(const DrawList& before, const DrawList& now, 
   if (a.r != b.r || a.g != b.g || a.b != b.b || a.a != b.a) return {target};
 
   std::vector<SDL_Rect> damaged;
-  auto damage = [&](const SDL_Rect& bounds) {
+  auto damageRect = [&](const SDL_Rect& bounds) {
     SDL_Rect inside;
     if (SDL_IntersectRect(&bounds, &target, &inside)) damaged.push_back(inside);
+  };
+  // A call of quads damages each quad's pixels: a diagonal line no longer takes its whole box.
+  auto damage = [&](const DrawList& list, const DrawCall& call) {
+    if (call.pieceCount == 0 || call.pieceCount > kMostPieces) return damageRect(call.bounds);
+    const SDL_Rect* pieces = list.Pieces(call);
+    for (int k = 0; k < call.pieceCount; ++k) {
+      SDL_Rect piece;
+      if (SDL_IntersectRect(&pieces[k], &call.bounds, &piece)) damageRect(piece);
+    }
   };
   // Pairs in order: a call of `now` whose owner comes later in `before` is new; a call of
   // `before` whose owner does not come later in `now` is gone.
@@ -66,15 +78,15 @@ std::vector<SDL_Rect> DamagedAreas(const DrawList& before, const DrawList& now, 
   while (i < old.size() || j < fresh.size()) {
     if (i < old.size() && j < fresh.size() && old[i].owner == fresh[j].owner) {
       if (!now.SameCall(j, before, i)) {
-        damage(old[i].bounds);
-        damage(fresh[j].bounds);
+        damage(before, old[i]);
+        damage(now, fresh[j]);
       }
       ++i;
       ++j;
     } else if (i < old.size() && !comesLater(old[i].owner, j)) {
-      damage(old[i++].bounds);
+      damage(before, old[i++]);
     } else {
-      damage(fresh[j++].bounds);
+      damage(now, fresh[j++]);
     }
   }
   if (damaged.empty()) return {};

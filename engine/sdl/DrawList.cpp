@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/Math.h"
+#include "engine/sdl/QuadCopies.h"
 #include "engine/sdl/TextureGeneration.h"
 
 namespace eng {
@@ -18,6 +19,18 @@ SDL_Rect Outline(float left, float top, float right, float bottom) {
   int x0 = static_cast<int>(std::floor(left - kMargin)), y0 = static_cast<int>(std::floor(top - kMargin));
   int x1 = static_cast<int>(std::ceil(right + kMargin)), y1 = static_cast<int>(std::ceil(bottom + kMargin));
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// The outline of the pixels triangles over these vertices may touch.
+SDL_Rect VertexBounds(const SDL_Vertex* vertices, int count) {
+  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
+  for (int i = 1; i < count; ++i) {
+    left = std::min(left, vertices[i].position.x);
+    right = std::max(right, vertices[i].position.x);
+    top = std::min(top, vertices[i].position.y);
+    bottom = std::max(bottom, vertices[i].position.y);
+  }
+  return Outline(left, top, right, bottom);
 }
 
 bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) {
@@ -61,6 +74,7 @@ void DrawList::Clear(SDL_Color background) {
   m_calls.clear();
   m_vertices.clear();
   m_indices.clear();
+  m_pieces.clear();
 }
 
 namespace {
@@ -87,9 +101,8 @@ void DrawList::AddSprite(const void* owner, const SpriteDraw& plan, const SDL_Re
   m_calls.push_back(call);
 }
 
-void DrawList::AddTriangles(const void* owner, SDL_Texture* texture, bool opaque, const SDL_Rect* clip,
-                            const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
-  if (vertexCount <= 0 || indexCount <= 0) return;
+DrawCall& DrawList::AddGeometry(const void* owner, SDL_Texture* texture, bool opaque, const SDL_Rect* clip,
+                                const SDL_Vertex* vertices, int vertexCount) {
   DrawCall call;
   call.kind = DrawCall::Kind::Triangles;
   call.owner = owner;
@@ -98,20 +111,34 @@ void DrawList::AddTriangles(const void* owner, SDL_Texture* texture, bool opaque
   call.firstVertex = static_cast<int>(m_vertices.size());
   call.vertexCount = vertexCount;
   call.firstIndex = static_cast<int>(m_indices.size());
-  call.indexCount = indexCount;
   call.opaque = opaque;
-  float left = vertices[0].position.x, right = left, top = vertices[0].position.y, bottom = top;
-  for (int i = 1; i < vertexCount; ++i) {
-    left = std::min(left, vertices[i].position.x);
-    right = std::max(right, vertices[i].position.x);
-    top = std::min(top, vertices[i].position.y);
-    bottom = std::max(bottom, vertices[i].position.y);
-  }
-  call.bounds = Outline(left, top, right, bottom);
+  call.bounds = VertexBounds(vertices, vertexCount);
   ClipCall(call, clip);
   m_vertices.insert(m_vertices.end(), vertices, vertices + vertexCount);
-  m_indices.insert(m_indices.end(), indices, indices + indexCount);
   m_calls.push_back(call);
+  return m_calls.back();
+}
+
+void DrawList::AddTriangles(const void* owner, SDL_Texture* texture, bool opaque, const SDL_Rect* clip,
+                            const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+  if (vertexCount <= 0 || indexCount <= 0) return;
+  AddGeometry(owner, texture, opaque, clip, vertices, vertexCount).indexCount = indexCount;
+  m_indices.insert(m_indices.end(), indices, indices + indexCount);
+}
+
+void DrawList::AddQuads(const void* owner, SDL_Texture* texture, bool opaque, bool software, const SDL_Vertex* corners,
+                        int quadCount) {
+  if (quadCount <= 0) return;
+  DrawCall& call = AddGeometry(owner, texture, opaque, nullptr, corners, 4 * quadCount);
+  call.indexCount = 6 * quadCount;
+  call.firstPiece = static_cast<int>(m_pieces.size());
+  call.pieceCount = quadCount;
+  call.exactInPart = software;
+  for (int q = 0; q < quadCount; ++q) {
+    for (int k : {0, 1, 2, 0, 2, 3}) m_indices.push_back(4 * q + k);
+    m_pieces.push_back(VertexBounds(corners + 4 * q, 4));
+    if (DrawnAsCopyInSoftware(corners + 4 * q)) call.exactInPart = false;
+  }
 }
 
 bool DrawList::SameCall(size_t i, const DrawList& other, size_t j) const {

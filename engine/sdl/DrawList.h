@@ -20,12 +20,14 @@ struct DrawCall {
   uint64_t generation = 0;         ///< of the texture's address (TextureGeneration.h)
   SpriteDraw sprite;               ///< Kind::Sprite
   int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  ///< Kind::Triangles
-  bool opaque = false;   ///< triangles replace what is below instead of blending with it
-  bool clipped = false;  ///< drawn only inside clip
+  int firstPiece = 0, pieceCount = 0;  ///< quads: the pixels each may touch (none: only bounds is known)
+  bool opaque = false;                 ///< triangles replace what is below instead of blending with it
+  bool clipped = false;                ///< drawn only inside clip
   SDL_Rect clip{};
   SDL_Rect bounds{};  ///< every pixel it may touch (inside clip)
-  /// Drawn clipped to any rectangle it gives there the very pixels it gives drawn whole. Only plain
-  /// copies pixel for pixel do; a scaled, turned or triangle draw may sample differently when cut.
+  /// Drawn clipped to any rectangle it gives there the very pixels it gives drawn whole. Plain
+  /// copies pixel for pixel do, and quads the software renderer draws as triangles; a scaled or
+  /// turned copy may sample differently when cut.
   bool exactInPart = false;
 };
 
@@ -37,11 +39,17 @@ class DrawList {
   /// A call of triangles over `vertices`, the indices counting from its first vertex; clip may be null.
   void AddTriangles(const void* owner, SDL_Texture* texture, bool opaque, const SDL_Rect* clip,
                     const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  /// A call of quads (the pieces of a line, particles): four corners each, in order around it, drawn
+  /// as two triangles. Each quad's pixels are known apart, and in software the call can be cut to
+  /// any part unless a quad is drawn as a copy there (QuadCopies.h).
+  void AddQuads(const void* owner, SDL_Texture* texture, bool opaque, bool software, const SDL_Vertex* corners,
+                int quadCount);
 
   SDL_Color Background() const { return m_background; }
   const std::vector<DrawCall>& Calls() const { return m_calls; }
   const SDL_Vertex* Vertices(const DrawCall& call) const { return m_vertices.data() + call.firstVertex; }
   const int* Indices(const DrawCall& call) const { return m_indices.data() + call.firstIndex; }
+  const SDL_Rect* Pieces(const DrawCall& call) const { return m_pieces.data() + call.firstPiece; }
   /// True when this list's call i draws exactly the pixels of other's call j.
   bool SameCall(size_t i, const DrawList& other, size_t j) const;
 
@@ -49,7 +57,12 @@ class DrawList {
   SDL_Color m_background{};
   std::vector<DrawCall> m_calls;
   std::vector<SDL_Vertex> m_vertices;
+  /// Lists a call of triangles over the vertices, with no indices yet.
+  DrawCall& AddGeometry(const void* owner, SDL_Texture* texture, bool opaque, const SDL_Rect* clip,
+                        const SDL_Vertex* vertices, int vertexCount);
+
   std::vector<int> m_indices;
+  std::vector<SDL_Rect> m_pieces;
 };
 
 /// True when every pixel of inner lies in outer.

@@ -366,17 +366,13 @@ void SceneRenderer::ListParticles(const ParticleSystem& system) {
 }
 
 void SceneRenderer::AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Color color) {
-  int first = static_cast<int>(m_vertices.size());
   SDL_Color c = ToSdl(color);
   for (int k = 0; k < 4; ++k) m_vertices.push_back({{corners[k].x, corners[k].y}, c, {uvs[k].x, uvs[k].y}});
-  for (int k : {0, 1, 2, 0, 2, 3}) m_indices.push_back(first + k);
 }
 
 void SceneRenderer::FlushGeometry(const void* owner, SDL_Texture* texture, bool opaque) {
-  m_frame.AddTriangles(owner, texture, opaque, nullptr, m_vertices.data(), static_cast<int>(m_vertices.size()),
-                       m_indices.data(), static_cast<int>(m_indices.size()));
+  m_frame.AddQuads(owner, texture, opaque, m_software, m_vertices.data(), static_cast<int>(m_vertices.size() / 4));
   m_vertices.clear();
-  m_indices.clear();
 }
 
 }  // namespace eng

@@ -100,7 +100,6 @@ class SceneRenderer {
   std::vector<Vec2> m_points;
   std::vector<Vec2> m_offsets;
   std::vector<SDL_Vertex> m_vertices;
-  std::vector<int> m_indices;
 };
 
 }  // namespace eng

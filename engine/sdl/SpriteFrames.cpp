@@ -39,16 +39,20 @@ bool SpriteFrames::MakePlain(SDL_Renderer* renderer, SpriteDraw& plan) {
     plan.pixelForPixel = true;
     return true;
   }
+  // A quarter turn moves every pixel without sampling: where it turns about moves the frame, its
+  // pixels stay the same, so breathing halos turned a quarter share their frames at every centre.
+  const bool quarter = !upright && std::remainder(plan.rotation, 90.0f) == 0;
   const Key key{plan.texture,
                 TextureGeneration(plan.texture),
                 plan.source,
                 w,
                 h,
                 upright ? 0.0f : plan.rotation,
-                upright ? SDL_FPoint{} : plan.centre,
+                upright || quarter ? SDL_FPoint{} : plan.centre,
                 upright ? 0 : plan.flip};
   auto found = std::find_if(m_frames.begin(), m_frames.end(), [&](const Frame& f) { return f.key == key; });
   if (found == m_frames.end()) {
+    if (!upright && !quarter) DropEarlierPoses(key);
     Frame frame;
     frame.key = key;
     if (!Make(renderer, plan, frame)) return false;
@@ -58,7 +62,7 @@ bool SpriteFrames::MakePlain(SDL_Renderer* renderer, SpriteDraw& plan) {
     found = m_frames.end() - 1;
   }
   found->lastUsed = m_frame;
-  const SDL_Rect place = found->place;
+  const SDL_Rect place = quarter ? TurnedArea(w, h, -plan.rotation, plan.centre) : found->place;
   plan.texture = found->texture;
   plan.source = {0, 0, place.w, place.h};
   plan.dest = {static_cast<float>(x + place.x), static_cast<float>(y + place.y), static_cast<float>(place.w),
@@ -78,7 +82,7 @@ bool SpriteFrames::Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& m
   if (SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr) != 0 || SDL_BITSPERPIXEL(format) != 32)
     return false;
   const bool upright = key.rotation == 0 && key.flip == 0;
-  place = upright ? SDL_Rect{0, 0, key.w, key.h} : TurnedArea(key.w, key.h, -key.rotation, key.centre);
+  place = upright ? SDL_Rect{0, 0, key.w, key.h} : TurnedArea(key.w, key.h, -key.rotation, plan.centre);
   if (static_cast<size_t>(place.w) * static_cast<size_t>(place.h) * 4 > kBudgetBytes / kLargestShare) return false;
   made.facts = std::make_unique<TextureFacts>();
 
@@ -113,7 +117,7 @@ bool SpriteFrames::Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& m
                               ? SDL_CreateRGBSurfaceWithFormatFrom(locked, place.w, place.h, 32, pitch, format)
                               : nullptr;
     if (turned) {
-      TurnPixels(*pixels, *turned, -key.rotation, key.centre, key.flip & SDL_FLIP_HORIZONTAL,
+      TurnPixels(*pixels, *turned, -key.rotation, plan.centre, key.flip & SDL_FLIP_HORIZONTAL,
                  key.flip & SDL_FLIP_VERTICAL);
       made.facts->visible = VisibleBands(*turned);  // the corners a turn leaves clear, at least
       SDL_FreeSurface(turned);
@@ -180,6 +184,16 @@ void SpriteFrames::Drop(size_t index) {
   DestroyTexture(m_frames[index].texture);
   m_bytes -= m_frames[index].bytes;
   m_frames.erase(m_frames.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void SpriteFrames::DropEarlierPoses(const Key& key) {
+  for (size_t i = m_frames.size(); i-- > 0;) {
+    const Key& k = m_frames[i].key;
+    const bool smooth = std::remainder(k.rotation, 90.0f) != 0;
+    if (smooth && k.texture == key.texture && k.generation == key.generation && SameRect(k.source, key.source) &&
+        m_frames[i].lastUsed != m_frame)
+      Drop(i);
+  }
 }
 
 void SpriteFrames::EvictOverBudget() {

@@ -19,7 +19,7 @@ namespace eng {
 class SpriteFrames {
  public:
   /// Frames not drawn for this many frames go.
-  static constexpr uint64_t kUnusedFrames = 120;
+  static constexpr uint64_t kUnusedFrames = 240;
   /// Past this many bytes the frames drawn longest ago go first.
   static constexpr size_t kBudgetBytes = 8u << 20;
 
@@ -40,7 +40,7 @@ class SpriteFrames {
 
  private:
   /// What a frame's pixels depend on: the picture, the part of it drawn, the drawn size, the turn
-  /// and its centre, the mirrors (scaled upright copies keep no turn or centre).
+  /// and its centre, the mirrors (scaled upright copies keep no turn or centre, quarter turns no centre).
   struct Key {
     const SDL_Texture* texture;
     uint64_t generation;
@@ -68,6 +68,10 @@ class SpriteFrames {
                           int h);
   void FreeSource();
   void Drop(size_t index);
+  /// A smooth turn is seldom met again (a sway passes through pose after pose): before a new pose
+  /// of a picture is made, its earlier smoothly turned poses not drawn this frame go, so that they
+  /// do not crowd out frames that come back (breathing sizes, quarter turns).
+  void DropEarlierPoses(const Key& key);
   void EvictOverBudget();
 
   /// The last picture read back to be turned: a sway turns the same one into pose after pose.

@@ -41,6 +41,15 @@ struct Bench {
     SDL_FreeSurface(background);
     SDL_FreeSurface(surface);
   }
+  /// A copy of the whole picture at `dest`, untinted.
+  eng::SpriteDraw WholePicture(SDL_FRect dest) const {
+    eng::SpriteDraw plan;
+    plan.texture = texture;
+    plan.source = {0, 0, 61, 37};
+    plan.dest = dest;
+    plan.tint = {255, 255, 255, 255};
+    return plan;
+  }
   /// The picture after drawing the plan over the background, cut to `area` when given.
   std::vector<Uint32> Draw(const eng::SpriteDraw& plan, const SDL_Rect* area = nullptr) {
     std::memcpy(surface->pixels, background->pixels, static_cast<size_t>(surface->pitch) * surface->h);
@@ -123,13 +132,9 @@ TEST(SpriteFrames, DrawTheVeryPixelsOfATurnedOrScaledCopy) {
 
 TEST(SpriteFrames, AHeldPoseIsMadeOnceAndGoesWhenNoLongerDrawn) {
   Bench b;
-  eng::SpriteDraw plan;
-  plan.texture = b.texture;
-  plan.source = {0, 0, 61, 37};
-  plan.dest = {50.5f, 60.25f, 61, 37};
+  eng::SpriteDraw plan = b.WholePicture({50.5f, 60.25f, 61, 37});
   plan.centre = {3, 4};
   plan.rotation = 2.5f;
-  plan.tint = {255, 255, 255, 255};
   eng::SpriteDraw first = plan, again = plan;
   ASSERT_TRUE(b.frames.MakePlain(b.renderer, first));
   b.frames.EndFrame();
@@ -144,6 +149,43 @@ TEST(SpriteFrames, AHeldPoseIsMadeOnceAndGoesWhenNoLongerDrawn) {
   for (uint64_t i = 0; i <= eng::SpriteFrames::kUnusedFrames + 1; ++i) b.frames.EndFrame();
   EXPECT_EQ(b.frames.Count(), 0u);
   EXPECT_EQ(b.frames.BytesInUse(), 0u);
+}
+
+TEST(SpriteFrames, AQuarterTurnKeepsOneFrameWhereverItTurnsAbout) {
+  // A halo turned a quarter breathes: its centre moves by fractions of a pixel, its pixels do not.
+  Bench b;
+  eng::SpriteDraw plan = b.WholePicture({});
+  plan.rotation = -90;
+  plan.tint.a = 200;
+  SDL_Texture* shared = nullptr;
+  for (SDL_FPoint centre : {SDL_FPoint{30.2f, 18.7f}, SDL_FPoint{30.9f, 18.1f}, SDL_FPoint{29.6f, 19.4f}}) {
+    plan.dest = {140.3f - centre.x, 150.6f - centre.y, 61, 37};
+    plan.centre = centre;
+    const std::vector<Uint32> turned = b.Draw(plan);
+    eng::SpriteDraw plain = plan;
+    ASSERT_TRUE(b.frames.MakePlain(b.renderer, plain));
+    EXPECT_EQ(Differences(b.Draw(plain), turned), 0u) << "about " << centre.x << ", " << centre.y;
+    if (!shared) shared = plain.texture;
+    EXPECT_EQ(plain.texture, shared);
+    b.frames.EndFrame();
+  }
+  EXPECT_EQ(b.frames.Count(), 1u);
+}
+
+TEST(SpriteFrames, ANewSwayPoseReplacesTheLastButSizesThatComeBackStay) {
+  Bench b;
+  eng::SpriteDraw sway = b.WholePicture({50.5f, 60.25f, 61, 37}), breath = sway;
+  sway.centre = {3, 4};
+  for (int pose = 1; pose <= 5; ++pose) {
+    eng::SpriteDraw turned = sway, scaled = breath;
+    turned.rotation = -0.3f * static_cast<float>(pose);
+    scaled.dest.w = 61.0f + static_cast<float>(pose);
+    ASSERT_TRUE(b.frames.MakePlain(b.renderer, turned));
+    ASSERT_TRUE(b.frames.MakePlain(b.renderer, scaled));
+    b.frames.EndFrame();
+  }
+  // The sizes before the last stay for when the breath comes back; of the poses, only the last.
+  EXPECT_EQ(b.frames.Count(), 5u + 1u);
 }
 
 }  // namespace
