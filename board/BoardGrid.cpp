@@ -18,7 +18,7 @@ void BoardGrid::SetType(int gridType) {
 
 void BoardGrid::AddCell(eng::Ref<eng::GameObject> cell, eng::SpriteRenderer* renderer) {
   m_cells.push_back(std::move(cell));
-  m_cellRenderers.push_back(renderer);
+  m_cellRenderers.push_back(renderer ? renderer->RefTo<eng::SpriteRenderer>() : eng::Ref<eng::SpriteRenderer>());
 }
 
 std::vector<int> BoardGrid::LaneIndices(int dir, int row, int col) const {
@@ -38,7 +38,7 @@ void BoardGrid::ShowLane(int dir, int row, int col) {
 
 void BoardGrid::SetLaneAlpha(int dir, int row, int col, float alpha) {
   for (int i : LaneIndices(dir, row, col))
-    if (i >= 0 && i < static_cast<int>(m_cellRenderers.size()) && m_cellRenderers[i] && m_cells[i])
+    if (i >= 0 && i < static_cast<int>(m_cellRenderers.size()) && m_cellRenderers[i])
       m_cellRenderers[i]->SetAlpha(alpha);
 }
 

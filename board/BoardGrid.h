@@ -63,7 +63,7 @@ class BoardGrid {
   float m_topLeftY = 5;
   float m_viewRatio = 1.6f;
   std::vector<eng::Ref<eng::GameObject>> m_cells;
-  std::vector<eng::SpriteRenderer*> m_cellRenderers;
+  std::vector<eng::Ref<eng::SpriteRenderer>> m_cellRenderers;
   eng::Ref<eng::GameObject> m_cellsParent;
   std::vector<eng::Ref<eng::GameObject>> m_backgroundParts;
   float m_backgroundGrey = 180;

@@ -17,9 +17,9 @@
 namespace lk {
 
 namespace {
-eng::SpriteRenderer* SpriteOf(eng::GameObject& root, const char* child) {
+eng::Ref<eng::SpriteRenderer> SpriteOf(eng::GameObject& root, const char* child) {
   eng::GameObject* o = root.FindDescendant(child);
-  return o ? o->GetComponent<eng::SpriteRenderer>() : nullptr;
+  return o ? o->GetRef<eng::SpriteRenderer>() : eng::Ref<eng::SpriteRenderer>();
 }
 eng::Ref<eng::GameObject> RefOf(eng::GameObject& root, const char* child) {
   eng::GameObject* o = root.FindDescendant(child);
@@ -34,7 +34,7 @@ void Charge::Configure(const nlohmann::json& fields) {
 
 void Charge::Awake() {
   m_gameScript = FindBoard(scene());
-  m_anim = gameObject().GetComponentInChildren<eng::Animator>();
+  if (auto* animator = gameObject().GetComponentInChildren<eng::Animator>()) m_anim = animator->RefTo<eng::Animator>();
   m_eyeRenderer = SpriteOf(gameObject(), "eyes");
   if (m_eyeRenderer) m_eyeOpen = m_eyeRenderer->image;
   m_hairRenderer = SpriteOf(gameObject(), "hair");
@@ -79,9 +79,9 @@ void Charge::SetImages() {
     int number;
   };
   const Layer layers[] = {
-      {m_hairRenderer, "Hair/", red ? progress->GetFemaleHair() : progress->GetMaleHair()},
-      {m_specsRenderer, "Specs/", red ? progress->GetFemaleEye() : progress->GetMaleEye()},
-      {m_neckRenderer, "Neck/", red ? progress->GetFemaleNeck() : progress->GetMaleNeck()},
+      {m_hairRenderer.get(), "Hair/", red ? progress->GetFemaleHair() : progress->GetMaleHair()},
+      {m_specsRenderer.get(), "Specs/", red ? progress->GetFemaleEye() : progress->GetMaleEye()},
+      {m_neckRenderer.get(), "Neck/", red ? progress->GetFemaleNeck() : progress->GetMaleNeck()},
   };
   for (const Layer& layer : layers) {
     if (!layer.renderer || layer.number == 0) continue;
@@ -364,7 +364,7 @@ eng::Routine Charge::BlinkEye() {
 void Charge::SetLines() {
   if (!m_redLine_GO)
     m_redLine_GO = CreateSegmentLine(gameObject(), "red_line", {1, 0.35f, 0.35f, 1})->gameObject().Self();
-  m_chargeLineScript = m_redLine_GO->GetComponentsInChildren<SegmentLine>();
+  m_chargeLineScript = LinesOf(*m_redLine_GO);
 }
 
 void Charge::SetLineSpeed(float speed, bool fast) { SetLinesSpeed(m_chargeLineScript, speed, fast); }

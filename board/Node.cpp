@@ -22,7 +22,7 @@ void Node::EnsureLines() {
     m_redLine_GO = CreateSegmentLine(gameObject(), "red_line", {1, 0.35f, 0.35f, 1})->gameObject().Self();
   if (!m_blueLine_GO)
     m_blueLine_GO = CreateSegmentLine(gameObject(), "blue_line", {0.35f, 0.6f, 1, 1})->gameObject().Self();
-  m_nodeLineScript = gameObject().GetComponentsInChildren<SegmentLine>();
+  m_nodeLineScript = LinesOf(gameObject());
 }
 
 void Node::Start() {

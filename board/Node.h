@@ -52,7 +52,7 @@ class Node : public eng::Component {
   bool m_bulbNode = false;
   eng::Ref<eng::GameObject> m_anchorGO;
   eng::Ref<eng::GameObject> m_redLine_GO, m_blueLine_GO;
-  std::vector<SegmentLine*> m_nodeLineScript;
+  std::vector<eng::Ref<SegmentLine>> m_nodeLineScript;
   bool m_vibrating = false;
   eng::Ref<BoardForPieces> m_gameScript;
 

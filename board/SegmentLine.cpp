@@ -19,7 +19,7 @@ void SegmentLine::Configure(const nlohmann::json& fields) {
   m_frontLine = fields.value("m_frontLine", m_frontLine);
 }
 
-void SegmentLine::Awake() { m_rend = gameObject().GetComponent<eng::LineRenderer>(); }
+void SegmentLine::Awake() { m_rend = gameObject().GetRef<eng::LineRenderer>(); }
 
 eng::GameObject* SegmentLine::Owner() const {
   for (eng::GameObject* o = &gameObject(); o; o = o->Parent())
@@ -35,13 +35,14 @@ eng::GameObject* SegmentLine::OwnerAnchor() const {
 }
 
 void SegmentLine::Update() {
-  if (!m_rend) return;
+  eng::LineRenderer* rend = m_rend.get();
+  if (!rend) return;
   m_offset += m_scrollSpeed * DeltaTime();
   // The texture drifts about a pixel in a thirtieth of a second: moved that often it looks the
   // same as moved every frame, and a board left alone is drawn again half as often.
   m_sinceScroll += DeltaTime();
   if (m_fast || m_sinceScroll >= kScrollStepSeconds - 1e-4f) {
-    m_rend->textureOffset = m_offset;
+    rend->textureOffset = m_offset;
     m_sinceScroll = 0;
   }
   eng::GameObject* anchor = OwnerAnchor();
@@ -49,11 +50,11 @@ void SegmentLine::Update() {
   if (!anchor || !owner) return;
   eng::Vec3 from = owner->Position(), to = anchor->Position();
   if (!m_frontLine) std::swap(from, to);
-  m_rend->worldSpace = true;
+  rend->worldSpace = true;
   if (!m_fast) {
-    m_rend->SetPositionCount(2);
-    m_rend->SetPosition(0, from);
-    m_rend->SetPosition(1, to);
+    rend->SetPositionCount(2);
+    rend->SetPosition(0, from);
+    rend->SetPosition(1, to);
     return;
   }
   // A random point inside a circle of radius 0.2 around the middle, drawn anew every frame.
@@ -64,21 +65,28 @@ void SegmentLine::Update() {
     y = r.Range(-1.0f, 1.0f);
   } while (x * x + y * y > 1);
   eng::Vec3 mid = (from + to) * 0.5f;
-  m_rend->SetPositionCount(3);
-  m_rend->SetPosition(0, from);
-  m_rend->SetPosition(1, {mid.x + 0.2f * x, mid.y + 0.2f * y, -0.5f});
-  m_rend->SetPosition(2, to);
+  rend->SetPositionCount(3);
+  rend->SetPosition(0, from);
+  rend->SetPosition(1, {mid.x + 0.2f * x, mid.y + 0.2f * y, -0.5f});
+  rend->SetPosition(2, to);
 }
 
-void SetLinesSpeed(const std::vector<SegmentLine*>& lines, float speed, bool fast) {
-  for (SegmentLine* line : lines)
-    if (line->IsAlive()) {
+std::vector<eng::Ref<SegmentLine>> LinesOf(const eng::GameObject& owner) {
+  std::vector<eng::Ref<SegmentLine>> lines;
+  for (SegmentLine* line : owner.GetComponentsInChildren<SegmentLine>()) lines.push_back(line->RefTo<SegmentLine>());
+  return lines;
+}
+
+void SetLinesSpeed(const std::vector<eng::Ref<SegmentLine>>& lines, float speed, bool fast) {
+  for (const eng::Ref<SegmentLine>& line : lines)
+    if (line) {
       line->m_scrollSpeed = speed;
       line->ChangeVibrationSpeed(fast);
     }
 }
 
-bool UpdateStretch(const eng::Engine& engine, float length, bool& vibrating, const std::vector<SegmentLine*>& lines) {
+bool UpdateStretch(const eng::Engine& engine, float length, bool& vibrating,
+                   const std::vector<eng::Ref<SegmentLine>>& lines) {
   constexpr float kBeginLength = 8.0f, kBreakLength = 10.0f;
   if (length > kBreakLength) return true;
   auto* sounds = AudioManagerIngame::Instance(engine);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
 namespace eng {
@@ -35,18 +36,22 @@ class SegmentLine : public eng::Component {
   static constexpr float kScrollStepSeconds = 1.0f / 30.0f;
   float m_sinceScroll = kScrollStepSeconds;
   bool m_fast = false;
-  eng::LineRenderer* m_rend = nullptr;
+  eng::Ref<eng::LineRenderer> m_rend;
 };
 
 /// Hides a line before its fade-in: textured drawings turn white (the texture has the colour).
 void StartFadedOut(eng::LineRenderer& line);
 
+/// The drawn lines of a segment owner (on its object and below it), as handles.
+std::vector<eng::Ref<SegmentLine>> LinesOf(const eng::GameObject& owner);
+
 /// Every drawn line of a segment owner gets this scroll speed and vibration.
-void SetLinesSpeed(const std::vector<SegmentLine*>& lines, float speed, bool fast);
+void SetLinesSpeed(const std::vector<eng::Ref<SegmentLine>>& lines, float speed, bool fast);
 
 /// The stretch of an end segment of the string: it vibrates (faster lines, the cable loop) above
 /// 8 units and calms down at 8 or less. Returns true when it breaks, above 10 units.
-bool UpdateStretch(const eng::Engine& engine, float length, bool& vibrating, const std::vector<SegmentLine*>& lines);
+bool UpdateStretch(const eng::Engine& engine, float length, bool& vibrating,
+                   const std::vector<eng::Ref<SegmentLine>>& lines);
 
 /// The fade-in of a segment owner's lines at level start: hidden, then after 2 s up to 0.59.
 eng::Routine FadeInLines(eng::GameObject& owner);

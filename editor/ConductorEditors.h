@@ -39,7 +39,7 @@ class CondBendEditor : public CellPieceEditor {
   int m_benderRow = 1, m_benderCol = 3;
   int m_targetRow = 3, m_targetCol = 3;
   int m_angle = 0;
-  eng::LineRenderer* m_lineRenderer = nullptr;
+  eng::Ref<eng::LineRenderer> m_lineRenderer;
   eng::Ref<eng::GameObject> m_point1_GO;
   eng::Ref<eng::GameObject> m_point2_GO;
 

@@ -24,12 +24,12 @@ bool PieceEditor::IsValidCell(int row, int col) const {
   return editor && editor->IsValidCell(row, col);
 }
 
-eng::LineRenderer* PieceEditor::Line() {
-  if (auto* line = gameObject().GetComponentInChildren<eng::LineRenderer>()) return line;
+eng::Ref<eng::LineRenderer> PieceEditor::Line() {
+  if (auto* line = gameObject().GetComponentInChildren<eng::LineRenderer>()) return line->RefTo<eng::LineRenderer>();
   auto* line = gameObject().AddComponent<eng::LineRenderer>();
   line->width = 0.12f;
   line->SetLayer("String");
-  return line;
+  return line->RefTo<eng::LineRenderer>();
 }
 
 void CellPieceEditor::Place() { gameObject().SetPosition(CellPos(m_row, m_col)); }

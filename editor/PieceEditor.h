@@ -30,7 +30,7 @@ class PieceEditor : public eng::Component {
   eng::Vec3 CellPos(int row, int col) const;
   bool IsValidCell(int row, int col) const;
   /// The object's line (from its template, or a plain one made here).
-  eng::LineRenderer* Line();
+  eng::Ref<eng::LineRenderer> Line();
   /// Moves one of the piece's cells by (column delta, row delta) and places the piece again;
   /// false, changing nothing, when the cell would leave the board.
   bool ShiftCell(int& row, int& col, int pushX, int pushY);
@@ -60,7 +60,7 @@ class TargetPieceEditor : public CellPieceEditor {
  public:
   int m_targetRow = 1;
   int m_targetCol = 1;
-  eng::LineRenderer* m_lineRenderer = nullptr;
+  eng::Ref<eng::LineRenderer> m_lineRenderer;
 
   void Place() override;
   /// Moves the target cell; false when the new target lies off the board.

@@ -10,7 +10,7 @@ namespace lk {
 
 class StringElementEditor : public CellPieceEditor {
  public:
-  eng::LineRenderer* m_lineRenderer = nullptr;
+  eng::Ref<eng::LineRenderer> m_lineRenderer;
   eng::Ref<eng::GameObject> m_anchorGO;
 
   void LateUpdate() override;
