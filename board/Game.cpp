@@ -91,7 +91,7 @@ void Game::Start() {
     CheckReplayCountForHintsPrompt();
   }
   if (Shared(engine()).m_currentLevel > 5 && m_grid.TileGuide()) scene().Destroy(m_grid.TileGuide().get());
-  if (m_chargerLine) m_chargerLine->SetLayer("UI_2");
+  m_chargerPlug.SetLineLayer("UI_2");
   if (m_gameRecorder) m_gameRecorder->RecordGame();  // the first snapshot of the string
 }
 

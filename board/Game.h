@@ -12,6 +12,7 @@
 
 #include "board/BoardForPieces.h"
 #include "board/BoardGrid.h"
+#include "board/ChargerPlug.h"
 #include "board/LevelResult.h"
 #include "board/PieceLists.h"
 #include "board/PlayState.h"
@@ -249,7 +250,7 @@ class Game : public eng::Component, public BoardForPieces {
   /// The progress keeper of a board run outside a game scene (the scene's own is found in Awake).
   void SetProgress(eng::Ref<GameProgress> progress) { m_gameProgressScript = std::move(progress); }
   /// The charger's plug, with the line that follows its drag.
-  void SetChargerPlug(eng::GameObject& plug);
+  void SetChargerPlug(eng::GameObject& plug) { m_chargerPlug.SetPlug(plug); }
   /// The pulse that runs along the string from each charge in hint mode.
   const eng::Ref<eng::GameObject>& Pulsar(bool red) const { return red ? m_pulsarRed_GO : m_pulsarBlue_GO; }
   void SetPulsar(bool red, eng::GameObject& holder) { (red ? m_pulsarRed_GO : m_pulsarBlue_GO) = holder.Self(); }
@@ -308,10 +309,7 @@ class Game : public eng::Component, public BoardForPieces {
   eng::Ref<TestPlay> m_testPlay;
   eng::Ref<eng::GameObject> m_pulsarRed_GO, m_pulsarBlue_GO;
   bool m_gameJustRecorded = false;
-  eng::Ref<eng::GameObject> m_charger_GO;
-  eng::LineRenderer* m_chargerLine = nullptr;
-  eng::Vec3 m_chargerBtnPos{0, 0, 0};
-  const float m_chargerZ = -5;
+  ChargerPlug m_chargerPlug;
   eng::Ref<eng::GameObject> m_filamentGO;
   eng::SpriteRenderer* m_filamentRenderer = nullptr;
   std::string m_loadError;
