@@ -10,7 +10,8 @@ namespace lk {
 
 void ChargerPlug::SetPlug(eng::GameObject& plug) {
   m_plug = plug.Self();
-  m_line = plug.GetComponentInChildren<eng::LineRenderer>();
+  eng::LineRenderer* line = plug.GetComponentInChildren<eng::LineRenderer>();
+  m_line = line ? line->RefTo<eng::LineRenderer>() : eng::Ref<eng::LineRenderer>();
 }
 
 void ChargerPlug::Pick(eng::Vec3 at) {

@@ -31,7 +31,7 @@ class ChargerPlug {
 
  private:
   eng::Ref<eng::GameObject> m_plug;
-  eng::LineRenderer* m_line = nullptr;
+  eng::Ref<eng::LineRenderer> m_line;
   eng::Vec3 m_start{0, 0, 0};
   static constexpr float Z = -5;
 };
