@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/ComponentKind.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
@@ -46,6 +47,10 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void Configure(const nlohmann::json& /*fields*/) {}
 
   GameObject& gameObject() const { return *m_object; }
+  /// The engine's own kind, or Other.
+  ComponentKind Kind() const { return m_kind; }
+  /// Counts up as components are attached in the scene: one object's components in their order.
+  uint64_t AttachOrder() const { return m_attachOrder; }
   bool IsAlive() const { return !m_destroyed && m_object && m_object->IsAlive(); }
   bool Enabled() const { return m_enabled; }
   void SetEnabled(bool e);
@@ -82,16 +87,20 @@ class Component : public std::enable_shared_from_this<Component> {
   }
 
  protected:
+  /// The engine's own tagged types (TaggedComponent) say their kind.
+  explicit Component(ComponentKind kind) : m_kind(kind) {}
   /// Engine components that animate (animators, particles) call this in their constructor.
   void TakeAnimationStep() { m_animated = true; }
-  /// Components that only hold data for others (sprites, colliders, lines, cameras) call this in
-  /// their constructor: the frame then skips them in its update phases.
+  /// Components that only hold data for others (sprites, colliders, lines, cameras, interface
+  /// elements) call this in their constructor: the frame then skips them in its update phases.
   void SkipFrameSteps() { m_passive = true; }
 
  private:
   friend class GameObject;
   friend class Scene;
   GameObject* m_object = nullptr;
+  uint64_t m_attachOrder = 0;
+  ComponentKind m_kind = ComponentKind::Other;
   bool m_enabled = true;
   bool m_awoken = false;
   bool m_started = false;

@@ -53,11 +53,14 @@ void Engine::SetScreenSize(int w, int h) {
 }
 
 Camera* Engine::MainCamera() {
-  for (auto& object : m_scene->Objects()) {
-    if (!object->IsAlive() || !object->ActiveInHierarchy()) continue;
-    if (auto* camera = object->GetComponent<Camera>(); camera && camera->IsActiveAndEnabled()) return camera;
+  // The first object, in creation order, whose (first) camera is active and enabled.
+  Camera* first = nullptr;
+  for (const Scene::ComponentEntry& entry : m_scene->OfKind(ComponentKind::Camera)) {
+    auto* camera = static_cast<Camera*>(entry.Live());
+    if (!camera || !camera->IsActiveAndEnabled() || camera->gameObject().GetComponent<Camera>() != camera) continue;
+    if (!first || camera->gameObject().CreationOrder() < first->gameObject().CreationOrder()) first = camera;
   }
-  return nullptr;
+  return first;
 }
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { m_builders[name] = std::move(builder); }

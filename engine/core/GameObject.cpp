@@ -111,8 +111,20 @@ Vec2 GameObject::LossyScale() const {
   return {p.x * m_localScale.x, p.y * m_localScale.y};
 }
 
+Component* GameObject::FindKind(ComponentKind kind) const {
+  for (auto& c : m_components)
+    if (c->Kind() == kind) return c.get();
+  return nullptr;
+}
+
+void GameObject::RecountKinds() {
+  m_kinds = 0;
+  for (auto& c : m_components) m_kinds |= KindBit(c->Kind());
+}
+
 void GameObject::Attach(std::shared_ptr<Component> c) {
   c->m_object = this;
+  m_kinds |= KindBit(c->Kind());
   Component* raw = c.get();
   m_components.push_back(std::move(c));
   m_scene->OnComponentAttached(raw);

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentKind.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -77,9 +78,13 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   }
   template <class T>
   T* GetComponent() const {
-    for (auto& c : m_components)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+    if constexpr (TaggedComponent<T>) {
+      return static_cast<T*>(FirstOfKind(T::kKind));
+    } else {
+      for (auto& c : m_components)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      return nullptr;
+    }
   }
   /// The first component of type T on this object or its descendants (active or not).
   template <class T>
@@ -103,6 +108,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     return {};
   }
   const std::vector<std::shared_ptr<Component>>& Components() const { return m_components; }
+  /// The first component of an engine kind (not Other), or null.
+  Component* FirstOfKind(ComponentKind kind) const { return m_kinds & KindBit(kind) ? FindKind(kind) : nullptr; }
+  /// Counts up as objects are created in the scene: the order of Scene::Objects().
+  uint64_t CreationOrder() const { return m_serial; }
 
  private:
   friend class Scene;
@@ -113,6 +122,10 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     for (auto* child : m_children) child->CollectInChildren<T>(out);
   }
   void Attach(std::shared_ptr<Component> c);
+  static uint16_t KindBit(ComponentKind kind) { return static_cast<uint16_t>(1u << static_cast<unsigned>(kind)); }
+  Component* FindKind(ComponentKind kind) const;
+  /// Works out m_kinds again after components were taken off.
+  void RecountKinds();
   void MarkDestroyed();
 
   Scene* m_scene;
@@ -120,6 +133,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
   GameObject* m_parent = nullptr;
   std::vector<GameObject*> m_children;
   std::vector<std::shared_ptr<Component>> m_components;
+  uint16_t m_kinds = 0;  ///< a bit for each engine kind among the components: most looks find none
   Vec3 m_localPosition;
   float m_localRotation = 0;
   Vec2 m_localScale{1, 1};

@@ -94,7 +94,9 @@ std::vector<GameObject*> Scene::Roots() const {
 }
 
 void Scene::OnComponentAttached(Component* c) {
+  c->m_attachOrder = ++m_attachments;
   m_components.push_back(c->weak_from_this());
+  if (c->m_kind != ComponentKind::Other) m_byKind[static_cast<size_t>(c->m_kind)].push_back({c->weak_from_this(), c});
   if (!c->m_passive) m_steppedComponents.push_back({c->weak_from_this(), c});
   m_pendingStart.push_back({c->weak_from_this(), c});
   if (c->m_object->ActiveInHierarchy()) CallAwake(c);
@@ -139,28 +141,46 @@ void Scene::RunStart() {
   m_pendingLooked = waiting;
 }
 
-void Scene::RunUpdate() {
-  size_t count = m_steppedComponents.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = m_steppedComponents[i].Live();
-    if (c && c->m_started && c->IsActiveAndEnabled()) c->Update();
+template <class Step>
+void Scene::StepActive(Step step) {
+  const size_t count = m_steppedComponents.size();
+  if (m_activeSteppedAt != m_activityGeneration || m_activeSteppedOf != count) {
+    m_activeStepped.clear();
+    for (size_t i = 0; i < count; ++i)
+      if (Component* c = m_steppedComponents[i].Live(); c && c->IsActiveAndEnabled()) m_activeStepped.push_back(i);
+    m_activeSteppedAt = m_activityGeneration;
+    m_activeSteppedOf = count;
   }
+  const uint64_t generation = m_activityGeneration;
+  size_t next = 0;  // the first entry not looked at yet
+  for (size_t index : m_activeStepped) {
+    if (m_activityGeneration != generation) break;
+    if (Component* c = m_steppedComponents[index].Live(); c && c->IsActiveAndEnabled()) step(c);
+    next = index + 1;
+  }
+  if (m_activityGeneration == generation) return;
+  // A step switched something on or off: the rest of the pass looks at every component, so that
+  // one switched on later in creation order still takes its step in this pass.
+  for (size_t i = next; i < std::min(count, m_steppedComponents.size()); ++i)
+    if (Component* c = m_steppedComponents[i].Live(); c && c->IsActiveAndEnabled()) step(c);
+}
+
+void Scene::RunUpdate() {
+  StepActive([](Component* c) {
+    if (c->m_started) c->Update();
+  });
 }
 
 void Scene::RunAnimation() {
-  size_t count = m_steppedComponents.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = m_steppedComponents[i].Live();
-    if (c && c->m_animated && c->IsActiveAndEnabled()) c->AnimationStep();
-  }
+  StepActive([](Component* c) {
+    if (c->m_animated) c->AnimationStep();
+  });
 }
 
 void Scene::RunLateUpdate() {
-  size_t count = m_steppedComponents.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = m_steppedComponents[i].Live();
-    if (c && c->m_started && c->IsActiveAndEnabled()) c->LateUpdate();
-  }
+  StepActive([](Component* c) {
+    if (c->m_started) c->LateUpdate();
+  });
 }
 
 void Scene::StartRoutine(Component* owner, std::string name, Routine routine) {
@@ -299,7 +319,8 @@ void Scene::Flush() {
   }
   for (auto& o : m_objects) {
     if (!o->m_destroyed) {
-      std::erase_if(o->m_components, [](const std::shared_ptr<Component>& c) { return c->m_destroyed; });
+      if (std::erase_if(o->m_components, [](const std::shared_ptr<Component>& c) { return c->m_destroyed; }))
+        o->RecountKinds();
       std::erase_if(o->m_children, [](GameObject* child) { return child->m_destroyed; });
     }
   }
@@ -315,7 +336,9 @@ void Scene::Flush() {
     return !c || c->m_destroyed;
   };
   std::erase_if(m_components, gone);
-  std::erase_if(m_steppedComponents, [](const ComponentEntry& e) { return !e.Live() || e.component->m_destroyed; });
+  auto entryGone = [](const ComponentEntry& e) { return !e.Live() || e.component->m_destroyed; };
+  std::erase_if(m_steppedComponents, entryGone);
+  for (auto& list : m_byKind) std::erase_if(list, entryGone);
   for (auto& o : dead) {
     o->m_children.clear();
     o->m_parent = nullptr;

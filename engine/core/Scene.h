@@ -14,6 +14,7 @@
 // only marks (handles read null at once) and memory is released in the flush.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentKind.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
@@ -68,6 +70,17 @@ class Scene {
     auto* o = Find(objectName);
     return o ? o->GetRef<T>() : Ref<T>();
   }
+  /// A component the scene keeps a list of, with its address: a live entry is used without taking
+  /// a share of it (which costs two atomic operations, thousands of times a frame on the menu).
+  struct ComponentEntry {
+    std::weak_ptr<Component> ref;
+    Component* component = nullptr;
+    /// The component, or null once it is gone.
+    Component* Live() const { return ref.expired() ? nullptr : component; }
+  };
+  /// The components of an engine kind (not Other), active or not, in the order they were attached;
+  /// gone ones may linger until the flush (Live() reads null).
+  const std::vector<ComponentEntry>& OfKind(ComponentKind kind) const { return m_byKind[static_cast<size_t>(kind)]; }
   /// Every live object in creation order.
   const std::vector<std::shared_ptr<GameObject>>& Objects() const { return m_objects; }
   std::vector<GameObject*> Roots() const;
@@ -101,14 +114,6 @@ class Scene {
   void NoteActivityChange() { ++m_activityGeneration; }
 
  private:
-  /// A component the scene steps or starts, with its address: a live entry is used without taking
-  /// a share of it (which costs two atomic operations, thousands of times a frame on the menu).
-  struct ComponentEntry {
-    std::weak_ptr<Component> ref;
-    Component* component = nullptr;
-    /// The component, or null once it is gone.
-    Component* Live() const { return ref.expired() ? nullptr : component; }
-  };
   struct RoutineEntry {
     std::weak_ptr<Component> owner;
     const Component* ownerRaw;
@@ -133,6 +138,10 @@ class Scene {
     double due;
   };
 
+  /// Calls step with each stepped component that is active and enabled now, in creation order
+  /// (step still checks what else it needs).
+  template <class Step>
+  void StepActive(Step step);
   void StepRoutine(RoutineEntry& e);
   void CallAwake(Component* c);
 
@@ -141,6 +150,13 @@ class Scene {
   std::vector<std::shared_ptr<GameObject>> m_objects;
   std::vector<std::weak_ptr<Component>> m_components;  // creation order
   std::vector<ComponentEntry> m_steppedComponents;     // those with per-frame steps, creation order
+  /// Where in m_steppedComponents those active and enabled were at the activity generation
+  /// m_activeSteppedAt, when it held m_activeSteppedOf entries: a still page with thousands of
+  /// hidden parts steps only its few active ones.
+  std::vector<size_t> m_activeStepped;
+  uint64_t m_activeSteppedAt = 0;
+  size_t m_activeSteppedOf = 0;
+  std::array<std::vector<ComponentEntry>, kComponentKinds> m_byKind;
   std::vector<ComponentEntry> m_pendingStart;
   uint64_t m_activityGeneration = 1;
   size_t m_pendingLooked = 0;      ///< how many waited after the last look at m_pendingStart
@@ -149,6 +165,7 @@ class Scene {
   std::vector<InvokeEntry> m_invokes;
   std::vector<DelayedDestroy> m_delayedDestroys;
   uint64_t m_serial = 0;
+  uint64_t m_attachments = 0;
   uint64_t m_invokeOrder = 0;
   bool m_needsCompaction = false;
   // Last, so that what it holds goes first when the scene ends, while every object still exists.

@@ -7,9 +7,10 @@
 
 namespace eng {
 
-class Camera : public Component {
+class Camera final : public Component {
  public:
-  Camera() { SkipFrameSteps(); }
+  static constexpr ComponentKind kKind = ComponentKind::Camera;
+  Camera() : Component(kKind) { SkipFrameSteps(); }
   float OrthographicSize() const { return m_orthographicSize; }
   void SetOrthographicSize(float halfExtent) { m_orthographicSize = halfExtent; }
   /// Screen width divided by screen height (0 when the screen has no size).

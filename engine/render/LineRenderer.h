@@ -9,9 +9,10 @@
 
 namespace eng {
 
-class LineRenderer : public Component {
+class LineRenderer final : public Component {
  public:
-  LineRenderer() { SkipFrameSteps(); }
+  static constexpr ComponentKind kKind = ComponentKind::Line;
+  LineRenderer() : Component(kKind) { SkipFrameSteps(); }
   std::vector<Vec3> points;
   bool worldSpace = true;  ///< points are scene positions (else local to the object)
   float width = 0.2f;

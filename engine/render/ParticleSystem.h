@@ -42,9 +42,10 @@ struct Particle {
   float spinDeg = 0;
 };
 
-class ParticleSystem : public Component {
+class ParticleSystem final : public Component {
  public:
-  ParticleSystem() { TakeAnimationStep(); }
+  static constexpr ComponentKind kKind = ComponentKind::Particles;
+  ParticleSystem() : Component(kKind) { TakeAnimationStep(); }
   ParticleConfig config;
 
   void Awake() override;

@@ -28,9 +28,10 @@ struct CutoutMask {
   bool alongX = false;
 };
 
-class SpriteRenderer : public Component {
+class SpriteRenderer final : public Component {
  public:
-  SpriteRenderer() { SkipFrameSteps(); }
+  static constexpr ComponentKind kKind = ComponentKind::Sprite;
+  SpriteRenderer() : Component(kKind) { SkipFrameSteps(); }
   std::string image;  ///< picture resource path; empty draws nothing
   Vec2 size{1, 1};    ///< drawn size in scene units
   Vec2 pivot{0.5f, 0.5f};

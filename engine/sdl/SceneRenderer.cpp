@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <tuple>
 #include <utility>
 
@@ -166,22 +167,34 @@ void SceneRenderer::ReleaseTextures() {
 }
 
 void SceneRenderer::Collect(Scene& scene) {
-  for (const auto& object : scene.Objects()) {
-    if (!object->IsAlive() || !object->ActiveInHierarchy()) continue;
-    for (const auto& component : object->Components()) {
-      if (!component->IsActiveAndEnabled()) continue;
-      const Component* c = component.get();
-      if (auto* sprite = dynamic_cast<const SpriteRenderer*>(c))
-        m_items.push_back({sprite->layer, sprite->order, c, Item::Sprite});
-      else if (auto* line = dynamic_cast<const LineRenderer*>(c))
-        m_items.push_back({line->layer, line->order, c, Item::Line});
-      else if (auto* particles = dynamic_cast<const ParticleSystem*>(c); particles && !particles->Particles().empty())
-        m_items.push_back({particles->config.layer, particles->config.order, c, Item::Particles});
+  auto add = [&](ComponentKind kind, Item::Kind as, auto place) {
+    for (const Scene::ComponentEntry& entry : scene.OfKind(kind)) {
+      const Component* c = entry.Live();
+      if (!c || !c->IsActiveAndEnabled()) continue;
+      if (auto placed = place(*c)) m_items.push_back({placed->first, placed->second, c, as});
     }
-  }
-  // Objects are visited in creation order, so a stable sort keeps it among equals.
-  std::stable_sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
-    return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+  };
+  using Place = std::optional<std::pair<int, int>>;
+  add(ComponentKind::Sprite, Item::Sprite, [](const Component& c) -> Place {
+    auto& sprite = static_cast<const SpriteRenderer&>(c);
+    return std::pair(sprite.layer, sprite.order);
+  });
+  add(ComponentKind::Line, Item::Line, [](const Component& c) -> Place {
+    auto& line = static_cast<const LineRenderer&>(c);
+    return std::pair(line.layer, line.order);
+  });
+  add(ComponentKind::Particles, Item::Particles, [](const Component& c) -> Place {
+    auto& particles = static_cast<const ParticleSystem&>(c);
+    if (particles.Particles().empty()) return std::nullopt;
+    return std::pair(particles.config.layer, particles.config.order);
+  });
+  // Among equals, objects in creation order and one object's components in their order.
+  std::sort(m_items.begin(), m_items.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    const uint64_t objectA = a.component->gameObject().CreationOrder();
+    const uint64_t objectB = b.component->gameObject().CreationOrder();
+    return objectA != objectB ? objectA < objectB : a.component->AttachOrder() < b.component->AttachOrder();
   });
 }
 

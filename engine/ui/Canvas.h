@@ -30,8 +30,10 @@ struct UiPress {
 /// A canvas draws and takes taps while its object is active and the component enabled
 /// (SetEnabled(false) hides the whole layer). Higher sortOrder draws on top; equal orders keep
 /// creation order. A canvas inside another canvas's tree is drawn as part of that tree.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
+  static constexpr ComponentKind kKind = ComponentKind::Canvas;
+  Canvas() : Component(kKind) { SkipFrameSteps(); }
   Vec2 referenceResolution{1080, 1920};
   float match = 0.5f;
   int sortOrder = 0;

@@ -47,8 +47,10 @@ Affine2 TurnAbout(Vec2 point, float rotationDeg, Vec2 scale);
 /// The layout part of an interface element. An element without one fills its parent.
 /// The anchored position is the object's local position, so code and animation tracks that
 /// move the object move the element.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
+  static constexpr ComponentKind kKind = ComponentKind::RectTransform;
+  RectTransform() : Component(kKind) { SkipFrameSteps(); }
   Vec2 anchorMin{0, 0};
   Vec2 anchorMax{1, 1};
   Vec2 pivot{0.5f, 0.5f};

@@ -13,8 +13,10 @@ namespace eng {
 /// Offset 0 is the content where it was laid out; a larger offset moves it up, up to
 /// MaxOffset (content height minus viewport height, at least 0). A horizontal list works the
 /// same along x: a larger offset moves the content left.
-class ScrollList : public Component {
+class ScrollList final : public Component {
  public:
+  static constexpr ComponentKind kKind = ComponentKind::ScrollList;
+  ScrollList() : Component(kKind) { SkipFrameSteps(); }
   Ref<GameObject> content;
   bool horizontal = false;
   /// Called when a finger that dragged the list lifts (a strip snapping to a page uses it).

@@ -11,8 +11,10 @@ namespace eng {
 /// Switched off (SetEnabled(false)), the element and everything under it in the hierarchy take
 /// no taps at all and let them through. On a canvas's root with block off, it is the canvas's
 /// tap switch: turning it off blocks every tap on that interface.
-class TapReceiver : public Component {
+class TapReceiver final : public Component {
  public:
+  static constexpr ComponentKind kKind = ComponentKind::TapReceiver;
+  TapReceiver() : Component(kKind) { SkipFrameSteps(); }
   bool block = true;
 };
 

@@ -8,8 +8,10 @@
 
 namespace eng {
 
-class UiButton : public Component {
+class UiButton final : public Component {
  public:
+  static constexpr ComponentKind kKind = ComponentKind::UiButton;
+  UiButton() : Component(kKind) { SkipFrameSteps(); }
   std::function<void()> onClick;
   /// A button that is not interactable still catches taps but does nothing with them; its
   /// image is drawn with disabledTint.

@@ -12,8 +12,10 @@ namespace eng {
 /// from the bottom (Vertical) or clockwise from twelve o'clock (Radial), by fillAmount.
 enum class FillMethod { None, Horizontal, Vertical, Radial };
 
-class UiImage : public Component {
+class UiImage final : public Component {
  public:
+  static constexpr ComponentKind kKind = ComponentKind::UiImage;
+  UiImage() : Component(kKind) { SkipFrameSteps(); }
   /// Picture resource path ("Sprites/UI/pause"); empty fills the rectangle with the colour.
   /// A path that names no picture draws nothing.
   std::string image;

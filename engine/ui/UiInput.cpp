@@ -66,8 +66,8 @@ UiButton* ButtonAt(const std::vector<UiElement>& elements, Vec2 p) {
 
 /// Lets go of a finger's press (on every canvas, active or not).
 void Forget(const Scene& scene, int finger) {
-  for (const auto& object : scene.Objects()) {
-    auto* canvas = object->GetComponent<Canvas>();
+  for (const Scene::ComponentEntry& entry : scene.OfKind(ComponentKind::Canvas)) {
+    auto* canvas = static_cast<Canvas*>(entry.Live());
     if (!canvas) continue;
     if (auto it = canvas->presses.find(finger); it != canvas->presses.end()) {
       if (auto* b = it->second.button.get()) b->SetPressed(false);

@@ -109,13 +109,16 @@ std::optional<UiPlacement> PlaceElement(const GameObject& object, Vec2 screenSiz
 
 std::vector<Canvas*> ActiveCanvases(const Scene& scene) {
   std::vector<Canvas*> canvases;
-  for (const auto& object : scene.Objects()) {
-    if (!object->ActiveInHierarchy()) continue;  // cheap, before looking through its components
-    auto* canvas = object->GetComponent<Canvas>();
-    if (canvas && canvas->IsActiveAndEnabled() && IsRootCanvas(*canvas)) canvases.push_back(canvas);
+  for (const Scene::ComponentEntry& entry : scene.OfKind(ComponentKind::Canvas)) {
+    auto* canvas = static_cast<Canvas*>(entry.Live());
+    if (!canvas || !canvas->IsActiveAndEnabled() || canvas->gameObject().GetComponent<Canvas>() != canvas) continue;
+    if (IsRootCanvas(*canvas)) canvases.push_back(canvas);
   }
-  std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  // Equal orders draw in the order their objects were made.
+  std::sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    if (a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+    return a->gameObject().CreationOrder() < b->gameObject().CreationOrder();
+  });
   return canvases;
 }
 

@@ -11,8 +11,10 @@ namespace eng {
 enum class TextAlign { Left, Center, Right };
 enum class TextVAlign { Top, Middle, Bottom };
 
-class UiText : public Component {
+class UiText final : public Component {
  public:
+  static constexpr ComponentKind kKind = ComponentKind::UiText;
+  UiText() : Component(kKind) { SkipFrameSteps(); }
   /// UTF-8. With richText, <color=#rrggbbaa>...</color> (or #rrggbb) colours a part; markup
   /// that does not parse shows as it is written.
   std::string text;

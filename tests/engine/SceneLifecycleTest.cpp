@@ -2,11 +2,15 @@
 // after a destroy, delayed destroys, active flags, paths.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiText.h"
 #include "tests/support/TestEngine.h"
 
 using namespace eng;
@@ -130,6 +134,80 @@ TEST_F(SceneLifecycle, WorldTransformComposesParentRotationAndScale) {
   EXPECT_NEAR(child->Position().x, 0, 1e-5);
   EXPECT_NEAR(child->LocalPosition().y, 5, 1e-5);
   EXPECT_NEAR(child->Rotation(), 90, 1e-4);
+}
+
+/// Runs a switch in its Update, once, when armed.
+class Switcher : public Component {
+ public:
+  std::function<void()> once;
+  void Update() override {
+    if (auto run = std::exchange(once, nullptr)) run();
+  }
+};
+
+TEST_F(SceneLifecycle, WhatAnUpdateSwitchesOnOrOffCountsInThatSamePass) {
+  struct Case {
+    const char* name;
+    /// Changes b (made after the switcher, started and updating until now) before the switch.
+    std::function<void(GameObject& b, Recorder& rb, GameObject& hidden)> before;
+    /// The switch the earlier component makes mid-pass.
+    std::function<void(GameObject& b, Recorder& rb, GameObject& hidden)> flip;
+    bool bUpdates;  // in the frame of the switch
+  };
+  const Case cases[] = {
+      {"switched off", [](GameObject&, Recorder&, GameObject&) {},
+       [](GameObject& b, Recorder&, GameObject&) { b.SetActive(false); }, false},
+      {"switched on", [](GameObject& b, Recorder&, GameObject&) { b.SetActive(false); },
+       [](GameObject& b, Recorder&, GameObject&) { b.SetActive(true); }, true},
+      {"enabled", [](GameObject&, Recorder& rb, GameObject&) { rb.SetEnabled(false); },
+       [](GameObject&, Recorder& rb, GameObject&) { rb.SetEnabled(true); }, true},
+      {"disabled", [](GameObject&, Recorder&, GameObject&) {},
+       [](GameObject&, Recorder& rb, GameObject&) { rb.SetEnabled(false); }, false},
+      {"moved under a hidden parent", [](GameObject&, Recorder&, GameObject&) {},
+       [](GameObject& b, Recorder&, GameObject& hidden) { b.SetParent(&hidden); }, false},
+      {"moved out of a hidden parent", [](GameObject& b, Recorder&, GameObject& hidden) { b.SetParent(&hidden); },
+       [](GameObject& b, Recorder&, GameObject&) { b.SetParent(nullptr); }, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestEngine engine;
+    auto* switcher = engine.scene().CreateObject("switcher")->AddComponent<Switcher>();
+    GameObject* hidden = engine.scene().CreateObject("hidden");
+    hidden->SetActive(false);
+    GameObject* b = engine.scene().CreateObject("b");
+    Recorder* rb = AddRecorder(b, "b");
+    AddRecorder(engine.scene().CreateObject("c"), "c");  // made last, updating all along
+    engine.Step(2);
+    c.before(*b, *rb, *hidden);
+    engine.Step(3);  // steady frames after the change
+    g_calls.clear();
+    switcher->once = [&] { c.flip(*b, *rb, *hidden); };
+    engine.Step();
+    std::vector<std::string> expected;
+    if (c.bUpdates) expected.push_back("b.Update");
+    expected.push_back("c.Update");
+    if (c.bUpdates) expected.push_back("b.Late");
+    expected.push_back("c.Late");
+    EXPECT_EQ(g_calls, expected);
+  }
+}
+
+TEST_F(SceneLifecycle, TheEnginesOwnKindsAreFoundAsTheyComeAndGo) {
+  GameObject* o = game.scene().CreateObject("o");
+  EXPECT_EQ(o->GetComponent<UiImage>(), nullptr);
+  auto* first = o->AddComponent<UiImage>();
+  auto* text = o->AddComponent<UiText>();
+  auto* second = o->AddComponent<UiImage>();
+  EXPECT_EQ(o->GetComponent<UiImage>(), first);
+  EXPECT_EQ(o->GetComponent<UiText>(), text);
+  game.scene().DestroyComponent(first);
+  game.Step();  // the flush takes it off
+  EXPECT_EQ(o->GetComponent<UiImage>(), second);
+  game.scene().DestroyComponent(second);
+  game.Step();
+  EXPECT_EQ(o->GetComponent<UiImage>(), nullptr);
+  EXPECT_EQ(o->GetComponent<UiText>(), text);
+  EXPECT_EQ(o->GetComponent<Component>(), text) << "an untagged type is still looked for by its type";
 }
 
 TEST_F(SceneLifecycle, SceneChangeKeepsOnlyPersistentObjects) {

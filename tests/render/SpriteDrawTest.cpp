@@ -102,6 +102,28 @@ TEST(SpriteDraw, LayerThenOrderThenCreationDecideWhatIsOnTop) {
   }
 }
 
+TEST(SpriteDraw, AmongEqualsTheObjectsOrderDecidesNotWhenTheirSpritesWereAdded) {
+  RenderScene s;
+  UseTestLayers(*s.engine);
+  eng::GameObject* early = s.engine.scene().CreateObject("early");
+  auto* later = s.Sprite("Sprites/square", {4, 4});
+  later->color = {0, 0, 1, 1};
+  // The early object gets its sprite only now: it still lies under the later object's.
+  auto* added = early->AddComponent<eng::SpriteRenderer>();
+  added->image = "Sprites/square";
+  added->size = {4, 4};
+  added->color = {1, 0, 0, 1};
+  EXPECT_TRUE(Near(s.Draw(50, 100), kBlue));
+  // Two sprites of one object: the one added second lies on top.
+  later->SetEnabled(false);
+  auto* second = early->AddComponent<eng::SpriteRenderer>();
+  second->image = "Sprites/square";
+  second->size = {2, 2};
+  second->color = {0, 1, 0, 1};
+  EXPECT_TRUE(Near(s.Draw(50, 100), kGreen));
+  EXPECT_TRUE(Near(s.runner.PixelAt(50, 85), kRed)) << "the first one shows around it";
+}
+
 TEST(SpriteDraw, ManySpritesOfOneLayerAndOrderKeepTheirCreationOrder) {
   RenderScene s;
   UseTestLayers(*s.engine);

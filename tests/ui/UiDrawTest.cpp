@@ -88,6 +88,15 @@ TEST(CanvasDraw, BackToFrontBySortOrderThenHierarchy) {
          s.Box("bottom", {0, 1, 0, 1}, {0, 0}, {200, 100}, &low->gameObject());
        },
        kRed},
+      {"equal sort orders: the canvas whose object was made later covers, whenever it became one",
+       [](DrawScene& s) {
+         eng::GameObject* early = s.engine.scene().CreateObject("Early");
+         eng::Canvas* later = s.AddCanvas("Later", 0);
+         s.Box("green", {0, 1, 0, 1}, {0, 0}, {200, 100}, &later->gameObject());
+         early->AddComponent<eng::Canvas>();
+         s.Box("red", {1, 0, 0, 1}, {0, 0}, {200, 100}, early);
+       },
+       kGreen},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
