@@ -49,7 +49,7 @@ const char* UsageText() {
          "  --levels-dir DIR   the player's levels (playing: DATA_DIR/levels; else none)\n"
          "  --window WxH       the window's size (540x960; the editor 500x1000)\n"
          "  --fullscreen       fill the screen (F11 switches while playing)\n"
-         "  --renderer software|gpu  the window drawn on the CPU or GPU (--verbose: which)\n"
+         "  --renderer software|gpu  CPU or GPU drawing (--verbose: which; first frame)\n"
          "  --lang N           language: 0 English ... 6 Chinese\n"
          "  --seed S           the random seed (sim plays seed 1 unless told)\n"
          "  --objective 1|2|3  the objective a level plays: general, coloured, timer\n"

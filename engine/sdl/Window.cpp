@@ -3,13 +3,17 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/ProcessAge.h"
 #include "engine/input/Input.h"
 #include "engine/sdl/DebugUiDraw.h"
 #include "engine/sdl/RenderContext.h"
@@ -69,13 +73,13 @@ class WindowSink : public FrameSink {
   }
   /// The window lost its picture: the next frame is drawn whole.
   void Invalidate() { m_renderer.Invalidate(); }
-  /// Hands what the last frame drew to the screen; nothing when it drew nothing.
-  void Present(SDL_Window* window) {
+  /// Hands what the last frame drew to the screen; nothing when it drew nothing (false).
+  bool Present(SDL_Window* window) {
     const std::vector<SDL_Rect>& areas = m_renderer.DrawnAreas();
-    if (areas.empty()) return;
+    if (areas.empty()) return false;
     if (!m_context.keepsPicture) {
       SDL_RenderPresent(m_context.renderer);
-      return;
+      return true;
     }
     SDL_RenderFlush(m_context.renderer);
     // The areas lie in the picture's box; the window's surface counts from its corner.
@@ -85,6 +89,7 @@ class WindowSink : public FrameSink {
       r.y += m_picture.y;
     }
     SDL_UpdateWindowSurfaceRects(window, m_shown.data(), static_cast<int>(m_shown.size()));
+    return true;
   }
 
  private:
@@ -121,6 +126,12 @@ bool IsCtrlQ(const SDL_Event& e) {
 }
 
 bool IsF11(const SDL_Event& e) { return e.type == SDL_KEYDOWN && !e.key.repeat && e.key.keysym.sym == SDLK_F11; }
+
+/// The start's figure, in one line: how long after the process started its first frame was shown.
+void SayFirstFrame() {
+  if (std::optional<double> age = ProcessAgeMs())
+    Log("first frame presented after " + std::to_string(std::lround(*age)) + " ms");
+}
 
 }  // namespace
 
@@ -180,6 +191,7 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
     if (!screenMode.Full()) result.place = InnerBoxOf(session.window);
   };
   bool started = false;
+  bool presented = false;
   FrameFit frameFit(box, KeptPlaceFits(options.place));
   while (running && !engine.QuitRequested() && !WindowWasLost()) {
     SDL_Event event;
@@ -239,7 +251,10 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
     }
 
     engine.Frame(dt);
-    sink.Present(session.window);
+    if (sink.Present(session.window) && !presented) {
+      presented = true;
+      if (options.verbose) SayFirstFrame();
+    }
 
     // With vsync the present waits for the display; without it (or on a faster display, or when
     // nothing was drawn) the frame sleeps until its share of a second is over.

@@ -1,6 +1,7 @@
 // The window backend on SDL's display-less "dummy" video driver, and without any display.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,7 @@ class QuitAfterFrames : public eng::Component {
   std::vector<float> steps;
 };
 
-TEST(Window, SaysInOneLineWhichRendererDrawsIt) {
+TEST(Window, SaysWhichRendererDrawsAndWhenTheFirstFrameWasShown) {
   ScopedEnv video("SDL_VIDEODRIVER", "dummy");
   // The dummy driver has no GL at all: whatever is asked, the window draws in software.
   for (eng::RendererKind kind : {eng::RendererKind::Automatic, eng::RendererKind::Software, eng::RendererKind::Gpu}) {
@@ -36,8 +37,10 @@ TEST(Window, SaysInOneLineWhichRendererDrawsIt) {
     eng::WindowResult result =
         eng::RunWindow(*s.engine, {.width = 270, .height = 480, .renderer = kind, .verbose = true});
     ASSERT_TRUE(result.ok) << result.error;
-    ASSERT_EQ(log.Lines().size(), 1u);
+    ASSERT_EQ(log.Lines().size(), 2u);
     EXPECT_TRUE(log.Lines()[0].starts_with("renderer: software (")) << log.Lines()[0];
+    EXPECT_TRUE(std::regex_match(log.Lines()[1], std::regex("first frame presented after [0-9]+ ms")))
+        << log.Lines()[1];
   }
 }
 
