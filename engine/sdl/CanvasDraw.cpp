@@ -83,6 +83,19 @@ UiRect FitAspect(const UiRect& r, float aspect) {
 
 int Pixels(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
 
+/// Where an image's picture goes and the raster size it is asked for in.
+struct PictureAsk {
+  UiRect rect;
+  int width = 0, height = 0;
+};
+
+PictureAsk AskFor(const RenderContext& ctx, CanvasTextures& kept, const UiImage& image, const UiElement& e) {
+  UiRect rect = e.placement.rect;
+  if (image.preserveAspect && ctx.resources) rect = FitAspect(rect, kept.Aspects().Of(*ctx.resources, image.image));
+  // Asked for at the canvas's scale only, so squashes and wobbles do not rasterise new sizes.
+  return {rect, Pixels(rect.size.x * e.canvasScale), Pixels(rect.size.y * e.canvasScale)};
+}
+
 void DrawImage(const RenderContext& ctx, ElementCalls& out, const UiImage& image, const UiElement& e) {
   Color color = image.color;
   if (auto* button = e.object->GetComponent<UiButton>(); button && !button->interactable)
@@ -90,12 +103,9 @@ void DrawImage(const RenderContext& ctx, ElementCalls& out, const UiImage& image
   UiRect rect = e.placement.rect;
   SDL_Texture* texture = nullptr;
   if (!image.image.empty()) {
-    if (image.preserveAspect && ctx.resources)
-      rect = FitAspect(rect, out.kept.Aspects().Of(*ctx.resources, image.image));
-    // Asked for at the canvas's scale only, so squashes and wobbles do not rasterise new sizes.
-    if (ctx.textures)
-      texture =
-          ctx.textures->Get(image.image, Pixels(rect.size.x * e.canvasScale), Pixels(rect.size.y * e.canvasScale));
+    const PictureAsk ask = AskFor(ctx, out.kept, image, e);
+    rect = ask.rect;
+    if (ctx.textures) texture = ctx.textures->Get(image.image, ask.width, ask.height);
     if (!texture) return;
   }
   DrawPolygon(ctx, out, e.drawToScreen, rect, FilledPolygon(rect, image.fill, image.fillAmount), texture, color);
@@ -148,6 +158,17 @@ void AddCanvases(const RenderContext& ctx, CanvasTextures& kept, Scene& scene, D
     if (text && text->Enabled()) DrawText(ctx, out, *text, e);
   }
   kept.Texts(ctx.renderer).Sweep();
+}
+
+void AddCanvasPictures(const RenderContext& ctx, CanvasTextures& kept, const Scene& scene,
+                       std::vector<std::pair<std::string, std::pair<int, int>>>& wanted) {
+  Vec2 screen{static_cast<float>(ctx.width), static_cast<float>(ctx.height)};
+  for (const UiElement& e : CollectUiElements(scene, screen)) {
+    auto* image = e.object->GetComponent<UiImage>();
+    if (!image || !image->Enabled() || image->image.empty()) continue;
+    const PictureAsk ask = AskFor(ctx, kept, *image, e);
+    wanted.push_back({image->image, {ask.width, ask.height}});
+  }
 }
 
 void DrawCanvases(RenderContext& ctx, CanvasTextures& kept, Scene& scene) {

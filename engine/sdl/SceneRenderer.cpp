@@ -71,7 +71,7 @@ void SceneRenderer::Draw(RenderContext& context, Scene& scene) {
     m_view.centre = camera->gameObject().Position().xy();
     m_view.halfTarget = {static_cast<float>(context.width) * 0.5f, static_cast<float>(context.height) * 0.5f};
     Collect(scene);
-    if (context.textures) PrepareRasters();
+    if (context.textures) PrepareRasters(scene);
     for (const Item& item : m_items) {
       SpriteDraw plan;
       if (item.kind == Item::Sprite)
@@ -210,13 +210,19 @@ bool SceneRenderer::DrawnSize(const SpriteRenderer& sprite, float& fullWidth, fl
   return fullWidth >= 0.25f && fullHeight >= 0.25f;
 }
 
-void SceneRenderer::PrepareRasters() {
+void SceneRenderer::PrepareRasters(const Scene& scene) {
   m_wanted.clear();
   for (const Item& item : m_items) {
     float w = 0, h = 0;
     if (item.kind == Item::Sprite && DrawnSize(static_cast<const SpriteRenderer&>(*item.component), w, h))
       m_wanted.push_back(
           {static_cast<const SpriteRenderer&>(*item.component).image, {RoundedPixels(w), RoundedPixels(h)}});
+  }
+  // The interface shows other pictures only when something was switched on or off (a page, a
+  // popup, the first frame): its pictures join the same batch then.
+  if (scene.ActivityGeneration() != m_canvasPicturesAt) {
+    AddCanvasPictures(*m_context, m_canvas, scene, m_wanted);
+    m_canvasPicturesAt = scene.ActivityGeneration();
   }
   m_context->textures->Prepare(m_wanted);
 }

@@ -7,6 +7,7 @@
 // only the parts that changed are drawn again (DrawDamage.h).
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,7 +70,7 @@ class SceneRenderer {
   /// The sprite's size in target pixels; false when it draws nothing.
   bool DrawnSize(const SpriteRenderer& sprite, float& fullWidth, float& fullHeight) const;
   /// Hands the picture cache every sprite's picture and size this frame asks for.
-  void PrepareRasters();
+  void PrepareRasters(const Scene& scene);
   /// Works out the sprite's copy for this frame; false when it draws nothing.
   bool PlanSprite(const SpriteRenderer& sprite, SpriteDraw& plan);
   void ListLine(const LineRenderer& line);
@@ -89,6 +90,8 @@ class SceneRenderer {
   Backdrop m_backdrop;
   SpriteFrames m_spriteFrames;
   CanvasTextures m_canvas;  ///< the interface's texts and picture ratios
+  /// The scene's activity generation when the canvases' pictures were last prepared.
+  uint64_t m_canvasPicturesAt = 0;
   DebugUiFontTexture m_debugUiFont;
   DrawList m_frame;  ///< what this frame draws over the backdrop
   DrawList m_last;   ///< what the target shows
