@@ -58,6 +58,7 @@ class BoardPiece : public std::enable_shared_from_this<BoardPiece> {
  private:
   void ReleaseAtFlush(std::shared_ptr<void> memory);
 
+  /// Raw, and sound: the scene outlives every piece (the board lets its pieces go in its OnDestroy).
   eng::Scene* m_scene;
   bool m_removed = false;
 };

@@ -241,6 +241,8 @@ class GameProgress : public eng::Component {
   /// Adds without clamping; the sum wraps like the store's 32-bit integers.
   void Add(const std::string& key, int amount);
 
+  // Raw, and sound: set only for a keeper run directly over a store and a clock (tools, tests),
+  // whose maker keeps both alive longer than the keeper; null in the game (the engine's are used).
   eng::PreferenceStore* m_store = nullptr;
   const eng::DeviceClock* m_deviceClock = nullptr;
   SharedState m_ownHandover;

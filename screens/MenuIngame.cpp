@@ -65,6 +65,10 @@ void MenuIngame::ApplyStoredSwitches() {
   m_musicRedline->SetActive(progress->GetMusicStatus() == 0);
 }
 
+void MenuIngame::OnDestroy() {
+  if (eng::GameObject* hud = m_canvas.get()) scene().Destroy(hud);
+}
+
 void MenuIngame::Start() {
   if (AudioManagerIngame* sounds = Sounds()) sounds->PlayCurtainSlide();
   if (GameProgress* progress = Progress()) {

@@ -43,6 +43,8 @@ class MenuIngame : public eng::Component {
   void Start() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
+  /// The HUD it built goes with it: the HUD's buttons call it.
+  void OnDestroy() override;
 
   // --- Called by the board and the pieces ---
   void UpdateStarsHUD(int starsCollected);
