@@ -27,7 +27,7 @@ GameHarness::GameHarness(const std::string& levelText, LevelSetup setup) : m_eng
   shared.m_strLevelToPlay = m_dir.Write("level.txt", levelText);
   RegisterScenes(*m_engine);
   m_engine->LoadSceneNow("game");
-  m_game = m_engine.scene().FindComponent<Game>("Game");
+  m_game = m_engine.scene().FindRef<Game>("Game");
   m_runner = std::make_unique<eng::HeadlessRunner>(*m_engine);
   Step();  // the board builds in its start step
 }

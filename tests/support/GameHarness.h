@@ -58,7 +58,7 @@ class GameHarness {
   TempDir m_dir;
   TestEngine m_engine;
   std::unique_ptr<eng::HeadlessRunner> m_runner;
-  Game* m_game = nullptr;
+  eng::Ref<Game> m_game;  // reads null once a test has taken the board away
 };
 
 /// A small 6 x 6 level: red at (2,3), blue at (4,3), bulb and its node at (3,3), all batteries endless.
