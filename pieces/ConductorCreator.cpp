@@ -1,6 +1,5 @@
 #include "pieces/ConductorCreator.h"
 
-#include "board/BoardForPieces.h"
 #include "pieces/Conductors.h"
 #include "pieces/StaggeredIntro.h"
 
@@ -11,11 +10,8 @@ void ConductorCreator::Start() {
     scene().Destroy(&gameObject());
     return;
   }
-  StartRoutine("CreateConductorsWithDelay", StaggerIntros(
-                                                *this, m_gameScript, [](const BoardForPieces& board) -> const auto& {
-                                                  return board.Pieces().Conductors();
-                                                },
-                                                FIRST_INTRO_DELAY));
+  StartRoutine("CreateConductorsWithDelay",
+               StaggerIntros(*this, m_gameScript, &PieceLists::Conductors, {FIRST_INTRO_DELAY}));
 }
 
 }  // namespace lk

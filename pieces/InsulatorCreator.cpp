@@ -1,9 +1,8 @@
 #include "pieces/InsulatorCreator.h"
 
 #include "board/BoardForPieces.h"
-#include "engine/core/Random.h"
-#include "engine/core/Scene.h"
 #include "pieces/Insulators.h"
+#include "pieces/StaggeredIntro.h"
 
 namespace lk {
 
@@ -12,16 +11,8 @@ void InsulatorCreator::Start() {
     scene().Destroy(&gameObject());
     return;
   }
-  StartRoutine("CreateInsulatorsWithDelay", CreateInsulatorsWithDelay());
-}
-
-eng::Routine InsulatorCreator::CreateInsulatorsWithDelay() {
-  co_await eng::WaitSeconds(FIRST_DELAY);
-  for (size_t i = 0; m_gameScript && i < m_gameScript->Pieces().Insulators().size(); ++i) {
-    m_gameScript->Pieces().Insulators()[i]->TriggerIntroAnim();
-    co_await eng::WaitSeconds(STAGGER + random().Range(0.0f, STAGGER_RANDOM));
-  }
-  scene().Destroy(&gameObject());
+  StartRoutine("CreateInsulatorsWithDelay",
+               StaggerIntros(*this, m_gameScript, &PieceLists::Insulators, {FIRST_DELAY, STAGGER, STAGGER_RANDOM}));
 }
 
 }  // namespace lk

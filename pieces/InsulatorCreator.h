@@ -4,7 +4,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Routine.h"
 
 namespace lk {
 
@@ -22,9 +21,6 @@ class InsulatorCreator : public eng::Component {
   eng::Ref<BoardForPieces> m_gameScript;
 
   void Start() override;
-
- private:
-  eng::Routine CreateInsulatorsWithDelay();
 };
 
 }  // namespace lk

@@ -1,6 +1,5 @@
 #include "pieces/SemiconductorCreator.h"
 
-#include "board/BoardForPieces.h"
 #include "pieces/Semiconductors.h"
 #include "pieces/StaggeredIntro.h"
 
@@ -12,10 +11,7 @@ void SemiconductorCreator::Start() {
     return;
   }
   StartRoutine("CreateSemiconductorsWithDelay",
-               StaggerIntros(
-                   *this, m_gameScript,
-                   [](const BoardForPieces& board) -> const auto& { return board.Pieces().Semiconductors(); },
-                   FIRST_INTRO_DELAY));
+               StaggerIntros(*this, m_gameScript, &PieceLists::Semiconductors, {FIRST_INTRO_DELAY}));
 }
 
 }  // namespace lk
