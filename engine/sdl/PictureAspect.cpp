@@ -28,8 +28,11 @@ std::optional<DeclaredSize> DeclaredSizeOf(const std::string& file) {
 }  // namespace
 
 float PictureAspects::Of(const Resources& resources, const std::string& imagePath) {
-  std::string key = resources.AssetsDir() + "|" + imagePath;
-  if (auto it = m_known.find(key); it != m_known.end()) return it->second;
+  if (resources.AssetsDir() != m_assetsDir) {
+    m_known.clear();
+    m_assetsDir = resources.AssetsDir();
+  }
+  if (auto it = m_known.find(imagePath); it != m_known.end()) return it->second;
   float aspect = 0;
   std::string file = resources.FileFor(imagePath);
   if (std::optional<DeclaredSize> declared = file.empty() ? std::nullopt : DeclaredSizeOf(file))
@@ -39,7 +42,7 @@ float PictureAspects::Of(const Resources& resources, const std::string& imagePat
       if (s->h > 0) aspect = static_cast<float>(s->w) / static_cast<float>(s->h);
       SDL_FreeSurface(s);
     }
-  m_known[key] = aspect;
+  m_known[imagePath] = aspect;
   return aspect;
 }
 

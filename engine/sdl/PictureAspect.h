@@ -1,6 +1,7 @@
 // The natural width-to-height ratio of a picture resource, for images that keep it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -16,7 +17,10 @@ class PictureAspects {
   float Of(const Resources& resources, const std::string& imagePath);
 
  private:
-  std::map<std::string, float> m_known;
+  /// The ratios of one assets folder's pictures, by path (looked up every frame without
+  /// building a key).
+  std::string m_assetsDir;
+  std::map<std::string, float, std::less<>> m_known;
 };
 
 }  // namespace eng

@@ -45,6 +45,9 @@ UiPlacement PlaceChild(const UiPlacement& parent, const GameObject& child, Vec2 
 
 namespace {
 
+/// About as many elements as a page shows at once: the list is made once, not moved as it grows.
+constexpr size_t kTypicalElements = 128;
+
 const Canvas* CanvasAbove(const GameObject& object) {
   for (const GameObject* o = &object; o; o = o->Parent())
     if (auto* c = o->GetComponent<Canvas>()) return c;
@@ -124,6 +127,7 @@ std::vector<Canvas*> ActiveCanvases(const Scene& scene) {
 
 std::vector<UiElement> CollectUiElements(const Scene& scene, Vec2 screenSize) {
   std::vector<UiElement> out;
+  out.reserve(kTypicalElements);
   for (Canvas* canvas : ActiveCanvases(scene)) {
     UiElement root;
     root.object = &canvas->gameObject();
