@@ -72,7 +72,7 @@ void Game::Start() {
     return;  // nothing of a broken level is played; the board stays empty
   }
   SetAnchors();
-  SetStringColors();
+  m_string.SetColors();
   CreateFillers();
   CreateProps();
   SetBGPartsColor();
@@ -304,7 +304,7 @@ void Game::ExplodeCharge(int color, ScoreBoard_Enemy enemy) {
   charge->TriggerSad();
   charge->DestroyGlowFX();
   if (color == 2 && enemy == ScoreBoard_Enemy::INSULATOR)
-    if (eng::GameObject* last = ElementAnchoredTo(&charge->gameObject()))
+    if (eng::GameObject* last = m_string.ElementAnchoredTo(&charge->gameObject()))
       if (Node* node = last->GetComponent<Node>()) node->DestroyLinesDelayed(1.2f);
 }
 

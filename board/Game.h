@@ -17,6 +17,7 @@
 #include "board/PieceLists.h"
 #include "board/PlayState.h"
 #include "board/Rules.h"
+#include "board/StringChain.h"
 #include "board/Transport.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -166,17 +167,16 @@ class Game : public eng::Component, public BoardForPieces {
   void CheckChargeBattery(eng::GameObject* batteryGO);
   void StopCharger();
 
-  // --- String ---
-  void SetStringColors();
+  // --- String (board/StringChain.h) ---
   void RestoreString(int redRow, int redCol, int blueRow, int blueCol,
-                     const std::vector<eng::Ref<eng::GameObject>>& chain) override;
-  void CheckDisconnectToNode(Charge& chargeScript, int targetRow, int targetCol) override;
-  void CheckReconnectToNode(Charge& chargeScript, int targetRow, int targetCol) override;
-  void SetRedDisconnectCell(Node& node);
-  void SetBlueDisconnectCell(Node& node, Node* previous);
+                     const std::vector<eng::Ref<eng::GameObject>>& chain) override {
+    m_string.Restore(redRow, redCol, blueRow, blueCol, chain);
+  }
+  void CheckDisconnectToNode(Charge& charge, int targetRow, int targetCol) override;
+  void CheckReconnectToNode(Charge& charge, int targetRow, int targetCol) override {
+    m_string.Reconnect(charge, targetRow, targetCol);
+  }
   void ActivateFilament();
-  /// The element whose anchor is this object (the red charge or a node of the string), or null.
-  eng::GameObject* ElementAnchoredTo(const eng::GameObject* element) const;
 
   // --- Cages ---
   /// Location 4 only: neighbouring cage cells lose the walls between them (board/GameCages.cpp).
@@ -268,7 +268,8 @@ class Game : public eng::Component, public BoardForPieces {
   eng::Routine GameLostDelay(int charge, ScoreBoard_Enemy enemy);
   eng::Routine CheckLengthForFlicker();
   eng::Routine FilamentAnimate(float maxAlpha);
-  void UnhookNode(Node& node);
+  /// The effects of a node taken off the string.
+  void ShowUnhook(const Node& node);
   /// Takes the string recorder's snapshot once per tap, never during a semiconductor passage.
   void RecordOncePerTap();
   void CheckTimerLevel();
@@ -295,6 +296,7 @@ class Game : public eng::Component, public BoardForPieces {
   LevelResult m_result;
   PlayState m_play;
   Transport m_transport{*this};
+  StringChain m_string{m_pieces, m_play};
   // What the scene hands the board, and the board's own effects (the charger's drag, the filament).
   /// The hint player (object "Hints"), found when first needed.
   eng::Ref<Hints> m_hintsScript;

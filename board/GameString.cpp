@@ -1,6 +1,7 @@
-// The string between the charges: its colours, unhooking a node by stepping off it the right way,
-// picking an unhooked node up again, and the bulb filament that flickers as the string shortens.
-#include <cmath>
+// The string's rules on the board: a step that unhooks a node (with its effects and the string's
+// snapshot), and the bulb filament that flickers as the string shortens. The chain itself is
+// board/StringChain.h.
+#include <algorithm>
 
 #include "board/Charge.h"
 #include "board/Game.h"
@@ -15,210 +16,21 @@
 
 namespace lk {
 
-namespace {
-float Distance(const eng::GameObject& a, const eng::GameObject& b) {
-  eng::Vec3 p = a.Position(), q = b.Position();
-  return std::hypot(p.x - q.x, p.y - q.y);
-}
-int Sign(int v) { return (v > 0) - (v < 0); }
-
-/// A charge put back by a restore leaves every ride and passage it was on, and grows back to size.
-void ResetCharge(Charge& charge) {
-  charge.m_inConduction = false;
-  charge.m_chargeInPushPull = false;
-  charge.m_bInSemiconduction = false;
-  charge.m_deltasToCover = 0;
-  charge.m_deltasCovered = 0;
-  charge.m_deltaDistance = {0, 0};
-  charge.m_targetCell = {0, 0};
-  charge.m_semiconductionDir = 0;
-  charge.ScaleUpCharge();
-}
-}  // namespace
-
-eng::GameObject* Game::ElementAnchoredTo(const eng::GameObject* element) const {
-  if (m_pieces.RedCharge() && m_pieces.RedCharge()->m_anchorGO.get() == element)
-    return &m_pieces.RedCharge()->gameObject();
-  for (const auto& node : m_pieces.Nodes())
-    if (node && node->m_anchorGO.get() == element) return &node->gameObject();
-  return nullptr;
-}
-
-void Game::RestoreString(int redRow, int redCol, int blueRow, int blueCol,
-                         const std::vector<eng::Ref<eng::GameObject>>& chain) {
-  Charge* red = m_pieces.RedCharge();
-  Charge* blue = m_pieces.BlueCharge();
-  if (!red || !blue) return;
-  red->SetRowColParams({redRow, redCol, false});
-  ResetCharge(*red);
-  blue->SetRowColParams({blueRow, blueCol, false});
-  ResetCharge(*blue);
-
-  if (!chain.empty() && chain.front()) red->SetAnchor(chain.front().get());
-  for (size_t i = 0; i < chain.size(); ++i) {
-    Node* node = chain[i] ? chain[i]->GetComponent<Node>() : nullptr;
-    if (!node) continue;
-    const bool last = i + 1 == chain.size();
-    node->SetAnchor(last ? &blue->gameObject() : chain[i + 1].get());
-  }
-  SetStringColors();
-}
-
-void Game::SetStringColors() {
-  if (!m_pieces.RedCharge() || !m_pieces.BlueCharge()) return;
-  bool beforeBulb = true;
-  eng::GameObject* element = m_pieces.RedCharge()->m_anchorGO.get();
-  for (size_t guard = 0; element && element != &m_pieces.BlueCharge()->gameObject() && guard <= m_pieces.Nodes().size();
-       ++guard) {
-    Node* node = element->GetComponent<Node>();
-    if (!node) break;
-    if (node->m_bulbNode) beforeBulb = false;
-    node->SetLine(beforeBulb);
-    element = node->m_anchorGO.get();
-  }
-}
-
 void Game::CheckDisconnectToNode(Charge& charge, int targetRow, int targetCol) {
-  const bool red = charge.m_color == 1;
-  Node* found = nullptr;
-  for (const auto& ref : m_pieces.Nodes()) {
-    Node* node = ref.get();
-    if (!node || node->m_bulbNode || node->m_row != charge.m_row || node->m_col != charge.m_col) continue;
-    // The charge's own end of the chain: the red charge stands on its anchor, or the node's anchor is the blue charge.
-    bool ownEnd = red ? charge.m_anchorGO && Distance(charge.gameObject(), *charge.m_anchorGO) <= 0.1f
-                      : node->m_anchorGO.get() == &charge.gameObject();
-    if (ownEnd) {
-      found = node;
-      break;
-    }
-  }
+  Node* found = m_string.NodeToUnhook(charge, targetRow, targetCol);
   if (!found) return;
-  auto isTarget = [&](int row, int col) { return row == targetRow && col == targetCol; };
-  if (red) {
-    if (!isTarget(found->m_redRow, found->m_redCol) &&
-        !(found->m_isDiagonalNode && isTarget(found->m_redRow_2, found->m_redCol_2)))
-      return;
-    m_play.SetNodeDisconnected(true);
-    RecordOncePerTap();
-    charge.SetAnchor(found->m_anchorGO.get());
-  } else {
-    if (!isTarget(found->m_blueRow, found->m_blueCol) &&
-        !(found->m_isDiagonalNode && isTarget(found->m_blueRow_2, found->m_blueCol_2)))
-      return;
-    m_play.SetNodeDisconnected(true);
-    RecordOncePerTap();  // the snapshot still holds the node being unhooked
-    if (eng::GameObject* previous = ElementAnchoredTo(&found->gameObject())) {
-      if (auto* c = previous->GetComponent<Charge>()) c->SetAnchor(&charge.gameObject());
-      if (auto* n = previous->GetComponent<Node>()) n->SetAnchor(&charge.gameObject());
-    }
-  }
-  UnhookNode(*found);
+  m_play.SetNodeDisconnected(true);
+  RecordOncePerTap();  // the snapshot still holds the node being unhooked
+  m_string.Unhook(charge, *found);
+  ShowUnhook(*found);
 }
 
-void Game::UnhookNode(Node& node) {
-  node.SetAnchor(nullptr);
-  node.m_isDiagonalNode = false;
-  node.HideLines();
+void Game::ShowUnhook(const Node& node) {
   eng::Vec3 p = node.gameObject().Position();
   if (eng::GameObject* fx = CreateAt("NodeDisconnectFx", p)) scene().Destroy(fx, 1.5f);
   if (Shared(engine()).m_currentLevel <= 0)
     if (eng::GameObject* tick = CreateAt("TickSpriteFx", p)) scene().Destroy(tick, 1.5f);
   if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayNodeDisconnect();
-}
-
-void Game::CheckReconnectToNode(Charge& charge, int targetRow, int targetCol) {
-  Node* found = nullptr;
-  for (const auto& ref : m_pieces.Nodes())
-    if (ref && ref->m_row == targetRow && ref->m_col == targetCol && !ref->m_anchorGO) {
-      found = ref.get();
-      break;
-    }
-  if (!found) return;
-  if (charge.m_color == 1) {
-    found->SetAnchor(charge.m_anchorGO.get());
-    charge.SetAnchor(&found->gameObject());
-    SetRedDisconnectCell(*found);
-  } else {
-    eng::GameObject* previous = ElementAnchoredTo(&charge.gameObject());
-    if (!previous && m_pieces.RedCharge()) previous = &m_pieces.RedCharge()->gameObject();
-    if (!previous) return;
-    if (auto* c = previous->GetComponent<Charge>()) c->SetAnchor(&found->gameObject());
-    Node* previousNode = previous->GetComponent<Node>();
-    if (previousNode) previousNode->SetAnchor(&found->gameObject());
-    found->SetAnchor(&charge.gameObject());
-    SetBlueDisconnectCell(*found, previousNode);
-  }
-}
-
-namespace {
-/// The disconnect cell(s) of a node towards a neighbouring node: the step that lets the string
-/// run straight past it. Returns false when both stand on one cell (the cells stay as they were).
-bool DisconnectCellsTowards(const Node& node, const Node& other, int& row1, int& col1, int& row2, int& col2,
-                            bool& diagonal) {
-  const int r = node.m_row, c = node.m_col, r2 = other.m_row, c2 = other.m_col;
-  const int sc = c < c2 ? 1 : -1;
-  const int sr = Sign(r2 - r);
-  if (c != c2 && r != r2) {
-    diagonal = true;
-    row1 = r, col1 = c + sc, row2 = r + sr, col2 = c;
-    return true;
-  }
-  diagonal = false;
-  if (c != c2) {
-    row1 = r, col1 = c + sc;
-    return true;
-  }
-  if (r != r2) {
-    row1 = r + sr, col1 = c;
-    return true;
-  }
-  return false;
-}
-
-/// When the neighbour on the string is a charge rather than a node, there is no node to measure
-/// from. The charge has just stepped onto this node, so the way back to where it came from is
-/// the natural way off: the disconnect cell is the neighbouring cell opposite to the charge's
-/// last push (where the charge stood before its move). Without a push the cell stays as it was.
-bool DisconnectCellBehindCharge(const Game& game, const Node& node, const Charge& charge, int& row, int& col) {
-  eng::Vec2 push = game.PushDirection(charge.m_color);
-  if (push.x == 0 && push.y == 0) return false;
-  row = node.m_row - static_cast<int>(push.y);
-  col = node.m_col - static_cast<int>(push.x);
-  return true;
-}
-}  // namespace
-
-namespace {
-/// Recomputes one side's disconnect cell(s) of a node from its neighbour on the string: towards the
-/// neighbouring node, or behind the charge when the neighbour is the charge itself.
-void RecomputeDisconnectCells(const Game& game, Node& node, const Node* neighbour, const Charge* charge, int& row,
-                              int& col, int& row2, int& col2) {
-  if (neighbour) {
-    int r1 = row, c1 = col, r2 = row2, c2 = col2;
-    bool diagonal = node.m_isDiagonalNode;
-    if (DisconnectCellsTowards(node, *neighbour, r1, c1, r2, c2, diagonal)) {
-      row = r1, col = c1;
-      node.m_isDiagonalNode = diagonal;
-      if (diagonal) row2 = r2, col2 = c2;
-    }
-  } else if (charge) {
-    DisconnectCellBehindCharge(game, node, *charge, row, col);
-  }
-}
-}  // namespace
-
-void Game::SetRedDisconnectCell(Node& node) {
-  node.SetLine(true);
-  eng::GameObject* next = node.m_anchorGO.get();
-  if (!next) return;
-  RecomputeDisconnectCells(*this, node, next->GetComponent<Node>(), m_pieces.RedCharge(), node.m_redRow, node.m_redCol,
-                           node.m_redRow_2, node.m_redCol_2);
-}
-
-void Game::SetBlueDisconnectCell(Node& node, Node* previous) {
-  node.SetLine(false);
-  RecomputeDisconnectCells(*this, node, previous, m_pieces.BlueCharge(), node.m_blueRow, node.m_blueCol,
-                           node.m_blueRow_2, node.m_blueCol_2);
 }
 
 void Game::ActivateFilament() {
@@ -240,19 +52,9 @@ eng::Routine Game::CheckLengthForFlicker() {
   co_await eng::WaitSeconds(2.0f);
   for (;;) {
     if (m_play.IsOver() || !m_pieces.RedCharge() || !m_pieces.BlueCharge()) co_return;
-    float length = 0;
-    int nodes = 0;
-    eng::GameObject* from = &m_pieces.RedCharge()->gameObject();
-    eng::GameObject* element = m_pieces.RedCharge()->m_anchorGO.get();
-    for (size_t guard = 0; element && guard <= m_pieces.Nodes().size() + 1; ++guard) {
-      length += Distance(*from, *element);
-      if (element == &m_pieces.BlueCharge()->gameObject()) break;
-      Node* node = element->GetComponent<Node>();
-      if (!node) break;
-      ++nodes;
-      from = element;
-      element = node->m_anchorGO.get();
-    }
+    const StringChain::Measure measure = m_string.Measured();
+    const float length = measure.length;
+    const int nodes = measure.nodes;
     float wait = 2.0f;
     if (nodes < 4 && length < 8.5f) {
       float peak;
