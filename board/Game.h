@@ -94,12 +94,6 @@ class Game : public eng::Component, public BoardForPieces {
   void SetTileGuide(eng::GameObject& parent) { m_grid.SetTileGuide(parent); }
   void CreateGrid(int gridType);
   void SetGameScaleUnits();
-  void CreateFillers();
-  void CreateProps();
-  void SetBGPartsColor();
-  void CheckTileColors();
-  /// The location whose art the board uses (the editor's test play uses 1, or 2 for the tall board).
-  int ArtLocation() const;
   /// True when the small board is lowered by half a cell (outside location 1).
   bool HasHalfCellShift() const;
 
@@ -132,23 +126,11 @@ class Game : public eng::Component, public BoardForPieces {
   void SetAnchors();
 
   // --- Taps and pushes ---
-  void CheckTap();
-  /// Plays the kept tap once no charge blends any more; drops it when it has waited too long.
-  void PlayKeptTap();
   bool AnyChargeBlending() const;
-  void TapAction(eng::GameObject* collider_GO);
-  void OnClickBattery(eng::GameObject* batteryGO);
   /// True while a battery tap waits for a charge's animation blend to end.
   bool HasKeptTap() const { return m_play.HasKeptTap(); }
-  void SetChargePushDirection(int color, int dir, int push);
   void PushPullCharge(const Charge& charge, int row, int col) override;
   bool IsChargeBlocked(int targetRow, int targetCol) const { return m_pieces.IsChargeBlocked(targetRow, targetCol); }
-  bool IsLoneChargePresent(const Charge& charge, int row, int col) const {
-    return m_pieces.IsLoneChargePresent(charge, row, col);
-  }
-  bool IsChargeCageMoveAllowed(const Charge& charge, int row, int col) const {
-    return m_pieces.IsChargeCageMoveAllowed(charge, row, col);
-  }
   /// The push direction last given to a charge: (±1, 0) along rows, (0, ±1) along columns.
   eng::Vec2 PushDirection(int color) const { return m_play.PushDirection(color); }
 
@@ -162,10 +144,6 @@ class Game : public eng::Component, public BoardForPieces {
 
   // --- Battery charger ---
   void OnChargerBtnClick();
-  void HandleCharger();
-  eng::Vec3 GetWorldPos() const;
-  void CheckChargeBattery(eng::GameObject* batteryGO);
-  void StopCharger();
 
   // --- String (board/StringChain.h) ---
   void RestoreString(int redRow, int redCol, int blueRow, int blueCol,
@@ -176,17 +154,13 @@ class Game : public eng::Component, public BoardForPieces {
   void CheckReconnectToNode(Charge& charge, int targetRow, int targetCol) override {
     m_string.Reconnect(charge, targetRow, targetCol);
   }
-  void ActivateFilament();
 
   // --- Cages ---
-  /// Location 4 only: neighbouring cage cells lose the walls between them (board/GameCages.cpp).
-  void SetCageBorders();
   void CheckButtonCagePress(Charge& chargeScript, int row, int col) override;
 
   // --- Lifecycle ---
   /// Where the play of the level stands (state, taps of this attempt, a charge on its way).
   const PlayState& Play() const override { return m_play; }
-  void SetGameState(GameState newState) { m_play.SetState(newState); }
   GameState GetGameState() const { return m_play.State(); }
   /// A charge starts or ends its glide between two cells.
   void SetChargeMoving(bool moving) override { m_play.SetMoving(moving); }
@@ -197,21 +171,11 @@ class Game : public eng::Component, public BoardForPieces {
   void GameLostVideoNoContinue();
   void RestoreBulbOpacity();
   void UpdateStarsCollected() override;
-  void RestartGame();
   void LoadEditorScene();
   /// A test play from the level editor: the game scene hands the editor's side of it to the board
   /// right after creating it (null, the default, for a real game; it reads null once the editor is gone).
   void SetTestPlay(eng::Ref<TestPlay> testPlay);
-  void StartGame();
-  void ShowBulbFinal();
-  void DestroyBatteries();
-  void DestroyNodes();
-  void DestroyCollectables();
-  void DestroyInsulators();
-  void DestroyConductors();
-  void DestroySemiconductors();
   void DestroyLoneCharges();
-  void DestroyCage();
   void CheckUnlockAfterGameWon(int starsCollected);
   void CheckUnlockTutorialAfterGameWon();
   /// Counts one more collectable of this level and gives its number (from 1, in creation order).
@@ -244,8 +208,7 @@ class Game : public eng::Component, public BoardForPieces {
   void SetRecorder(eng::Ref<GameRecorder> recorder) { m_gameRecorder = std::move(recorder); }
 
   // --- What the scene builds around the board and hands it ---
-  /// The in-game HUD and the progress store (null when the scene has none).
-  MenuIngame* Hud() const;
+  /// The progress store (null when the scene has none).
   GameProgress* Progress() const override;
   /// The progress keeper of a board run outside a game scene (the scene's own is found in Awake).
   void SetProgress(eng::Ref<GameProgress> progress) { m_gameProgressScript = std::move(progress); }
@@ -261,6 +224,50 @@ class Game : public eng::Component, public BoardForPieces {
   void SetNodeBreaking(eng::Ref<Node> node) override { m_nodeScriptBreaking = std::move(node); }
 
  private:
+  // The board's own steps, called from its files only.
+  // Grid and background (board/GameGrid.cpp).
+  void CreateFillers();
+  void CreateProps();
+  void SetBGPartsColor();
+  void CheckTileColors();
+  /// The location whose art the board uses (the editor's test play uses 1, or 2 for the tall board).
+  int ArtLocation() const;
+  // Taps and pushes (board/GameTaps.cpp).
+  void CheckTap();
+  /// Plays the kept tap once no charge blends any more; drops it when it has waited too long.
+  void PlayKeptTap();
+  void TapAction(eng::GameObject* collider_GO);
+  void OnClickBattery(eng::GameObject* batteryGO);
+  void SetChargePushDirection(int color, int dir, int push);
+  bool IsLoneChargePresent(const Charge& charge, int row, int col) const {
+    return m_pieces.IsLoneChargePresent(charge, row, col);
+  }
+  bool IsChargeCageMoveAllowed(const Charge& charge, int row, int col) const {
+    return m_pieces.IsChargeCageMoveAllowed(charge, row, col);
+  }
+  // The charger's drag (board/GameCharger.cpp).
+  void HandleCharger();
+  eng::Vec3 GetWorldPos() const;
+  void CheckChargeBattery(eng::GameObject* batteryGO);
+  void StopCharger();
+  // The string and the cages.
+  void ActivateFilament();
+  /// Location 4 only: neighbouring cage cells lose the walls between them (board/GameCages.cpp).
+  void SetCageBorders();
+  // Lifecycle (board/Game.cpp).
+  void SetGameState(GameState newState) { m_play.SetState(newState); }
+  void RestartGame();
+  void StartGame();
+  void ShowBulbFinal();
+  void DestroyBatteries();
+  void DestroyNodes();
+  void DestroyCollectables();
+  void DestroyInsulators();
+  void DestroyConductors();
+  void DestroySemiconductors();
+  void DestroyCage();
+  /// The in-game HUD (null when the scene has none).
+  MenuIngame* Hud() const;
   void StartLevel();
   eng::Routine SpawnBatteries();
   eng::Routine TimerCountdown();
