@@ -59,6 +59,15 @@ void DrawPolygon(const RenderContext& ctx, ElementCalls& out, const Affine2& toS
     const float turn = toScreen.RotationDeg();
     copy.rotation = std::fabs(turn) < 0.01f ? 0.0f : turn;
     copy.tint = c;
+    // Upright at its own size (after the whole pixels the renderer keeps of a copy's place and
+    // size), it is a plain copy, which can be drawn in parts.
+    const SDL_Rect kept{static_cast<int>(copy.dest.x), static_cast<int>(copy.dest.y), static_cast<int>(copy.dest.w),
+                        static_cast<int>(copy.dest.h)};
+    if (copy.rotation == 0 && kept.w == copy.source.w && kept.h == copy.source.h) {
+      copy.dest = {static_cast<float>(kept.x), static_cast<float>(kept.y), static_cast<float>(kept.w),
+                   static_cast<float>(kept.h)};
+      copy.pixelForPixel = true;
+    }
     out.list.AddSprite(out.owner, copy, out.clip ? &*out.clip : nullptr);
     return;
   }

@@ -69,8 +69,9 @@ SDL_Rect SpriteBounds(const SpriteDraw& plan) {
   return Outline(left, top, right, bottom);
 }
 
-void DrawList::Clear(SDL_Color background) {
+void DrawList::Clear(SDL_Color background, bool software) {
   m_background = background;
+  m_software = software;
   m_calls.clear();
   m_vertices.clear();
   m_indices.clear();
@@ -122,23 +123,30 @@ DrawCall& DrawList::AddGeometry(const void* owner, SDL_Texture* texture, bool op
 void DrawList::AddTriangles(const void* owner, SDL_Texture* texture, bool opaque, const SDL_Rect* clip,
                             const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
   if (vertexCount <= 0 || indexCount <= 0) return;
-  AddGeometry(owner, texture, opaque, clip, vertices, vertexCount).indexCount = indexCount;
+  DrawCall& call = AddGeometry(owner, texture, opaque, clip, vertices, vertexCount);
+  call.indexCount = indexCount;
   m_indices.insert(m_indices.end(), indices, indices + indexCount);
+  call.exactInPart = TrianglesExactInPart(call);
 }
 
-void DrawList::AddQuads(const void* owner, SDL_Texture* texture, bool opaque, bool software, const SDL_Vertex* corners,
+void DrawList::AddQuads(const void* owner, SDL_Texture* texture, bool opaque, const SDL_Vertex* corners,
                         int quadCount) {
   if (quadCount <= 0) return;
   DrawCall& call = AddGeometry(owner, texture, opaque, nullptr, corners, 4 * quadCount);
   call.indexCount = 6 * quadCount;
   call.firstPiece = static_cast<int>(m_pieces.size());
   call.pieceCount = quadCount;
-  call.exactInPart = software;
   for (int q = 0; q < quadCount; ++q) {
     for (int k : {0, 1, 2, 0, 2, 3}) m_indices.push_back(4 * q + k);
     m_pieces.push_back(VertexBounds(corners + 4 * q, 4));
-    if (DrawnAsCopyInSoftware(corners + 4 * q)) call.exactInPart = false;
   }
+  call.exactInPart = TrianglesExactInPart(call);
+}
+
+bool DrawList::TrianglesExactInPart(const DrawCall& call) const {
+  // In software, triangles and rectangles filled in plain colour give the same pixels cut to any
+  // part; a picture the renderer copies into a rectangle is scaled anew when cut.
+  return m_software && (!call.texture || !DrawsRectangles(Vertices(call), Indices(call), call.indexCount));
 }
 
 bool DrawList::SameCall(size_t i, const DrawList& other, size_t j) const {

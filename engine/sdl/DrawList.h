@@ -26,24 +26,23 @@ struct DrawCall {
   SDL_Rect clip{};
   SDL_Rect bounds{};  ///< every pixel it may touch (inside clip)
   /// Drawn clipped to any rectangle it gives there the very pixels it gives drawn whole. Plain
-  /// copies pixel for pixel do, and quads the software renderer draws as triangles; a scaled or
-  /// turned copy may sample differently when cut.
+  /// copies pixel for pixel do, and in software triangles and fills; a scaled or turned copy may
+  /// sample differently when cut.
   bool exactInPart = false;
 };
 
 class DrawList {
  public:
-  void Clear(SDL_Color background);
+  /// Starts a frame over the background colour, drawn on the CPU or not (what may be cut to a part differs).
+  void Clear(SDL_Color background, bool software);
   /// A sprite's copy; clip may be null.
   void AddSprite(const void* owner, const SpriteDraw& plan, const SDL_Rect* clip = nullptr);
   /// A call of triangles over `vertices`, the indices counting from its first vertex; clip may be null.
   void AddTriangles(const void* owner, SDL_Texture* texture, bool opaque, const SDL_Rect* clip,
                     const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   /// A call of quads (the pieces of a line, particles): four corners each, in order around it, drawn
-  /// as two triangles. Each quad's pixels are known apart, and in software the call can be cut to
-  /// any part unless a quad is drawn as a copy there (QuadCopies.h).
-  void AddQuads(const void* owner, SDL_Texture* texture, bool opaque, bool software, const SDL_Vertex* corners,
-                int quadCount);
+  /// as two triangles. Each quad's pixels are known apart.
+  void AddQuads(const void* owner, SDL_Texture* texture, bool opaque, const SDL_Vertex* corners, int quadCount);
 
   SDL_Color Background() const { return m_background; }
   const std::vector<DrawCall>& Calls() const { return m_calls; }
@@ -55,8 +54,12 @@ class DrawList {
 
  private:
   SDL_Color m_background{};
+  bool m_software = false;
   std::vector<DrawCall> m_calls;
   std::vector<SDL_Vertex> m_vertices;
+  /// In software a call of triangles can be cut to any part unless the renderer copies a picture
+  /// into a rectangle of them (QuadCopies.h).
+  bool TrianglesExactInPart(const DrawCall& call) const;
   /// Lists a call of triangles over the vertices, with no indices yet.
   DrawCall& AddGeometry(const void* owner, SDL_Texture* texture, bool opaque, const SDL_Rect* clip,
                         const SDL_Vertex* vertices, int vertexCount);

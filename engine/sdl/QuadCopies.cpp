@@ -1,5 +1,6 @@
 #include "engine/sdl/QuadCopies.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace eng {
@@ -8,13 +9,10 @@ namespace {
 
 bool SameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-}  // namespace
-
-bool DrawnAsCopyInSoftware(const SDL_Vertex* quad) {
-  // The renderer's own steps, on the second triangle (k0 k1 k2) after the first (p0 p1 p2).
-  const int p[3] = {0, 1, 2}, k[3] = {0, 2, 3};
-  auto x = [&](int i) { return quad[i].position.x; };
-  auto y = [&](int i) { return quad[i].position.y; };
+/// The renderer's own steps on triangle k after triangle p (indices, sharing two of them).
+bool MakeARectangle(const SDL_Vertex* v, const int (&p)[3], const int (&k)[3]) {
+  auto x = [&](int i) { return v[i].position.x; };
+  auto y = [&](int i) { return v[i].position.y; };
   int topLeft = 0, bottomRight = 0;
   if (x(k[0]) <= x(k[1]) && y(k[0]) <= y(k[1]))
     topLeft = x(k[0]) <= x(k[2]) && y(k[0]) <= y(k[2]) ? k[0] : k[2];
@@ -35,9 +33,28 @@ bool DrawnAsCopyInSoftware(const SDL_Vertex* quad) {
   };
   const int c = third(k), c2 = third(p);
   if (!onRectangle(c) || !onRectangle(c2)) return false;
-  const SDL_Color& colour = quad[topLeft].color;
-  return SameColour(colour, quad[bottomRight].color) && SameColour(colour, quad[c].color) &&
-         SameColour(colour, quad[c2].color);
+  const SDL_Color& colour = v[topLeft].color;
+  return SameColour(colour, v[bottomRight].color) && SameColour(colour, v[c].color) && SameColour(colour, v[c2].color);
+}
+
+}  // namespace
+
+bool DrawsRectangles(const SDL_Vertex* vertices, const int* indices, int indexCount) {
+  bool havePrevious = false;
+  int previous[3] = {};
+  for (int t = 0; t + 2 < indexCount; t += 3) {
+    const int current[3] = {indices[t], indices[t + 1], indices[t + 2]};
+    if (!havePrevious) {
+      std::copy(current, current + 3, previous);
+      havePrevious = true;
+      continue;
+    }
+    int shared = 0;
+    for (int p : previous) shared += p == current[0] || p == current[1] || p == current[2];
+    if (shared == 2 && MakeARectangle(vertices, previous, current)) return true;
+    std::copy(current, current + 3, previous);
+  }
+  return false;
 }
 
 }  // namespace eng

@@ -96,7 +96,7 @@ void SceneRenderer::Draw(RenderContext& context, Scene& scene) {
   if (!fromBackdrop) still = 0;
   const bool backChanged = fromBackdrop != m_lastFromBackdrop || m_backdrop.Compositions() != compositions;
 
-  m_frame.Clear(background);
+  m_frame.Clear(background, m_software);
   for (size_t i = still; i < m_items.size(); ++i) {
     const Item& item = m_items[i];
     switch (item.kind) {
@@ -162,7 +162,7 @@ void SceneRenderer::ReleaseTextures() {
   m_spriteFrames.Release();
   m_canvas.Release();
   m_debugUiFont.Release();
-  m_last.Clear({});
+  m_last.Clear({}, false);
   m_drawnBefore = false;
 }
 
@@ -390,7 +390,7 @@ void SceneRenderer::AddQuad(const Vec2 (&corners)[4], const Vec2 (&uvs)[4], Colo
 }
 
 void SceneRenderer::FlushGeometry(const void* owner, SDL_Texture* texture, bool opaque) {
-  m_frame.AddQuads(owner, texture, opaque, m_software, m_vertices.data(), static_cast<int>(m_vertices.size() / 4));
+  m_frame.AddQuads(owner, texture, opaque, m_vertices.data(), static_cast<int>(m_vertices.size() / 4));
   m_vertices.clear();
 }
 

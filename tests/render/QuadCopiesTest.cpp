@@ -1,6 +1,6 @@
-// Quads in software: those the renderer draws as triangles give, cut to any part, the pixels they
-// give drawn whole, so a call of them may be drawn in parts; an upright quad in one colour it draws
-// as a scaled copy, which is sampled anew when cut, so a call holding one is drawn whole.
+// Triangles in software: those the renderer draws as triangles or fills give, cut to any part, the
+// pixels they give drawn whole, so a call of them may be drawn in parts; a picture on an upright
+// rectangle in one colour it copies scaled, which is sampled anew when cut, so such a call is drawn whole.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -60,13 +60,13 @@ struct QuadBench {
 
 struct QuadCase {
   const char* what;
-  SDL_FPoint corners[4];  ///< in order around the quad, as lines and particles list them
-  bool evenColour;        ///< all four corners in one colour (else the last one differs)
+  std::vector<SDL_FPoint> corners;  ///< in order around it, drawn as a fan of triangles from the first
+  bool evenColour;                  ///< all corners in one colour (else the last one differs)
   bool textured;
-  bool drawnAsCopy;
+  bool rectangle;  ///< the renderer fills it or copies the picture into it as one rectangle
 };
 
-TEST(QuadCopies, OnlyUprightQuadsInOneColourAreCopiesAndTheRestDrawTheSameInParts) {
+TEST(QuadCopies, OnlyPicturesCopiedIntoUprightRectanglesCannotBeDrawnInParts) {
   const QuadCase cases[] = {
       // A line's piece along a row: its left edge first, then its right edge back.
       {"a stretch of a level line",
@@ -74,7 +74,7 @@ TEST(QuadCopies, OnlyUprightQuadsInOneColourAreCopiesAndTheRestDrawTheSameInPart
        true,
        true,
        true},
-      {"the same without a picture",
+      {"the same in plain colour",
        {{20.5f, 30.25f}, {131.5f, 30.25f}, {131.5f, 47.75f}, {20.5f, 47.75f}},
        true,
        false,
@@ -94,28 +94,42 @@ TEST(QuadCopies, OnlyUprightQuadsInOneColourAreCopiesAndTheRestDrawTheSameInPart
       // bottom right corner in the second triangle and draws triangles).
       {"an upright particle", {{40.3f, 110.6f}, {95.7f, 110.6f}, {95.7f, 55.2f}, {40.3f, 55.2f}}, true, true, false},
       {"a turned particle", {{40.3f, 100.6f}, {90.7f, 115.6f}, {105.7f, 65.2f}, {55.3f, 50.2f}}, true, true, false},
+      {"a filled part of a ring",
+       {{80.5f, 80.5f}, {80.5f, 20.5f}, {120.5f, 31.2f}, {140.1f, 70.3f}, {130.7f, 120.9f}},
+       true,
+       true,
+       false},
   };
   QuadBench b;
   for (const QuadCase& c : cases) {
     SCOPED_TRACE(c.what);
-    SDL_Vertex quad[4];
-    const SDL_FPoint uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    for (int k = 0; k < 4; ++k) {
-      const Uint8 blue = !c.evenColour && k == 3 ? 40 : 200;
-      quad[k] = {c.corners[k], {255, 220, blue, 230}, uvs[k]};
+    const int n = static_cast<int>(c.corners.size());
+    std::vector<SDL_Vertex> corners;
+    std::vector<int> fan;
+    for (int k = 0; k < n; ++k) {
+      const Uint8 blue = !c.evenColour && k == n - 1 ? 40 : 200;
+      const SDL_FPoint uv{k == 1 || k == 2 ? 1.0f : 0.0f, k >= 2 ? 1.0f : 0.0f};
+      corners.push_back({c.corners[static_cast<size_t>(k)], {255, 220, blue, 230}, uv});
+      if (k >= 2) fan.insert(fan.end(), {0, k - 1, k});
     }
-    EXPECT_EQ(eng::DrawnAsCopyInSoftware(quad), c.drawnAsCopy);
+    EXPECT_EQ(eng::DrawsRectangles(corners.data(), fan.data(), static_cast<int>(fan.size())), c.rectangle);
 
-    eng::DrawList list;
-    list.Clear({});
-    list.AddQuads(&c, c.textured ? b.texture : nullptr, false, true, quad, 1);
-    ASSERT_EQ(list.Calls().size(), 1u);
-    EXPECT_EQ(list.Calls()[0].exactInPart, !c.drawnAsCopy);
+    eng::DrawList list, quads;
+    list.Clear({}, true);
+    list.AddTriangles(&c, c.textured ? b.texture : nullptr, false, nullptr, corners.data(), n, fan.data(),
+                      static_cast<int>(fan.size()));
+    const bool copied = c.rectangle && c.textured;
+    EXPECT_EQ(list.Calls()[0].exactInPart, !copied);
+    if (n == 4) {
+      quads.Clear({}, true);
+      quads.AddQuads(&c, c.textured ? b.texture : nullptr, false, corners.data(), 1);
+      EXPECT_EQ(quads.Calls()[0].exactInPart, !copied) << "listed as a quad";
+    }
     const std::vector<Uint32> whole = b.Draw(list, false);
     const std::vector<Uint32> inParts = b.Draw(list, true);
-    if (!c.drawnAsCopy) {
+    if (!copied) {
       EXPECT_TRUE(whole == inParts) << "drawn in parts, the same pixels";
-    } else if (c.textured) {
+    } else {
       EXPECT_FALSE(whole == inParts) << "a scaled copy cut to parts is sampled anew";
     }
   }

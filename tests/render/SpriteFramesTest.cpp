@@ -54,7 +54,7 @@ struct Bench {
   std::vector<Uint32> Draw(const eng::SpriteDraw& plan, const SDL_Rect* area = nullptr) {
     std::memcpy(surface->pixels, background->pixels, static_cast<size_t>(surface->pitch) * surface->h);
     eng::DrawList list;
-    list.Clear({});
+    list.Clear({}, true);
     list.AddSprite(&plan, plan);
     eng::DrawListCalls(renderer, list, true, area);
     SDL_RenderFlush(renderer);
