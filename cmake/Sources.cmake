@@ -66,6 +66,32 @@ target_link_libraries(lk_engine PRIVATE ${IMGUI_LIBRARY} ${STB_LIBRARY})
 lk_layer(lk_play board pieces progress screens rewards text_audio)
 target_link_libraries(lk_play PUBLIC lk_engine)
 
+# The pieces see the board through its pieces' view (board/BoardForPieces.h), never the controller:
+# pieces/ is compiled against a view of board/ without board/Game.h, so a piece that includes it
+# fails to compile. Its objects go into lk_play as before.
+set(lk_pieces_view ${CMAKE_BINARY_DIR}/layers/lk_pieces_view)
+file(REMOVE_RECURSE ${lk_pieces_view})
+file(MAKE_DIRECTORY ${lk_pieces_view}/board)
+foreach(dir pieces progress screens rewards text_audio)
+  file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${lk_pieces_view}/${dir} SYMBOLIC)
+endforeach()
+file(GLOB lk_board_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/board/*.h)
+foreach(header ${lk_board_headers})
+  get_filename_component(name ${header} NAME)
+  if(NOT name STREQUAL "Game.h")
+    file(CREATE_LINK ${header} ${lk_pieces_view}/board/${name} SYMBOLIC)
+  endif()
+endforeach()
+get_target_property(lk_play_sources lk_play SOURCES)
+set(lk_pieces_sources ${lk_play_sources})
+list(FILTER lk_pieces_sources INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/pieces/")
+list(FILTER lk_play_sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/pieces/")
+set_target_properties(lk_play PROPERTIES SOURCES "${lk_play_sources}")
+add_library(lk_pieces OBJECT ${lk_pieces_sources})
+target_include_directories(lk_pieces PRIVATE ${lk_pieces_view})
+target_link_libraries(lk_pieces PRIVATE lk_engine)
+target_sources(lk_play PRIVATE $<TARGET_OBJECTS:lk_pieces>)
+
 # The solver reads levels through the board's own parser and rule constants, so the two never read
 # a file apart; the editor's Check asks it, the level tools build on it.
 lk_layer(lk_solver solver)
