@@ -67,8 +67,9 @@ lk_layer(lk_play board pieces progress screens rewards text_audio)
 target_link_libraries(lk_play PUBLIC lk_engine)
 
 # The pieces see the board through its pieces' view (board/BoardForPieces.h), never the controller:
-# pieces/ is compiled against a view of board/ without board/Game.h, so a piece that includes it
-# fails to compile. Its objects go into lk_play as before.
+# pieces/, the pieces that live in board/ (the charges, the nodes and their string's segments) and
+# the board's parts are compiled against a view of board/ without board/Game.h, so any of them that
+# includes it fails to compile. Their objects go into lk_play as before.
 set(lk_pieces_view ${CMAKE_BINARY_DIR}/layers/lk_pieces_view)
 file(REMOVE_RECURSE ${lk_pieces_view})
 file(MAKE_DIRECTORY ${lk_pieces_view}/board)
@@ -84,8 +85,9 @@ foreach(header ${lk_board_headers})
 endforeach()
 get_target_property(lk_play_sources lk_play SOURCES)
 set(lk_pieces_sources ${lk_play_sources})
-list(FILTER lk_pieces_sources INCLUDE REGEX "^${CMAKE_SOURCE_DIR}/pieces/")
-list(FILTER lk_play_sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/pieces/")
+set(lk_pieces_regex "^${CMAKE_SOURCE_DIR}/(pieces/|board/(Charge|Node|SegmentLine|BoardGrid|PieceLists|LevelResult|Transport|StringChain|ChargerPlug)\\.cpp$)")
+list(FILTER lk_pieces_sources INCLUDE REGEX "${lk_pieces_regex}")
+list(FILTER lk_play_sources EXCLUDE REGEX "${lk_pieces_regex}")
 set_target_properties(lk_play PROPERTIES SOURCES "${lk_play_sources}")
 add_library(lk_pieces OBJECT ${lk_pieces_sources})
 target_include_directories(lk_pieces PRIVATE ${lk_pieces_view})
