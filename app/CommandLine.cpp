@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/GameNames.h"
+#include "app/GameStore.h"
 #include "app/LevelChoice.h"
 #include "app/Options.h"
 #include "app/ScriptCommand.h"
@@ -80,7 +81,7 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, bool withDevices, int 
   std::unique_ptr<eng::PreferenceStore> store;
   if (withDevices || !o.dataDir.empty()) {
     std::string dir = eng::DataDir(o.dataDir, DATA_FOLDER_NAME);
-    store = eng::OpenSqliteStore(eng::PreferenceFilePath(dir));
+    store = OpenGameStore(eng::PreferenceFilePath(dir));
   } else {
     store = eng::OpenMemoryStore();
   }

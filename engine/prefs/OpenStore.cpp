@@ -44,9 +44,9 @@ std::unique_ptr<PreferenceStore> InMemoryAfter(const std::string& warning) {
 
 /// The file is sound as far as anyone can tell but cannot be used now: it is left exactly as it
 /// is for the next start, and this run plays on in memory from what it holds, when it can be read.
-std::unique_ptr<PreferenceStore> InMemoryLeavingFile(const std::string& path, const std::string& error) {
+std::unique_ptr<PreferenceStore> InMemoryLeavingFile(const std::string& path, int32_t mark, const std::string& error) {
   std::string warning = "preferences: cannot use " + path + " (" + error + "); ";
-  std::unique_ptr<PreferenceStore> copy = SqliteStore::CopyInMemory(path);
+  std::unique_ptr<PreferenceStore> copy = SqliteStore::CopyInMemory(path, mark);
   Log(warning + (copy ? "playing on with its progress in memory" : "playing on with a fresh progress in memory") +
       " until the game closes; the file is left as it was and is used again at the next start");
   if (copy) return copy;
@@ -55,19 +55,20 @@ std::unique_ptr<PreferenceStore> InMemoryLeavingFile(const std::string& path, co
 
 }  // namespace
 
-std::unique_ptr<PreferenceStore> OpenSqliteStore(const std::string& path) {
+std::unique_ptr<PreferenceStore> OpenSqliteStore(const std::string& path, int32_t mark) {
   std::error_code ec;
   fs::path parent = fs::path(path).parent_path();
   if (!parent.empty()) fs::create_directories(parent, ec);
 
-  auto opened = SqliteStore::Open(path);
+  auto opened = SqliteStore::Open(path, mark);
   if (opened.store) return std::move(opened.store);
-  if (opened.problem != SqliteStore::Problem::Damaged || !Exists(path)) return InMemoryLeavingFile(path, opened.error);
+  if (opened.problem != SqliteStore::Problem::Damaged || !Exists(path))
+    return InMemoryLeavingFile(path, mark, opened.error);
 
   std::string cannotUse = "preferences: cannot use " + path + " (" + opened.error + ")";
   std::string aside = MoveAside(path);
   if (aside.empty()) return InMemoryAfter(cannotUse + " and cannot move it aside");
-  auto fresh = SqliteStore::Open(path);
+  auto fresh = SqliteStore::Open(path, mark);
   if (!fresh.store)
     return InMemoryAfter(cannotUse + ", moved it to " + aside + ", cannot start a new one (" + fresh.error + ")");
   Log("preferences: " + path + " was damaged (" + opened.error + "); moved it to " + aside +
@@ -76,7 +77,8 @@ std::unique_ptr<PreferenceStore> OpenSqliteStore(const std::string& path) {
 }
 
 std::unique_ptr<PreferenceStore> OpenMemoryStore() {
-  auto opened = SqliteStore::Open(":memory:");
+  // A store in memory is never read back as a file, so it carries no mark.
+  auto opened = SqliteStore::Open(":memory:", 0);
   return std::move(opened.store);
 }
 

@@ -41,13 +41,15 @@ class PreferenceBatch {
   PreferenceStore& m_store;
 };
 
-/// Opens the SQLite store at path (created when missing, with its parent folders). A file SQLite
-/// finds damaged (or that is no store of this game) is moved aside to path + ".damaged-N" and a
-/// fresh store starts. A file that cannot be used now (a full disk, an I/O error, no permission,
+/// Opens the SQLite store at path (created when missing, with its parent folders). The game hands
+/// in its mark, the number a new store file carries in its header (SQLite's application id) and
+/// by which its own store is told from any other file. A file SQLite finds damaged (or that is no
+/// store of the game: it lacks the mark) is moved aside to path + ".damaged-N" and a fresh store
+/// starts. A file that cannot be used now (a full disk, an I/O error, no permission,
 /// read-only) is left untouched and the store lives in memory, starting from what the file holds
 /// when it can be read; the same happens when the file refuses a write later on. Each case writes
 /// one line to the debug log.
-std::unique_ptr<PreferenceStore> OpenSqliteStore(const std::string& path);
+std::unique_ptr<PreferenceStore> OpenSqliteStore(const std::string& path, int32_t mark);
 /// A store in memory only (headless replays and tests), with the same behaviour as the file.
 std::unique_ptr<PreferenceStore> OpenMemoryStore();
 

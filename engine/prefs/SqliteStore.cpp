@@ -14,7 +14,6 @@ namespace eng {
 
 namespace {
 
-constexpr int32_t kApplicationId = 0x4C4B5052;  // "LKPR" in the file header: this game's store
 constexpr int kSchemaVersion = 1;
 constexpr int kBusyTimeoutMs = 2000;
 // Kept exactly as SQLite stores it, so that opening can compare the schema text.
@@ -68,7 +67,8 @@ struct ResetOnExit {
 void SqliteStore::CloseDb::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 void SqliteStore::Finalize::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-SqliteStore::SqliteStore(sqlite3* db, std::string path) : m_db(db), m_path(std::move(path)) {}
+SqliteStore::SqliteStore(sqlite3* db, std::string path, int32_t mark)
+    : m_db(db), m_path(std::move(path)), m_mark(mark) {}
 
 SqliteStore::~SqliteStore() {
   if (InTransaction()) Exec("COMMIT");
@@ -76,11 +76,11 @@ SqliteStore::~SqliteStore() {
 
 bool SqliteStore::InTransaction() const { return m_db && !sqlite3_get_autocommit(m_db.get()); }
 
-SqliteStore::OpenResult SqliteStore::Open(const std::string& path) {
+SqliteStore::OpenResult SqliteStore::Open(const std::string& path, int32_t mark) {
   OpenResult result;
   sqlite3* raw = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  std::unique_ptr<SqliteStore> store(new SqliteStore(raw, path == kMemory ? "" : path));
+  std::unique_ptr<SqliteStore> store(new SqliteStore(raw, path == kMemory ? "" : path, mark));
   if (rc != SQLITE_OK) {
     result.error = raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc);
     result.problem = IsDamage(rc) ? Problem::Damaged : Problem::Unusable;
@@ -90,10 +90,10 @@ SqliteStore::OpenResult SqliteStore::Open(const std::string& path) {
   return result;
 }
 
-std::unique_ptr<SqliteStore> SqliteStore::CopyInMemory(const std::string& path) {
+std::unique_ptr<SqliteStore> SqliteStore::CopyInMemory(const std::string& path, int32_t mark) {
   sqlite3* file = nullptr;
   int rc = sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READONLY, nullptr);
-  std::unique_ptr<SqliteStore> source(new SqliteStore(file, path));
+  std::unique_ptr<SqliteStore> source(new SqliteStore(file, path, mark));
   if (rc != SQLITE_OK) return nullptr;
   sqlite3_db_config(file, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (source->Inspect() != Contents::Ours) return nullptr;
@@ -109,7 +109,7 @@ SqliteStore::Contents SqliteStore::Inspect() {
   auto table = QueryText("SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'");
   if (!applicationId || !version || !objectCount || !table) return Contents::Unreadable;
   if (*objectCount == "0" && *applicationId == "0") return Contents::Empty;
-  if (*applicationId != std::to_string(kApplicationId)) return Contents::Foreign;
+  if (*applicationId != std::to_string(m_mark)) return Contents::Foreign;
   if (*version != std::to_string(kSchemaVersion)) {
     int number = std::atoi(version->c_str());
     return number > kSchemaVersion ? Contents::Newer : Contents::Foreign;
@@ -154,7 +154,7 @@ bool SqliteStore::Prepare(OpenResult& result) {
     if (contents == Contents::Unreadable) return sqliteFail();
     if (contents == Contents::Foreign) return fail(foreign, Problem::Damaged);
     if (contents == Contents::Newer) return fail(newer, Problem::Unusable);
-    std::string stamp = std::string(kCreateTable) + "; PRAGMA application_id = " + std::to_string(kApplicationId) +
+    std::string stamp = std::string(kCreateTable) + "; PRAGMA application_id = " + std::to_string(m_mark) +
                         "; PRAGMA user_version = " + std::to_string(kSchemaVersion);
     if (contents == Contents::Empty && !Exec(stamp.c_str())) return sqliteFail();
     if (!Exec("COMMIT")) return sqliteFail();

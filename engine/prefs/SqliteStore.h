@@ -1,5 +1,5 @@
 // The preference store on one SQLite database (a file, or memory): one table of keys, each
-// holding an integer or a text. Opening checks that the file is a sound store of this game.
+// holding an integer or a text. Opening checks that the file is a sound store of the game.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +18,7 @@ namespace eng {
 class SqliteStore final : public PreferenceStore {
  public:
   /// Why a file could not be used. Only a damaged file (SQLite finds it corrupt, or it is no store
-  /// of this game) may be replaced; any other trouble (a full disk, an I/O error, no permission, a
+  /// of the game) may be replaced; any other trouble (a full disk, an I/O error, no permission, a
   /// file that cannot be opened or written, a newer game's store) says nothing against its content.
   enum class Problem { None, Damaged, Unusable };
   struct OpenResult {
@@ -26,11 +26,12 @@ class SqliteStore final : public PreferenceStore {
     std::string error;                   // why, when it could not (one line)
     Problem problem = Problem::None;
   };
-  /// Opens or creates the database at path (":memory:" for one in memory only).
-  static OpenResult Open(const std::string& path);
-  /// A store in memory holding what the file at path holds, when it can be read as a store of
-  /// this game; otherwise null. The file is only read.
-  static std::unique_ptr<SqliteStore> CopyInMemory(const std::string& path);
+  /// Opens or creates the database at path (":memory:" for one in memory only). The game's mark
+  /// (see OpenSqliteStore) is the one a new file is stamped with and an existing file must carry.
+  static OpenResult Open(const std::string& path, int32_t mark);
+  /// A store in memory holding what the file at path holds, when it can be read as a store
+  /// carrying the mark; otherwise null. The file is only read.
+  static std::unique_ptr<SqliteStore> CopyInMemory(const std::string& path, int32_t mark);
 
   ~SqliteStore() override;
 
@@ -65,7 +66,7 @@ class SqliteStore final : public PreferenceStore {
     std::string text;
   };
 
-  SqliteStore(sqlite3* db, std::string path);
+  SqliteStore(sqlite3* db, std::string path, int32_t mark);
   /// What the open file holds, judged from its header and schema without changing it.
   Contents Inspect();
   /// Sets up the journal, checks or creates the schema and prepares the statements; on failure
@@ -89,7 +90,8 @@ class SqliteStore final : public PreferenceStore {
   bool InTransaction() const;
 
   std::unique_ptr<sqlite3, CloseDb> m_db;
-  std::string m_path;  // the file, or "" once the store lives in memory
+  std::string m_path;    // the file, or "" once the store lives in memory
+  const int32_t m_mark;  // the game's mark in the file header's application id
   Statement m_select;
   Statement m_upsert;
   Statement m_delete;

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameStore.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/prefs/StoreFiles.h"
@@ -36,7 +37,7 @@ class CrashSafety : public ::testing::Test {
   /// Opens the store as the next start of the game would and checks that it opened cleanly.
   std::unique_ptr<eng::PreferenceStore> Reopen() {
     eng::LogCapture log;
-    auto store = eng::OpenSqliteStore(path);
+    auto store = lk::OpenGameStore(path);
     EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
     EXPECT_FALSE(lk::test::FileExists(path + ".damaged-1"));
     return store;
@@ -48,7 +49,7 @@ class CrashSafety : public ::testing::Test {
 
 TEST_F(CrashSafety, FinishedWritesSurviveADeathWithoutSave) {
   InChildThatDies([&] {
-    auto store = eng::OpenSqliteStore(path).release();  // never closed
+    auto store = lk::OpenGameStore(path).release();  // never closed
     store->SetInt("levels_unlocked", 12);
     store->SetString("level_replaying", "12_1");
     store->SetInt("total_coins_collected", 500);
@@ -62,7 +63,7 @@ TEST_F(CrashSafety, FinishedWritesSurviveADeathWithoutSave) {
 
 TEST_F(CrashSafety, ABatchCutShortLeavesNoneOfItsWrites) {
   InChildThatDies([&] {
-    auto store = eng::OpenSqliteStore(path).release();
+    auto store = lk::OpenGameStore(path).release();
     store->SetInt("run_count", 7);
     store->SetInt("iap_noads", 1);
     store->BeginBatch();
@@ -76,7 +77,7 @@ TEST_F(CrashSafety, ABatchCutShortLeavesNoneOfItsWrites) {
 
 TEST_F(CrashSafety, SaveWritesTheDataIntoTheMainFile) {
   InChildThatDies([&] {
-    auto store = eng::OpenSqliteStore(path).release();
+    auto store = lk::OpenGameStore(path).release();
     {
       eng::PreferenceBatch batch(*store);
       for (int i = 0; i < 200; ++i) store->SetInt("level_progress_" + std::to_string(i), i);
@@ -87,7 +88,7 @@ TEST_F(CrashSafety, SaveWritesTheDataIntoTheMainFile) {
   std::string alone = dir.path + "/alone.sqlite3";
   std::filesystem::copy_file(path, alone);
   eng::LogCapture log;
-  auto store = eng::OpenSqliteStore(alone);
+  auto store = lk::OpenGameStore(alone);
   EXPECT_TRUE(log.Lines().empty());
   for (int i = 0; i < 200; i += 37) EXPECT_EQ(store->GetInt("level_progress_" + std::to_string(i), -1), i);
 }
@@ -100,7 +101,7 @@ TEST_F(CrashSafety, KilledInTheMiddleOfBatchesTheStoreStaysWhole) {
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     close(ready[0]);
-    auto store = eng::OpenSqliteStore(path).release();
+    auto store = lk::OpenGameStore(path).release();
     for (int round = 1;; ++round) {
       {
         eng::PreferenceBatch batch(*store);

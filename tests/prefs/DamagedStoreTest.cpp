@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameNames.h"
+#include "app/GameStore.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/prefs/StoreFiles.h"
@@ -22,7 +24,7 @@ using lk::test::WriteBytes;
 
 /// A real store file, closed, with enough rows to span many pages.
 void MakeStoreFile(const std::string& path) {
-  auto store = eng::OpenSqliteStore(path);
+  auto store = lk::OpenGameStore(path);
   eng::PreferenceBatch batch(*store);
   for (int i = 0; i < 3000; ++i) store->SetString("key_" + std::to_string(i), std::string(64, 'a' + i % 26));
 }
@@ -45,7 +47,7 @@ TEST_P(DamagedStore, IsMovedAsideAndAFreshStoreStarts) {
 
   eng::LogCapture log;
   {
-    auto store = eng::OpenSqliteStore(path);
+    auto store = lk::OpenGameStore(path);
     ASSERT_NE(store, nullptr);
     EXPECT_FALSE(store->HasKey("key_1"));
     store->SetInt("coins", 500);
@@ -61,7 +63,7 @@ TEST_P(DamagedStore, IsMovedAsideAndAFreshStoreStarts) {
 
   // The fresh store is a real file: it comes back on the next start without complaint.
   eng::LogCapture quiet;
-  EXPECT_EQ(eng::OpenSqliteStore(path)->GetInt("coins"), 500);
+  EXPECT_EQ(lk::OpenGameStore(path)->GetInt("coins"), 500);
   EXPECT_TRUE(quiet.Lines().empty());
 }
 
@@ -80,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                      PatchByte(bytes, 19, '\x01');
                      WriteBytes(p, bytes);
                    }},
+        DamageCase{"AnotherGamesStore",  // a sound store of the same engine, made by a game with another mark
+                   [](const std::string& p) { eng::OpenSqliteStore(p, lk::STORE_MARK + 1)->SetString("key_1", "x"); }},
         DamageCase{"CutShort",
                    [](const std::string& p) {
                      MakeStoreFile(p);
@@ -100,9 +104,9 @@ TEST(DamagedStoreFile, EarlierDamagedCopiesAreKept) {
   std::string path = dir.path + "/prefs.sqlite3";
   WriteBytes(path, "first damage, first damage, first damage, first damage, first");
   eng::LogCapture log;
-  eng::OpenSqliteStore(path).reset();
+  lk::OpenGameStore(path).reset();
   WriteBytes(path, "second damage, second damage, second damage, second damage!!");
-  eng::OpenSqliteStore(path).reset();
+  lk::OpenGameStore(path).reset();
   EXPECT_EQ(ReadBytes(path + ".damaged-1"), "first damage, first damage, first damage, first damage, first");
   EXPECT_EQ(ReadBytes(path + ".damaged-2"), "second damage, second damage, second damage, second damage!!");
   EXPECT_EQ(log.Lines().size(), 2u);
@@ -115,7 +119,7 @@ TEST(DamagedStoreFile, AStaleJournalGoesAsideWithItsFile) {
   WriteBytes(path, std::string(2048, 'x'));
   WriteBytes(path + "-wal", "journal of the old file");
   eng::LogCapture log;
-  auto store = eng::OpenSqliteStore(path);
+  auto store = lk::OpenGameStore(path);
   EXPECT_EQ(ReadBytes(path + ".damaged-1-wal"), "journal of the old file");
   store->SetInt("k", 1);
   EXPECT_EQ(store->GetInt("k"), 1);
@@ -126,7 +130,7 @@ TEST(DamagedStoreFile, AnEmptyFileIsAFreshStoreWithoutWarning) {
   std::string path = dir.path + "/prefs.sqlite3";
   WriteBytes(path, "");
   eng::LogCapture log;
-  auto store = eng::OpenSqliteStore(path);
+  auto store = lk::OpenGameStore(path);
   store->SetInt("k", 2);
   EXPECT_EQ(store->GetInt("k"), 2);
   EXPECT_TRUE(log.Lines().empty());
@@ -138,7 +142,7 @@ TEST(DamagedStoreFile, AFolderThatCannotHoldTheFileGivesAMemoryStore) {
   // The data folder's place is taken by a plain file, so nothing can be created below it.
   std::string blocker = dir.Write("data", "I am a file");
   eng::LogCapture log;
-  auto store = eng::OpenSqliteStore(blocker + "/prefs.sqlite3");
+  auto store = lk::OpenGameStore(blocker + "/prefs.sqlite3");
   ASSERT_NE(store, nullptr);
   store->SetInt("k", 3);
   EXPECT_EQ(store->GetInt("k"), 3);
@@ -150,13 +154,13 @@ TEST(DamagedStoreFile, AFolderThatCannotHoldTheFileGivesAMemoryStore) {
 TEST(DamagedStoreFile, AFileInUseByAnotherWriterIsNotMoved) {
   lk::test::TempDir dir;
   std::string path = dir.path + "/prefs.sqlite3";
-  auto owner = eng::OpenSqliteStore(path);
+  auto owner = lk::OpenGameStore(path);
   owner->SetInt("coins", 900);
   owner->BeginBatch();  // holds the write lock, as a second copy of the game might
   owner->SetInt("coins", 901);
 
   eng::LogCapture log;
-  auto second = eng::OpenSqliteStore(path);
+  auto second = lk::OpenGameStore(path);
   EXPECT_TRUE(log.Lines().empty());
   EXPECT_FALSE(FileExists(path + ".damaged-1"));
   EXPECT_EQ(second->GetInt("coins"), 900) << "only committed values are seen";

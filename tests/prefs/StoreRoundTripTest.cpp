@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameStore.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
+#include "tests/prefs/StoreFiles.h"
 #include "tests/support/TestEngine.h"
 
 namespace {
@@ -128,24 +130,31 @@ TEST_P(StoreContract, WritesInsideNestedBatchesAreVisibleAtOnce) {
 INSTANTIATE_TEST_SUITE_P(
     BothStores, StoreContract,
     ::testing::Values(StoreKind{"memory", [](const std::string&) { return eng::OpenMemoryStore(); }},
-                      StoreKind{"file",
-                                [](const std::string& d) { return eng::OpenSqliteStore(d + "/prefs.sqlite3"); }}),
+                      StoreKind{"file", [](const std::string& d) { return lk::OpenGameStore(d + "/prefs.sqlite3"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SqliteStore, ValuesSurviveClosingAndReopening) {
   lk::test::TempDir dir;
   std::string path = dir.path + "/p.sqlite3";
   {
-    auto store = eng::OpenSqliteStore(path);
+    auto store = lk::OpenGameStore(path);
     store->SetInt("coins", 1234);
     store->SetString("level_replaying", "12_1");
     store->SetInt("gone", 1);
     store->DeleteKey("gone");
   }
-  auto again = eng::OpenSqliteStore(path);
+  auto again = lk::OpenGameStore(path);
   EXPECT_EQ(again->GetInt("coins"), 1234);
   EXPECT_EQ(again->GetString("level_replaying"), "12_1");
   EXPECT_FALSE(again->HasKey("gone"));
+}
+
+TEST(SqliteStore, TheGamesFileCarriesTheMarkPlayersStoresHave) {
+  // Every player's store was written with this mark: a game that wrote another would shelve them all.
+  lk::test::TempDir dir;
+  std::string path = dir.path + "/prefs.sqlite3";
+  lk::OpenGameStore(path)->SetInt("coins", 1);
+  EXPECT_EQ(lk::test::ReadBytes(path).substr(68, 4), "LKPR") << "the application id in the file header";
 }
 
 TEST(SqliteStore, CreatesMissingParentFolders) {
@@ -153,10 +162,10 @@ TEST(SqliteStore, CreatesMissingParentFolders) {
   std::string path = dir.path + "/a/b/c/prefs.sqlite3";
   eng::LogCapture log;
   {
-    auto store = eng::OpenSqliteStore(path);
+    auto store = lk::OpenGameStore(path);
     store->SetInt("x", 5);
   }
-  EXPECT_EQ(eng::OpenSqliteStore(path)->GetInt("x"), 5);
+  EXPECT_EQ(lk::OpenGameStore(path)->GetInt("x"), 5);
   EXPECT_TRUE(log.Lines().empty()) << "a missing file is a fresh start, not a fault";
 }
 

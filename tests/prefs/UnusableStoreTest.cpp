@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameStore.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "tests/prefs/FaultyVfs.h"
@@ -28,7 +29,7 @@ using lk::test::ReadBytes;
 
 /// A closed store file with some progress in it.
 void MakeProgressFile(const std::string& path) {
-  auto store = eng::OpenSqliteStore(path);
+  auto store = lk::OpenGameStore(path);
   store->SetInt("run_count", 2);
   store->SetInt("levels_unlocked", 33);
   store->SetString("level_replaying", "33_1");
@@ -44,7 +45,7 @@ std::string OnDisk(const std::string& path) {
 /// The next start, with the disk well again: the file is the old one, opened without a word.
 void ExpectPickedUpAgain(const std::string& path) {
   eng::LogCapture quiet;
-  auto store = eng::OpenSqliteStore(path);
+  auto store = lk::OpenGameStore(path);
   EXPECT_TRUE(quiet.Lines().empty()) << quiet.Lines().front();
   EXPECT_EQ(store->GetInt("run_count"), 2);
   EXPECT_EQ(store->GetInt("levels_unlocked"), 33);
@@ -68,7 +69,7 @@ TEST_P(UnusableStore, IsLeftAloneAndTheGamePlaysOnInMemory) {
     lk::test::FaultyVfs vfs;
     vfs.Set(GetParam().fault);
     eng::LogCapture log;
-    auto store = eng::OpenSqliteStore(path);
+    auto store = lk::OpenGameStore(path);
     ASSERT_NE(store, nullptr);
     // The start of the game, then a win, as one batch.
     store->SetInt("run_count", store->GetInt("run_count") + 1);
@@ -106,7 +107,7 @@ TEST(UnusableStoreFile, ADiskThatFillsDuringPlayKeepsTheRestOfTheRunInMemory) {
   MakeProgressFile(path);
   lk::test::FaultyVfs vfs;
   eng::LogCapture log;
-  auto store = eng::OpenSqliteStore(path);
+  auto store = lk::OpenGameStore(path);
   store->SetInt("hints_left", 3);
   vfs.Set(DiskFault::Full);
   {
@@ -123,7 +124,7 @@ TEST(UnusableStoreFile, ADiskThatFillsDuringPlayKeepsTheRestOfTheRunInMemory) {
   vfs.Set(DiskFault::None);
   store.reset();
 
-  auto again = eng::OpenSqliteStore(path);
+  auto again = lk::OpenGameStore(path);
   EXPECT_EQ(again->GetInt("levels_unlocked"), 33) << "the batch the disk refused is not half in the file";
   EXPECT_EQ(again->GetInt("locations_unlocked"), 0);
   EXPECT_EQ(again->GetInt("hints_left"), 3) << "what was written before the disk filled stays";
@@ -138,7 +139,7 @@ TEST(UnusableStoreFile, ANewerGamesStoreIsLeftForThatGame) {
   bytes.at(60 + 3) = '\x07';  // the schema version in the file header
   lk::test::WriteBytes(path, bytes);
   eng::LogCapture log;
-  auto store = eng::OpenSqliteStore(path);
+  auto store = lk::OpenGameStore(path);
   store->SetInt("run_count", 1);
   EXPECT_EQ(store->GetInt("run_count"), 1);
   store.reset();
@@ -160,7 +161,7 @@ int InChild(const std::function<int()>& body) {
 /// In the child: the store opens, works in memory, and said so in one line.
 int PlaysOnInMemory(const std::string& path) {
   eng::LogCapture log;
-  auto store = eng::OpenSqliteStore(path);
+  auto store = lk::OpenGameStore(path);
   if (!store) return 1;
   store->SetInt("levels_unlocked", 40);
   int failures = store->GetInt("levels_unlocked") == 40 ? 0 : 1;

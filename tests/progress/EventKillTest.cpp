@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameStore.h"
 #include "board/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -64,7 +65,7 @@ void WinWithThreeStars(GameProgress& progress) {
 class EventKill : public ::testing::TestWithParam<EventCase> {
  protected:
   void SetUp() override {
-    auto file = eng::OpenSqliteStore(path);
+    auto file = lk::OpenGameStore(path);
     GameProgress progress(*file, clock);
     progress.CheckFIrstRunOfGame();
     GetParam().before(progress);
@@ -75,7 +76,7 @@ class EventKill : public ::testing::TestWithParam<EventCase> {
   bool KillAt(int dieAt) {
     pid_t pid = fork();
     if (pid == 0) {
-      auto* file = eng::OpenSqliteStore(path).release();  // never closed: the process just dies
+      auto* file = lk::OpenGameStore(path).release();  // never closed: the process just dies
       test::DyingStore dying(*file, dieAt);
       RunEvent(GetParam(), dying, clock);
       _exit(3);
@@ -86,7 +87,7 @@ class EventKill : public ::testing::TestWithParam<EventCase> {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
   /// What the next start of the game finds.
-  std::string Stored() { return Values(*eng::OpenSqliteStore(path), GetParam().keys); }
+  std::string Stored() { return Values(*lk::OpenGameStore(path), GetParam().keys); }
 
   test::TempDir dir;
   std::string path = dir.path + "/prefs.sqlite3";

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameStore.h"
 #include "engine/prefs/PreferenceStore.h"
 #include "progress/GameProgress.h"
 #include "tests/progress/DyingStore.h"
@@ -21,7 +22,7 @@ TEST(ResetCrash, DyingHalfwayThroughAResetKeepsTheOldProgress) {
   std::string path = dir.path + "/prefs.sqlite3";
   eng::FixedDeviceClock clock(test::June1st2018());
   {
-    auto store = eng::OpenSqliteStore(path);
+    auto store = lk::OpenGameStore(path);
     GameProgress progress(*store, clock);
     progress.CheckFIrstRunOfGame();
     progress.CheckFIrstRunOfGame();
@@ -32,7 +33,7 @@ TEST(ResetCrash, DyingHalfwayThroughAResetKeepsTheOldProgress) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
-      auto* store = eng::OpenSqliteStore(path).release();
+      auto* store = lk::OpenGameStore(path).release();
       test::DyingStore dying(*store, dieAt);
       GameProgress(dying, clock).ResetGame();
       _exit(3);  // the reset must have died before its end
@@ -41,7 +42,7 @@ TEST(ResetCrash, DyingHalfwayThroughAResetKeepsTheOldProgress) {
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << dieAt;
 
-    auto store = eng::OpenSqliteStore(path);
+    auto store = lk::OpenGameStore(path);
     GameProgress progress(*store, clock);
     EXPECT_EQ(store->GetInt("run_count"), 2) << dieAt;
     EXPECT_EQ(progress.GetLevelsUnlocked(), 33) << dieAt;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/GameStore.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
@@ -19,8 +20,8 @@ namespace {
 struct AppRun {
   explicit AppRun(const std::string& path) {
     eng::EngineConfig config;
-    engine = std::make_unique<eng::Engine>(config, eng::OpenSqliteStore(path),
-                                           eng::Audio::Create(false, config.generatedDir));
+    engine =
+        std::make_unique<eng::Engine>(config, lk::OpenGameStore(path), eng::Audio::Create(false, config.generatedDir));
     for (const char* name : {"menu", "game"})
       engine->RegisterScene(
           name, [](eng::Scene& scene) { scene.CreateObject("GameProgress")->AddComponent<GameProgress>(); });

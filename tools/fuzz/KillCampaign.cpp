@@ -16,6 +16,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/GameStore.h"
 #include "board/LevelFile.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferenceStore.h"
@@ -106,7 +107,7 @@ void PutBack(const std::string& path, const std::string& pristine) {
 [[noreturn]] void PlayTheWin(const Settings& s, const std::string& path, int notifyFd) {
   const std::string level = s.levelsDir + "/" + kLevel + ".txt";
   LevelFile file = ParseLevelFile(ReadBytes(level), kLevel);
-  auto slow = std::make_unique<SlowStore>(eng::OpenSqliteStore(path), s.writeDelayUs, notifyFd);
+  auto slow = std::make_unique<SlowStore>(lk::OpenGameStore(path), s.writeDelayUs, notifyFd);
   SlowStore* store = slow.get();
   check::GamePlay play(level, kLevel, 1, false, std::move(slow));
   play.Play({});  // the level's start (it counts the replays) comes before the win
@@ -125,13 +126,13 @@ Counts KillCampaign(const Settings& s) {
     std::error_code ec;
     for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path + suffix, ec);
     {
-      auto store = eng::OpenSqliteStore(path);
+      auto store = lk::OpenGameStore(path);
       GameProgress progress(*store, eng::DeviceClock::System());
       progress.CheckFIrstRunOfGame();
       progress.SetLevelsUnlocked(15);
     }
     const std::string pristine = ReadBytes(path);
-    const std::string before = WinKeys(*eng::OpenSqliteStore(path));
+    const std::string before = WinKeys(*lk::OpenGameStore(path));
 
     // The win undisturbed, once: the progress after it, and how long the win's writes take in this
     // build (a sanitized one is several times slower), so that the kills cover the whole win and a
@@ -152,7 +153,7 @@ Counts KillCampaign(const Settings& s) {
     waitpid(pid, nullptr, 0);
     const auto winUs =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
-    const std::string after = WinKeys(*eng::OpenSqliteStore(path));
+    const std::string after = WinKeys(*lk::OpenGameStore(path));
     if (!referenceBegan || after == before) ++counts.between;  // the win changed nothing: the campaign tests nothing
     const uint64_t windowUs = static_cast<uint64_t>(std::max<int64_t>(winUs, 1)) * 5 / 4 + 1;
 
@@ -182,7 +183,7 @@ Counts KillCampaign(const Settings& s) {
       }
       ++counts.kills;
       eng::LogCapture log;
-      auto store = eng::OpenSqliteStore(path);
+      auto store = lk::OpenGameStore(path);
       if (!log.Lines().empty() || fs::exists(path + ".damaged-1")) ++counts.damaged;
       const std::string now = WinKeys(*store);
       if (now == before)
