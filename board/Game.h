@@ -255,7 +255,6 @@ class Game : public eng::Component, public BoardForPieces {
   /// Location 4 only: neighbouring cage cells lose the walls between them (board/GameCages.cpp).
   void SetCageBorders();
   // Lifecycle (board/Game.cpp).
-  void SetGameState(GameState newState) { m_play.SetState(newState); }
   void RestartGame();
   void StartGame();
   void ShowBulbFinal();
@@ -268,7 +267,6 @@ class Game : public eng::Component, public BoardForPieces {
   void DestroyCage();
   /// The in-game HUD (null when the scene has none).
   MenuIngame* Hud() const;
-  void StartLevel();
   eng::Routine SpawnBatteries();
   eng::Routine TimerCountdown();
   eng::Routine MakeBGPartsBrighter();
