@@ -78,6 +78,7 @@ std::unique_ptr<eng::Engine> MakeEngine(const Options& o, bool withDevices, int 
   config.seed = SeedFor(o);
   config.screenWidth = width;
   config.screenHeight = height;
+  config.storePageAddress = LK_STORE_PAGE_ADDRESS;
   std::unique_ptr<eng::PreferenceStore> store;
   if (withDevices || !o.dataDir.empty()) {
     std::string dir = eng::DataDir(o.dataDir, DATA_FOLDER_NAME);

@@ -47,12 +47,7 @@ endforeach()
 set_target_properties(lk_engine PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${lk_engine_view})
 target_link_libraries(lk_engine PUBLIC nlohmann_json::nlohmann_json
                       PRIVATE PkgConfig::SDL2 PkgConfig::SQLITE PkgConfig::FONTCONFIG)
-# The application's page in a store, opened by the rating prompt; a build without one shows no
-# rating prompt at all.
-set(LK_STORE_PAGE_ADDRESS "" CACHE STRING "The address of the game's store page (empty: no rating prompt)")
-target_compile_definitions(lk_engine PUBLIC
-  LK_ASSETS_DIR="${LK_ASSETS_DIR}" LK_GENERATED_DIR="${LK_GENERATED_DIR}"
-  PRIVATE LK_STORE_PAGE_ADDRESS="${LK_STORE_PAGE_ADDRESS}")
+target_compile_definitions(lk_engine PUBLIC LK_ASSETS_DIR="${LK_ASSETS_DIR}" LK_GENERATED_DIR="${LK_GENERATED_DIR}")
 
 # Dear ImGui draws the level editor's controls (only engine/imgui includes it). Debian's
 # libimgui-dev ships a static library without a CMake package; its font rasteriser is the
@@ -104,6 +99,10 @@ target_link_libraries(lk_editor PUBLIC lk_solver)
 
 lk_layer(lk_game scenes app)
 target_link_libraries(lk_game PUBLIC lk_editor)
+# The application's page in a store, which the game hands to the engine for the rating prompt; a
+# build without one shows no rating prompt at all.
+set(LK_STORE_PAGE_ADDRESS "" CACHE STRING "The address of the game's store page (empty: no rating prompt)")
+target_compile_definitions(lk_game PRIVATE LK_STORE_PAGE_ADDRESS="${LK_STORE_PAGE_ADDRESS}")
 # The generated sounds (tools/soundgen) come first, so the game and every test program find them.
 add_dependencies(lk_game lk_sounds)
 

@@ -21,7 +21,7 @@ Engine::Engine(EngineConfig config, std::unique_ptr<PreferenceStore> prefs, std:
       m_resources(std::make_unique<Resources>(m_config.assetsDir, m_config.generatedDir)),
       m_audio(audio ? std::move(audio) : Audio::Create(false, m_config.generatedDir)),
       m_prefs(prefs ? std::move(prefs) : OpenMemoryStore()),
-      m_services(MakeDesktopServices(LK_STORE_PAGE_ADDRESS)),
+      m_services(MakeDesktopServices(m_config.storePageAddress)),
       m_scene(std::make_unique<Scene>(*this)) {
   m_input->SetScreenHeight(m_config.screenHeight);
 }

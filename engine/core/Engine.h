@@ -42,6 +42,8 @@ struct EngineConfig {
   /// Screen size in pixels (the window's, or the headless target's).
   int screenWidth = 1080;
   int screenHeight = 1920;
+  /// The game's page in a store, which the rating prompt opens ("": none, and no prompt).
+  std::string storePageAddress;
 };
 
 class Engine {

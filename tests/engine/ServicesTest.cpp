@@ -50,6 +50,10 @@ TEST(Services, AStorePageNeedsAnAddress) {
   EXPECT_FALSE(eng::MakeDesktopServices("")->storePage->HasAddress());
   EXPECT_FALSE(eng::MakeDesktopServices("")->storePage->Open());
   EXPECT_TRUE(eng::MakeDesktopServices("https://example.org/lumen-knot")->storePage->HasAddress());
+  eng::EngineConfig config;
+  EXPECT_FALSE(lk::test::TestEngine(config)->GetServices().storePage->HasAddress());
+  config.storePageAddress = "https://example.org/lumen-knot";
+  EXPECT_TRUE(lk::test::TestEngine(config)->GetServices().storePage->HasAddress()) << "the game hands in its page";
   auto test = eng::MakeTestServices();
   EXPECT_TRUE(test->storePage->Open());
   EXPECT_EQ(static_cast<eng::TestStorePage&>(*test->storePage).opened, 1);
