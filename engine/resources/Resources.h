@@ -55,9 +55,10 @@ class Resources {
   void UseSortingLayers(SortingLayers layers) { m_layers = std::move(layers); }
   const SortingLayers& Layers() const { return m_layers; }
 
-  /// The file behind a resource path ("Levels/1_1", "Prefabs/Misc/bulb", "Sprites/x"), or "" when none exists.
+  /// The file behind a resource path ("Levels/<name>", "Prefabs/<folder>/<name>", "Sprites/<name>"), or "" when
+  /// none exists.
   std::string FileFor(const std::string& resourcePath) const;
-  /// A text resource ("Levels/1_1" or any file path ending in .txt); nullopt when missing.
+  /// A text resource ("Levels/<name>" or any file path ending in .txt); nullopt when missing.
   std::optional<std::string> LoadText(const std::string& resourcePath) const;
   /// A template document (cached); null when missing or not valid JSON (logged once).
   const nlohmann::json* LoadTemplate(const std::string& resourcePath);
