@@ -7,7 +7,7 @@
 
 #include "board/BoardGrid.h"
 #include "board/LevelResult.h"
-#include "board/PieceLists.h"
+#include "board/PieceView.h"
 #include "board/PlayState.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -30,8 +30,8 @@ class BoardForPieces {
   virtual const PlayState& Play() const = 0;
   /// The grid: its size, cells, background and tile guide.
   virtual const BoardGrid& Grid() const = 0;
-  /// The pieces: charges, bulb, string, batteries and the lists of every other kind.
-  virtual const PieceLists& Pieces() const = 0;
+  /// The pieces: charges, bulb, string, batteries and the lists of every other kind, each const.
+  virtual const PieceView& Pieces() const = 0;
   /// What the attempt has earned and how it ended.
   virtual const LevelResult& Result() const = 0;
   /// The scene point of a cell's centre.

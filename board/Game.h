@@ -300,7 +300,7 @@ class Game : public eng::Component, public BoardForPieces {
   PieceLists m_pieces;
   LevelResult m_result;
   PlayState m_play;
-  Transport m_transport{*this};
+  Transport m_transport{*this, m_pieces};
   StringChain m_string{m_pieces, m_play};
   // What the scene hands the board, and the board's own effects (the charger's drag, the filament).
   /// The hint player (object "Hints"), found when first needed.

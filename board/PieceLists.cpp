@@ -1,4 +1,5 @@
-// The board's pieces: adding them as the level is built, the tests of a charge's way, taking out.
+// The board's pieces: the view's pieces and the tests of a charge's way, adding them as the level
+// is built, taking out.
 #include "board/PieceLists.h"
 
 #include "board/Charge.h"
@@ -15,35 +16,33 @@
 
 namespace lk {
 
-PieceLists::PieceLists() = default;
-PieceLists::~PieceLists() = default;
+PieceView::PieceView() = default;
+PieceView::~PieceView() = default;
 
-const Charge* PieceLists::RedCharge() const { return m_redCharge.get(); }
-const Charge* PieceLists::BlueCharge() const { return m_blueCharge.get(); }
+const Charge* PieceView::RedCharge() const { return m_redCharge.get(); }
+const Charge* PieceView::BlueCharge() const { return m_blueCharge.get(); }
 Charge* PieceLists::RedCharge() { return m_redCharge.get(); }
 Charge* PieceLists::BlueCharge() { return m_blueCharge.get(); }
-const Bulb* PieceLists::TheBulb() const { return m_bulb.get(); }
+const Bulb* PieceView::TheBulb() const { return m_bulb.get(); }
 Bulb* PieceLists::TheBulb() { return m_bulb.get(); }
-const Node* PieceLists::BulbNode() const { return m_bulbNode.get(); }
+const Node* PieceView::BulbNode() const { return m_bulbNode.get(); }
 Node* PieceLists::BulbNode() { return m_bulbNode.get(); }
-const CollectableColored* PieceLists::Memento() const { return m_memento.get(); }
+const CollectableColored* PieceView::Memento() const { return m_memento.get(); }
 CollectableColored* PieceLists::Memento() { return m_memento.get(); }
-const ButtonCage* PieceLists::TheButtonCage() const { return m_buttonCage.get(); }
-ButtonCage* PieceLists::TheButtonCage() { return m_buttonCage.get(); }
 
-bool PieceLists::IsChargeBlocked(int row, int col) const {
+bool PieceView::IsChargeBlocked(int row, int col) const {
   for (const auto& blocker : m_blockers)
     if (blocker->IsBlockingCharge(row, col)) return true;
   return false;
 }
 
-bool PieceLists::IsLoneChargePresent(const Charge& charge, int row, int col) const {
+bool PieceView::IsLoneChargePresent(const Charge& charge, int row, int col) const {
   for (const auto& lone : m_loneCharges)
     if (lone->IsSameColour(charge.m_color) && lone->m_row == row && lone->m_col == col) return true;
   return false;
 }
 
-bool PieceLists::IsChargeCageMoveAllowed(const Charge& charge, int row, int col) const {
+bool PieceView::IsChargeCageMoveAllowed(const Charge& charge, int row, int col) const {
   if (!m_buttonCage || m_buttonCage->m_cageUnlocked) return true;
   bool cageCell = m_buttonCage->m_cageRow == row && m_buttonCage->m_cageCol == col;
   for (const auto& cage : m_cagesOnly) cageCell = cageCell || (cage->m_row == row && cage->m_col == col);

@@ -10,6 +10,7 @@
 
 #include "board/BoardForPieces.h"
 #include "board/Charge.h"
+#include "board/PieceLists.h"
 #include "pieces/Conductors.h"
 #include "pieces/SemiconductorBody.h"
 #include "pieces/Semiconductors.h"
@@ -46,12 +47,12 @@ const char* SideAfterSteps(int axis, int d) {
 }  // namespace
 
 bool Transport::IsAnyChargeSemiConducting() const {
-  return (m_board.Pieces().RedCharge() && m_board.Pieces().RedCharge()->m_bInSemiconduction) ||
-         (m_board.Pieces().BlueCharge() && m_board.Pieces().BlueCharge()->m_bInSemiconduction);
+  return (m_pieces.RedCharge() && m_pieces.RedCharge()->m_bInSemiconduction) ||
+         (m_pieces.BlueCharge() && m_pieces.BlueCharge()->m_bInSemiconduction);
 }
 
 bool Transport::IsConductorRideOffBoard(const Charge& charge, int targetRow, int targetCol) const {
-  ConductorBase* conductor = FirstOnCell(m_board.Pieces().Conductors(), targetRow, targetCol);
+  ConductorBase* conductor = FirstOnCell(m_pieces.Conductors(), targetRow, targetCol);
   if (!conductor || conductor->Kind() != ConductorType::SINGLE) return false;
   // No lane reaches a charge beyond the edge again, so the ride ends before it starts.
   const eng::Vec2 far = m_board.Play().GetAdjacentCellFromPush(charge.m_color, targetRow, targetCol);  // x = column
@@ -60,7 +61,7 @@ bool Transport::IsConductorRideOffBoard(const Charge& charge, int targetRow, int
 
 void Transport::TryAnimateCloseConductors(const Charge& charge) const {
   eng::Vec3 p = charge.gameObject().Position();
-  for (auto& conductor : m_board.Pieces().Conductors()) {
+  for (auto& conductor : m_pieces.Conductors()) {
     if (!conductor->m_GO) continue;
     eng::Vec3 q = conductor->m_GO->Position();
     if (std::hypot(p.x - q.x, p.y - q.y) < 1.0f) conductor->TryAnimPass();
@@ -70,7 +71,7 @@ void Transport::TryAnimateCloseConductors(const Charge& charge) const {
 SemiconductorBase* Transport::EngagedSemiconductor() const { return m_semiconductorEngaged.get(); }
 
 bool Transport::CheckMoveToConductor(Charge& charge, int targetRow, int targetCol) {
-  ConductorBase* conductor = FirstOnCell(m_board.Pieces().Conductors(), targetRow, targetCol);
+  ConductorBase* conductor = FirstOnCell(m_pieces.Conductors(), targetRow, targetCol);
   if (!conductor) return false;
   // Where a ride starts: the conductor's picture, or its cell when it has none.
   const eng::Vec3 start =
@@ -119,7 +120,7 @@ bool Transport::CheckMoveToConductor(Charge& charge, int targetRow, int targetCo
 }
 
 bool Transport::CheckMoveToSemiconductor(Charge& charge, int targetRow, int targetCol, int dir) {
-  SemiconductorBase* semiconductor = FirstOnCell(m_board.Pieces().Semiconductors(), targetRow, targetCol);
+  SemiconductorBase* semiconductor = FirstOnCell(m_pieces.Semiconductors(), targetRow, targetCol);
   if (!semiconductor) return false;
   switch (semiconductor->Kind()) {
     case SemiconductorType::BLOCKER: break;  // the push is spent; the charge neither moves nor bumps
@@ -197,7 +198,7 @@ void Transport::WobbleClosestSemiBody(const Charge& charge) {
   const eng::Vec3 p = charge.gameObject().Position();
   SemiconductorBody* closest = nullptr;
   float best = 10000;
-  for (auto& body : m_board.Pieces().SemiconductorBodies()) {
+  for (auto& body : m_pieces.SemiconductorBodies()) {
     if (!body) continue;
     eng::Vec3 q = body->Position();
     float d = std::hypot(p.x - q.x, p.y - q.y);

@@ -1,7 +1,7 @@
 // Conductor and semiconductor transport, a part of the board: what a push does to a charge whose
 // target cell holds a conductor (a ride, or a bump on a filler) or a semiconductor (a passage half
-// a cell per push along its axis). It reads the board through the pieces' view and keeps the
-// single semiconductor most recently entered.
+// a cell per push along its axis). It reads the board through the pieces' view, plays the pieces
+// of the board's own lists and keeps the single semiconductor most recently entered.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -11,11 +11,12 @@ namespace lk {
 
 class BoardForPieces;
 class Charge;
+class PieceLists;
 class SemiconductorBase;
 
 class Transport {
  public:
-  explicit Transport(BoardForPieces& board) : m_board(board) {}
+  Transport(BoardForPieces& board, PieceLists& pieces) : m_board(board), m_pieces(pieces) {}
   Transport(const Transport&) = delete;
   Transport& operator=(const Transport&) = delete;
 
@@ -46,6 +47,7 @@ class Transport {
   void AnimateSemiconductorSingle(Charge& charge, SemiconductorBase* semiconductor);
 
   BoardForPieces& m_board;
+  PieceLists& m_pieces;
   eng::Ref<SemiconductorBase> m_semiconductorEngaged;
 };
 

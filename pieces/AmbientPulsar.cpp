@@ -41,8 +41,8 @@ eng::Routine Pulsar::MovePulse() {
   eng::Random& random = engine().GetVisualRandom();
   const Node* node = nullptr;
   if (m_gameScript && !m_gameScript->Pieces().Nodes().empty()) {
-    const auto& nodes = m_gameScript->Pieces().Nodes();
-    node = nodes[random.Range(0, static_cast<int>(nodes.size()))].get();
+    const auto nodes = m_gameScript->Pieces().Nodes();
+    node = nodes[random.Range(0, static_cast<int>(nodes.size()))];
   }
   const bool forwards = random.Range(0, 100) > 50;
   if (!node || !node->m_anchorGO) {

@@ -180,7 +180,7 @@ eng::Routine Battery::RechargeBattery() {
   if (GameProgress* progress = GameProgress::Instance(engine())) progress->SetBatteryChargedOnce(1);
 }
 
-void Battery::TryBlink() {
+void Battery::TryBlink() const {
   auto* animator = gameObject().GetComponentInChildren<eng::Animator>();
   if (!animator || IsProp() || animator->IsInTransition()) return;
   animator->SetTrigger("blink");

@@ -33,7 +33,7 @@ class Battery : public eng::Component {
   void FlashBatteryDead();
   /// Starts a recharge to six volts; false for an endless, full or already recharging battery.
   bool TryChargingBattery();
-  void TryBlink();
+  void TryBlink() const;
   void TryAnimDead() { SetAnimTrigger("death"); }
   void TryAnimIdle() { SetAnimTrigger("idle"); }
   bool IsProp() const { return m_color == 3; }

@@ -18,10 +18,10 @@ eng::Routine BatteryBlinker::BlinkBatteryRandomly() {
     if (!m_gameScript) co_return;
     GameState state = m_gameScript->Play().State();
     if (state == GameState::LOST || state == GameState::WON) co_return;
-    auto& batteries = m_gameScript->Pieces().Batteries();
+    const auto batteries = m_gameScript->Pieces().Batteries();
     if (!batteries.empty()) {
       int index = random().Range(0, static_cast<int>(batteries.size()));
-      if (Battery* battery = batteries[index].get()) battery->TryBlink();
+      if (const Battery* battery = batteries[index]) battery->TryBlink();
     }
     co_await eng::WaitSeconds(0.5f + random().Range(0.0f, 1.0f));
   }

@@ -64,7 +64,7 @@ void ButtonCage::UnlockCage() {
       sprite->material.SetColor("_Color", {0.5f, 0.5f, 0.5f, 1});
   if (!m_gameScript) return;
   if (auto* sounds = AudioManagerIngame::Instance(m_gameScript->engine())) sounds->PlayCageOpen();
-  for (auto& cage : m_gameScript->Pieces().CagesOnly()) {
+  for (const CageOnly* cage : m_gameScript->Pieces().CagesOnly()) {
     if (!cage->m_GO) continue;
     eng::Scene& scene = cage->m_GO->GetScene();
     if (eng::GameObject* fx =

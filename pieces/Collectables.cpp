@@ -158,13 +158,13 @@ void CollectableColored::RemoveMemento() {
   if (m_GO) m_GO->GetScene().Destroy(m_GO.get(), 2.0f);
 }
 
-void CollectableColored::TryAnimateIdle() {
+void CollectableColored::TryAnimateIdle() const {
   if (!IsStar() || !m_anim || !m_gameScript) return;
   int r = m_gameScript->engine().GetVisualRandom().Range(0, 100);
   SetTrigger(r <= 33 ? "idle_4" : (r <= 66 ? "idle_2" : "idle_3"));
 }
 
-void CollectableColored::TriggerIntroAnim() {
+void CollectableColored::TriggerIntroAnim() const {
   if (IsStar()) SetTrigger("intro");
 }
 
@@ -179,7 +179,7 @@ bool CollectableColored::IsAlreadyCollected() const {
   return false;
 }
 
-void CollectableColored::SetTrigger(const std::string& trigger) {
+void CollectableColored::SetTrigger(const std::string& trigger) const {
   if (eng::Animator* anim = m_anim.get()) anim->SetTrigger(trigger);
 }
 

@@ -49,8 +49,10 @@ class CollectableColored : public CollectableBase {
   /// Closes the memento card: it shrinks away and is destroyed 2 s later.
   void RemoveMemento();
   /// One of the star's three idle flourishes, at random.
-  void TryAnimateIdle();
-  void TriggerIntroAnim();
+  // Looks only (its animator plays; the piece stays as it is on the board), so the pieces that
+  // stage the board may call them through its const view.
+  void TryAnimateIdle() const;
+  void TriggerIntroAnim() const;
   /// A coin, volts or memento whose collected flag is set for the current level (and objective).
   bool IsAlreadyCollected() const;
 
@@ -63,7 +65,7 @@ class CollectableColored : public CollectableBase {
  private:
   /// The effect of the pick-up by kind; a removed collectable is deleted on return.
   void PickUp();
-  void SetTrigger(const std::string& trigger);
+  void SetTrigger(const std::string& trigger) const;
   /// A pick effect made 0.6 above the collectable, gone after 2 s.
   void ShowPickEffect(const std::string& templatePath);
 };

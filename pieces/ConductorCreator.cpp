@@ -11,7 +11,7 @@ void ConductorCreator::Start() {
     return;
   }
   StartRoutine("CreateConductorsWithDelay",
-               StaggerIntros(*this, m_gameScript, &PieceLists::Conductors, {FIRST_INTRO_DELAY}));
+               StaggerIntros(*this, m_gameScript, &PieceView::Conductors, {FIRST_INTRO_DELAY}));
 }
 
 }  // namespace lk

@@ -47,7 +47,7 @@ void ConductorBase::TryAnimPass() {
   m_lastPassTimestamp = now;
 }
 
-void ConductorBase::TriggerIntroAnim() {
+void ConductorBase::TriggerIntroAnim() const {
   if (m_anim) m_anim->SetTrigger("intro");
 }
 

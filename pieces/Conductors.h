@@ -26,7 +26,8 @@ class ConductorBase : public BoardPiece {
   void RotateTo(int angle);
   /// The flash of a charge riding through, throttled per conductor.
   void TryAnimPass();
-  void TriggerIntroAnim();
+  /// A look only (its animator plays), so the conductor creator may call it through the const view.
+  void TriggerIntroAnim() const;
   /// Destroys the picture and takes the conductor out of the controller's list (deleting it).
   void DestroyConductor();
 

@@ -54,7 +54,7 @@ eng::Vec3 Hints::GetNextPos() {
   if (!m_gameScript || m_currentBatteryIndex < 0 ||
       m_currentBatteryIndex >= static_cast<int>(m_gameScript->Pieces().Batteries().size()))
     return m_charHintGO ? m_charHintGO->Position() : m_charHintCreatePos;
-  Battery* battery = m_gameScript->Pieces().Batteries()[m_currentBatteryIndex].get();
+  const Battery* battery = m_gameScript->Pieces().Batteries()[m_currentBatteryIndex];
   return battery ? battery->gameObject().Position() : m_charHintGO ? m_charHintGO->Position() : m_charHintCreatePos;
 }
 
@@ -72,7 +72,7 @@ void Hints::SetNextBatteryParameters() {
   m_currentBatteryGO.reset();
   if (m_gameScript && m_currentBatteryIndex >= 0 &&
       m_currentBatteryIndex < static_cast<int>(m_gameScript->Pieces().Batteries().size()))
-    if (Battery* battery = m_gameScript->Pieces().Batteries()[m_currentBatteryIndex].get())
+    if (const Battery* battery = m_gameScript->Pieces().Batteries()[m_currentBatteryIndex])
       m_currentBatteryGO = battery->gameObject().Self();
   m_listPosition += 2;
 }

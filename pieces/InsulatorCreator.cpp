@@ -12,7 +12,7 @@ void InsulatorCreator::Start() {
     return;
   }
   StartRoutine("CreateInsulatorsWithDelay",
-               StaggerIntros(*this, m_gameScript, &PieceLists::Insulators, {FIRST_DELAY, STAGGER, STAGGER_RANDOM}));
+               StaggerIntros(*this, m_gameScript, &PieceView::Insulators, {FIRST_DELAY, STAGGER, STAGGER_RANDOM}));
 }
 
 }  // namespace lk

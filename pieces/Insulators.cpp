@@ -45,11 +45,11 @@ bool InsulatorBase::IsCheckFrame(int frequency) const {
   return m_gameScript && m_gameScript->engine().GetClock().FrameCount() % frequency == 0;
 }
 
-void InsulatorBase::SetTrigger(const char* trigger) {
+void InsulatorBase::SetTrigger(const char* trigger) const {
   if (m_anim) m_anim->SetTrigger(trigger);
 }
 
-void InsulatorBase::TriggerIntroAnim() { SetTrigger("intro"); }
+void InsulatorBase::TriggerIntroAnim() const { SetTrigger("intro"); }
 
 void InsulatorBase::CheckDistanceWithCharges() {
   if (!m_gameScript || !m_GO) return;

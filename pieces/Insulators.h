@@ -40,7 +40,8 @@ class InsulatorBase : public BoardPiece {
   /// The triumph over the caught charge (1 red, 2 blue); marks both charges as exploding when the
   /// other one is caught as well.
   void KillPlayer(int charge);
-  void TriggerIntroAnim();
+  /// A look only (its animator plays), so the insulator creator may call it through the const view.
+  void TriggerIntroAnim() const;
   /// Destroys the picture and takes the insulator out of the controller's list (deleting it).
   void DestroyInsulator();
   bool IsAngry() const { return m_animType == 1; }
@@ -57,7 +58,7 @@ class InsulatorBase : public BoardPiece {
   bool IsCheckFrame(int frequency) const;
 
  private:
-  void SetTrigger(const char* trigger);
+  void SetTrigger(const char* trigger) const;
   void BecomeAngry();
   void CalmDown();
   void TryGrowl();

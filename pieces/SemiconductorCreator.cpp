@@ -11,7 +11,7 @@ void SemiconductorCreator::Start() {
     return;
   }
   StartRoutine("CreateSemiconductorsWithDelay",
-               StaggerIntros(*this, m_gameScript, &PieceLists::Semiconductors, {FIRST_INTRO_DELAY}));
+               StaggerIntros(*this, m_gameScript, &PieceView::Semiconductors, {FIRST_INTRO_DELAY}));
 }
 
 }  // namespace lk

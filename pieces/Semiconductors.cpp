@@ -18,7 +18,7 @@ void SemiconductorBase::TryAnimateDirection(const std::string& strDir) {
   if (m_anim) m_anim->SetTrigger(strDir);
 }
 
-void SemiconductorBase::TriggerIntroAnim() {
+void SemiconductorBase::TriggerIntroAnim() const {
   if (m_anim) m_anim->SetTrigger("intro");
 }
 

@@ -24,7 +24,8 @@ class SemiconductorBase : public BoardPiece {
   SemiconductorType Kind() const { return static_cast<SemiconductorType>(m_type); }
   /// Shows the side the charge is on: "idle", "left", "right", "top", "bottom", "center", "no_dir".
   void TryAnimateDirection(const std::string& strDir);
-  void TriggerIntroAnim();
+  /// A look only (its animator plays), so the semiconductor creator may call it through the const view.
+  void TriggerIntroAnim() const;
   /// Destroys the picture and takes the semiconductor out of the controller's list (deleting it).
   void DestroySemiconductor();
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "board/BoardForPieces.h"
-#include "board/PieceLists.h"
+#include "board/PieceView.h"
 #include "engine/core/Component.h"
 #include "engine/core/Random.h"
 #include "engine/core/Ref.h"
@@ -25,7 +25,7 @@ struct IntroPace {
 
 template <class Piece>
 eng::Routine StaggerIntros(eng::Component& creator, eng::Ref<BoardForPieces> board,
-                           const std::vector<std::shared_ptr<Piece>>& (PieceLists::*list)() const, IntroPace pace) {
+                           PieceView::Shared<Piece> (PieceView::*list)() const, IntroPace pace) {
   co_await eng::WaitSeconds(pace.firstWait);
   // By index, through the board at each step: the win sequence may take pieces out of the list
   // while the intros still run, and the board itself may be gone.

@@ -17,7 +17,7 @@ eng::Routine StarAnimator::AnimateStarRandomly() {
   // By index, through the board at each step: a star picked up meanwhile has left the list, and
   // the board itself may be gone.
   for (size_t i = 0; m_gameScript && i < m_gameScript->Pieces().Collectables().size(); ++i) {
-    CollectableColored& collectable = *m_gameScript->Pieces().Collectables()[i];
+    const CollectableColored& collectable = *m_gameScript->Pieces().Collectables()[i];
     collectable.TriggerIntroAnim();
     if (collectable.IsStar())
       if (auto* sounds = AudioManagerIngame::Instance(engine())) sounds->PlayStarEntry();
@@ -27,7 +27,7 @@ eng::Routine StarAnimator::AnimateStarRandomly() {
   for (;;) {
     if (!m_gameScript) co_return;
     const GameState state = m_gameScript->Play().State();
-    const auto& collectables = m_gameScript->Pieces().Collectables();
+    const auto collectables = m_gameScript->Pieces().Collectables();
     if (state == GameState::LOST || state == GameState::WON || collectables.empty()) co_return;
     const int pick = random.Range(0, static_cast<int>(collectables.size()));
     collectables[pick]->TryAnimateIdle();
