@@ -1,6 +1,7 @@
 // The board's grid: its size and where its top-left cell stands, the cell objects that light up
 // along a charge's lane, the location art behind the board with its grey shade, the tile guide of
-// the first levels and the view's ratio. The board owns it; pieces read it through Game::Grid().
+// the first levels and the view's ratio. The board owns it; everyone reads it through Grid() (the
+// board's, or its pieces' view's) and changes it through the board's operations.
 #pragma once
 
 #include <array>

@@ -1,7 +1,7 @@
 // What an attempt at a level has earned and how it ended: points and stars collected, the timed
 // level's countdown, the collectables counted, and for a loss the charge that died, the enemy that
-// caught it and whether the continue offer holds the loss. The board owns it; the HUD, the sim and
-// the tests read it through Game::Result().
+// caught it and whether the continue offer holds the loss. The board owns it; the HUD, the sim,
+// the tests and the pieces read it through Result().
 #pragma once
 
 #include <utility>

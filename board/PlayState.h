@@ -1,6 +1,6 @@
 // Where the play of a level stands: its state, the taps of this attempt, whether a charge is on its
-// way and the push each charge was last given. The board owns it; everyone else reads it through
-// Game::Play() and changes it through the board's operations.
+// way, the push each charge was last given and the cell beyond it. The board owns it; everyone
+// else reads it through Play() and changes it through the board's operations.
 #pragma once
 
 #include <utility>
