@@ -318,7 +318,7 @@ class Game : public eng::Component, public BoardForPieces {
   bool m_gameJustRecorded = false;
   ChargerPlug m_chargerPlug;
   eng::Ref<eng::GameObject> m_filamentGO;
-  eng::SpriteRenderer* m_filamentRenderer = nullptr;
+  eng::Ref<eng::SpriteRenderer> m_filamentRenderer;
   std::string m_loadError;
 };
 

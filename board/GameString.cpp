@@ -47,7 +47,7 @@ eng::Routine Game::CheckLengthForFlicker() {
   if (m_pieces.BulbObject())
     if (eng::GameObject* filament = m_pieces.BulbObject()->FindDescendant("filament")) {
       m_filamentGO = filament->Self();
-      m_filamentRenderer = filament->GetComponent<eng::SpriteRenderer>();
+      m_filamentRenderer = filament->GetRef<eng::SpriteRenderer>();
     }
   co_await eng::WaitSeconds(2.0f);
   for (;;) {
@@ -86,12 +86,12 @@ eng::Routine Game::FilamentAnimate(float maxAlpha) {
   co_await eng::WaitSeconds(0.05f);
   float alpha = maxAlpha;
   while (alpha > 0) {
-    if (!m_filamentGO) co_return;
+    if (!m_filamentGO || !m_filamentRenderer) co_return;
     m_filamentRenderer->color.a = alpha;
     co_await eng::NextFrame();
     alpha = std::max(0.0f, alpha - 4.5f * DeltaTime());
   }
-  if (m_filamentGO) {
+  if (m_filamentGO && m_filamentRenderer) {
     m_filamentRenderer->color.a = 0;
     if (!m_play.IsOver()) m_filamentGO->SetActive(false);
   }
