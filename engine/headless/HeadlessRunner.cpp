@@ -61,7 +61,7 @@ void HeadlessRunner::EnsureTarget() {
     ReleaseTarget();
     return;
   }
-  m_textures = std::make_unique<SvgTextureCache>(m_renderer, m_engine.GetResources());
+  m_textures = std::make_unique<SvgTextureCache>(m_renderer, m_sceneRenderer->Generations(), m_engine.GetResources());
 }
 
 void HeadlessRunner::ReleaseTarget() {

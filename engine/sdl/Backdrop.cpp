@@ -1,6 +1,6 @@
 #include "engine/sdl/Backdrop.h"
 
-#include "engine/sdl/TextureGeneration.h"
+#include "engine/sdl/TextureGenerations.h"
 
 namespace eng {
 
@@ -59,7 +59,7 @@ bool Backdrop::Prepare(SDL_Renderer* renderer, int w, int h, SDL_Color clear, si
 }
 
 void Backdrop::Release() {
-  DestroyTexture(m_texture);
+  m_generations.Destroy(m_texture);
   m_texture = nullptr;
   m_composed.clear();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/sdl/SpriteDraw.h"
+#include "engine/sdl/TextureGenerations.h"
 
 namespace eng {
 
@@ -19,7 +20,8 @@ class Backdrop {
   /// Frames a draw must stay the same before the backdrop takes it in.
   static constexpr uint32_t kStillFrames = 20;
 
-  Backdrop() = default;
+  /// Its texture is destroyed through the renderer's book of generations, which outlives it.
+  explicit Backdrop(TextureGenerations& generations) : m_generations(generations) {}
   ~Backdrop() { Release(); }
   Backdrop(const Backdrop&) = delete;
   Backdrop& operator=(const Backdrop&) = delete;
@@ -45,6 +47,7 @@ class Backdrop {
   std::vector<SpriteDraw> m_last;      ///< the previous frame's draws
   std::vector<uint32_t> m_stillFor;    ///< frames each of them has stayed the same
   std::vector<SpriteDraw> m_composed;  ///< what the texture holds
+  TextureGenerations& m_generations;
   SDL_Renderer* m_renderer = nullptr;
   SDL_Texture* m_texture = nullptr;
   int m_width = 0, m_height = 0;

@@ -181,7 +181,7 @@ void AddCanvasPictures(const RenderContext& ctx, CanvasTextures& kept, const Sce
 }
 
 void DrawCanvases(RenderContext& ctx, CanvasTextures& kept, Scene& scene) {
-  DrawList list;
+  DrawList list(kept.Generations());
   AddCanvases(ctx, kept, scene, list);
   SDL_RendererInfo info;
   bool software = SDL_GetRendererInfo(ctx.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;

@@ -13,14 +13,14 @@
 #include "engine/imgui/DebugUiContext.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/RenderContext.h"
-#include "engine/sdl/TextureGeneration.h"
+#include "engine/sdl/TextureGenerations.h"
 
 namespace eng {
 
 DebugUiFontTexture::~DebugUiFontTexture() { Release(); }
 
 void DebugUiFontTexture::Release() {
-  DestroyTexture(m_texture);
+  m_generations.Destroy(m_texture);
   m_texture = nullptr;
   m_version = -1;
 }

@@ -12,12 +12,14 @@ struct RenderContext;
 class Engine;
 class Scene;
 class DrawList;
+class TextureGenerations;
 
 /// An engine's controls' font picture as a texture of one renderer, made again when the font
 /// changes. Its owner frees it (Release, or its end) before the renderer goes.
 class DebugUiFontTexture {
  public:
-  DebugUiFontTexture() = default;
+  /// Its texture is destroyed through the renderer's book of generations, which outlives it.
+  explicit DebugUiFontTexture(TextureGenerations& generations) : m_generations(generations) {}
   ~DebugUiFontTexture();
   DebugUiFontTexture(const DebugUiFontTexture&) = delete;
   DebugUiFontTexture& operator=(const DebugUiFontTexture&) = delete;
@@ -25,6 +27,7 @@ class DebugUiFontTexture {
   void Release();
 
  private:
+  TextureGenerations& m_generations;
   SDL_Texture* m_texture = nullptr;
   SDL_Renderer* m_renderer = nullptr;
   const Engine* m_engine = nullptr;

@@ -6,7 +6,6 @@
 
 #include "engine/core/Math.h"
 #include "engine/sdl/QuadCopies.h"
-#include "engine/sdl/TextureGeneration.h"
 
 namespace eng {
 
@@ -94,7 +93,7 @@ void DrawList::AddSprite(const void* owner, const SpriteDraw& plan, const SDL_Re
   call.kind = DrawCall::Kind::Sprite;
   call.owner = owner;
   call.texture = plan.texture;
-  call.generation = TextureGeneration(plan.texture);
+  call.generation = m_generations->Of(plan.texture);
   call.sprite = plan;
   call.bounds = SpriteBounds(plan);
   call.exactInPart = CopiesExactlyInPart(plan);
@@ -108,7 +107,7 @@ DrawCall& DrawList::AddGeometry(const void* owner, SDL_Texture* texture, bool op
   call.kind = DrawCall::Kind::Triangles;
   call.owner = owner;
   call.texture = texture;
-  call.generation = texture ? TextureGeneration(texture) : 0;
+  call.generation = texture ? m_generations->Of(texture) : 0;
   call.firstVertex = static_cast<int>(m_vertices.size());
   call.vertexCount = vertexCount;
   call.firstIndex = static_cast<int>(m_indices.size());

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/sdl/SpriteDraw.h"
+#include "engine/sdl/TextureGenerations.h"
 
 namespace eng {
 
@@ -17,7 +18,7 @@ struct DrawCall {
   Kind kind = Kind::Sprite;
   const void* owner = nullptr;  ///< what draws it (a component, an interface element): pairs it with the last frame's
   SDL_Texture* texture = nullptr;  ///< null: triangles in plain colour
-  uint64_t generation = 0;         ///< of the texture's address (TextureGeneration.h)
+  uint64_t generation = 0;         ///< of the texture's address (TextureGenerations.h)
   SpriteDraw sprite;               ///< Kind::Sprite
   int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;  ///< Kind::Triangles
   int firstPiece = 0, pieceCount = 0;  ///< quads: the pixels each may touch (none: only bounds is known)
@@ -33,6 +34,8 @@ struct DrawCall {
 
 class DrawList {
  public:
+  /// Reads the generations of the textures it lists in the book of their renderer, which outlives it.
+  explicit DrawList(const TextureGenerations& generations) : m_generations(&generations) {}
   /// Starts a frame over the background colour, drawn on the CPU or not (what may be cut to a part differs).
   void Clear(SDL_Color background, bool software);
   /// A sprite's copy; clip may be null.
@@ -53,6 +56,7 @@ class DrawList {
   bool SameCall(size_t i, const DrawList& other, size_t j) const;
 
  private:
+  const TextureGenerations* m_generations;  ///< a pointer, so that lists can be swapped
   SDL_Color m_background{};
   bool m_software = false;
   std::vector<DrawCall> m_calls;

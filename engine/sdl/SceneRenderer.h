@@ -20,6 +20,7 @@
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/SpriteDraw.h"
 #include "engine/sdl/SpriteFrames.h"
+#include "engine/sdl/TextureGenerations.h"
 
 namespace eng {
 
@@ -44,6 +45,9 @@ class SceneRenderer {
   void ReleaseTextures();
   /// The target lost its picture (a window shown again, a new surface): the next frame is drawn whole.
   void Invalidate() { m_drawnBefore = false; }
+  /// The book of the generations of the textures drawn with the renderer it draws with: the
+  /// pictures' cache of that renderer destroys its textures through it too, and goes first.
+  TextureGenerations& Generations() { return m_generations; }
   /// The still back of the picture (software drawing only).
   const Backdrop& GetBackdrop() const { return m_backdrop; }
   /// What the last Draw drew: nothing (the target already showed it), parts, or the whole target.
@@ -82,19 +86,20 @@ class SceneRenderer {
   /// Fills the area (null: the whole target) with the backdrop, or the background colour without one.
   void DrawBack(const SDL_Rect* area, bool fromBackdrop, SDL_Color background);
 
+  TextureGenerations m_generations;  ///< first: every cache below destroys its textures through it
   RenderContext* m_context = nullptr;
   bool m_software = false;  ///< drawing on the CPU: some smoothing is too slow there
   View m_view;
   std::vector<Item> m_items;
   std::vector<SpriteDraw> m_plans;  ///< one per item, in drawing order
-  Backdrop m_backdrop;
-  SpriteFrames m_spriteFrames;
-  CanvasTextures m_canvas;  ///< the interface's texts and picture ratios
+  Backdrop m_backdrop{m_generations};
+  SpriteFrames m_spriteFrames{m_generations};
+  CanvasTextures m_canvas{m_generations};  ///< the interface's texts and picture ratios
   /// The scene's activity generation when the canvases' pictures were last prepared.
   uint64_t m_canvasPicturesAt = 0;
-  DebugUiFontTexture m_debugUiFont;
-  DrawList m_frame;  ///< what this frame draws over the backdrop
-  DrawList m_last;   ///< what the target shows
+  DebugUiFontTexture m_debugUiFont{m_generations};
+  DrawList m_frame{m_generations};  ///< what this frame draws over the backdrop
+  DrawList m_last{m_generations};   ///< what the target shows
   bool m_drawnBefore = false;
   bool m_lastFromBackdrop = false;
   int m_lastWidth = 0, m_lastHeight = 0;

@@ -7,7 +7,6 @@
 
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/PictureTurn.h"
-#include "engine/sdl/TextureGeneration.h"
 
 namespace eng {
 
@@ -43,7 +42,7 @@ bool SpriteFrames::MakePlain(SDL_Renderer* renderer, SpriteDraw& plan) {
   // pixels stay the same, so breathing halos turned a quarter share their frames at every centre.
   const bool quarter = !upright && std::remainder(plan.rotation, 90.0f) == 0;
   const Key key{plan.texture,
-                TextureGeneration(plan.texture),
+                m_generations.Of(plan.texture),
                 plan.source,
                 w,
                 h,
@@ -101,7 +100,7 @@ bool SpriteFrames::Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& m
     frame = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
     if (frame &&
         (SDL_SetRenderTarget(renderer, frame) != 0 || SDL_RenderCopy(renderer, texture, &key.source, nullptr) != 0)) {
-      DestroyTexture(frame);
+      m_generations.Destroy(frame);
       frame = nullptr;
     }
   } else {
@@ -123,7 +122,7 @@ bool SpriteFrames::Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& m
       SDL_FreeSurface(turned);
       SDL_UnlockTexture(frame);
     } else if (frame) {
-      DestroyTexture(frame);
+      m_generations.Destroy(frame);
       frame = nullptr;
     }
   }
@@ -142,7 +141,7 @@ SDL_Surface* SpriteFrames::ReadScaled(SDL_Renderer* renderer, SDL_Texture* textu
   SDL_ScaleMode mode = SDL_ScaleModeNearest;
   SDL_GetTextureScaleMode(texture, &mode);
   Source& s = m_source;
-  if (s.pixels && s.texture == texture && s.generation == TextureGeneration(texture) && SameRect(s.part, part) &&
+  if (s.pixels && s.texture == texture && s.generation == m_generations.Of(texture) && SameRect(s.part, part) &&
       s.pixels->w == w && s.pixels->h == h && s.mode == mode && s.pixels->format->format == format) {
     s.lastUsed = m_frame;
     return s.pixels;
@@ -158,8 +157,8 @@ SDL_Surface* SpriteFrames::ReadScaled(SDL_Renderer* renderer, SDL_Texture* textu
       pixels = nullptr;
     }
   }
-  DestroyTexture(target);
-  if (pixels) s = {texture, TextureGeneration(texture), part, mode, pixels, m_frame};
+  m_generations.Destroy(target);
+  if (pixels) s = {texture, m_generations.Of(texture), part, mode, pixels, m_frame};
   return pixels;
 }
 
@@ -181,7 +180,7 @@ void SpriteFrames::EndFrame() {
 }
 
 void SpriteFrames::Drop(size_t index) {
-  DestroyTexture(m_frames[index].texture);
+  m_generations.Destroy(m_frames[index].texture);
   m_bytes -= m_frames[index].bytes;
   m_frames.erase(m_frames.begin() + static_cast<std::ptrdiff_t>(index));
 }
@@ -211,7 +210,7 @@ void SpriteFrames::EvictOverBudget() {
 
 void SpriteFrames::Release() {
   FreeSource();
-  for (Frame& frame : m_frames) DestroyTexture(frame.texture);
+  for (Frame& frame : m_frames) m_generations.Destroy(frame.texture);
   m_frames.clear();
   m_bytes = 0;
 }

@@ -13,6 +13,7 @@
 
 #include "engine/sdl/SpriteDraw.h"
 #include "engine/sdl/TextureFacts.h"
+#include "engine/sdl/TextureGenerations.h"
 
 namespace eng {
 
@@ -23,7 +24,8 @@ class SpriteFrames {
   /// Past this many bytes the frames drawn longest ago go first.
   static constexpr size_t kBudgetBytes = 8u << 20;
 
-  SpriteFrames() = default;
+  /// Its frames are destroyed through the renderer's book of generations, which outlives it.
+  explicit SpriteFrames(TextureGenerations& generations) : m_generations(generations) {}
   ~SpriteFrames() { Release(); }
   SpriteFrames(const SpriteFrames&) = delete;
   SpriteFrames& operator=(const SpriteFrames&) = delete;
@@ -83,6 +85,7 @@ class SpriteFrames {
     SDL_Surface* pixels = nullptr;
     uint64_t lastUsed = 0;
   };
+  TextureGenerations& m_generations;
   Source m_source;
   std::vector<Frame> m_frames;
   size_t m_bytes = 0;

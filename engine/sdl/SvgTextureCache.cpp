@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/PictureRaster.h"
-#include "engine/sdl/TextureGeneration.h"
+#include "engine/sdl/TextureGenerations.h"
 
 namespace eng {
 
@@ -21,8 +21,9 @@ int TextureSizeBucket(int pixels) {
   return (pixels + step - 1) / step * step;
 }
 
-SvgTextureCache::SvgTextureCache(SDL_Renderer* renderer, const Resources& resources, size_t budgetBytes)
-    : m_renderer(renderer), m_resources(resources), m_budget(budgetBytes) {
+SvgTextureCache::SvgTextureCache(SDL_Renderer* renderer, TextureGenerations& generations, const Resources& resources,
+                                 size_t budgetBytes)
+    : m_renderer(renderer), m_generations(generations), m_resources(resources), m_budget(budgetBytes) {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(renderer, &info) == 0) {
     if (info.max_texture_width > 0) m_maxEdge = std::min(m_maxEdge, info.max_texture_width);
@@ -36,7 +37,7 @@ SvgTextureCache::~SvgTextureCache() {
 }
 
 void SvgTextureCache::Clear() {
-  for (auto& entry : m_lru) DestroyTexture(entry.texture);
+  for (auto& entry : m_lru) m_generations.Destroy(entry.texture);
   m_lru.clear();
   m_byKey.clear();
   m_bytes = 0;
@@ -116,7 +117,7 @@ SDL_Texture* SvgTextureCache::Get(const std::string& imagePath, int pixelWidth, 
   if (picture.svg && !stretch && !proportionsKnown &&
       SvgRasterWidth(picture, pixelWidth, pixelHeight, !steady) != rasterWidth) {
     // The first raster measured the picture; its proportions need another width.
-    DestroyTexture(texture);
+    m_generations.Destroy(texture);
     return Get(imagePath, pixelWidth, pixelHeight);
   }
   return Insert(std::move(key), texture, opaqueCore);
@@ -225,7 +226,7 @@ SDL_Texture* SvgTextureCache::Insert(std::string key, SDL_Texture* texture, Pixe
 void SvgTextureCache::Drop(const std::string& key) {
   auto it = m_byKey.find(key);
   if (it == m_byKey.end() || it->second->lastFrame == m_frame) return;
-  DestroyTexture(it->second->texture);
+  m_generations.Destroy(it->second->texture);
   m_bytes -= it->second->bytes;
   m_lru.erase(it->second);
   m_byKey.erase(it);
@@ -236,7 +237,7 @@ void SvgTextureCache::EvictOverBudget() {
   // rasterise them again a moment later.
   while (m_bytes > m_budget && !m_lru.empty() && m_lru.back().lastFrame != m_frame) {
     Entry& victim = m_lru.back();
-    DestroyTexture(victim.texture);
+    m_generations.Destroy(victim.texture);
     m_bytes -= victim.bytes;
     m_byKey.erase(victim.key);
     m_lru.pop_back();

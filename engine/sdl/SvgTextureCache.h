@@ -21,6 +21,7 @@
 #include "engine/sdl/PictureRaster.h"
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/TextureFacts.h"
+#include "engine/sdl/TextureGenerations.h"
 
 namespace eng {
 
@@ -37,7 +38,9 @@ class SvgTextureCache : public TextureCache {
   /// Frames a picture must be drawn at one size before it gets a raster of exactly that size.
   static constexpr uint64_t kSteadyFrames = 30;
 
-  SvgTextureCache(SDL_Renderer* renderer, const Resources& resources, size_t budgetBytes = kDefaultBudgetBytes);
+  /// Its textures are destroyed through the renderer's book of generations, which outlives it.
+  SvgTextureCache(SDL_Renderer* renderer, TextureGenerations& generations, const Resources& resources,
+                  size_t budgetBytes = kDefaultBudgetBytes);
   ~SvgTextureCache() override;
   SvgTextureCache(const SvgTextureCache&) = delete;
   SvgTextureCache& operator=(const SvgTextureCache&) = delete;
@@ -98,6 +101,7 @@ class SvgTextureCache : public TextureCache {
   void EvictOverBudget();
 
   SDL_Renderer* m_renderer;
+  TextureGenerations& m_generations;
   const Resources& m_resources;
   size_t m_budget;
   size_t m_bytes = 0;

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "engine/sdl/TextureGeneration.h"
+#include "engine/sdl/TextureGenerations.h"
 
 namespace eng {
 
@@ -20,7 +20,7 @@ TextKey MakeTextKey(std::string_view text, const TextStyle& style) {
 }  // namespace
 
 TextTextureCache::~TextTextureCache() {
-  for (auto& [key, entry] : m_entries) DestroyTexture(entry.texture);
+  for (auto& [key, entry] : m_entries) m_generations.Destroy(entry.texture);
 }
 
 SDL_Texture* TextTextureCache::Get(std::string_view text, const TextStyle& style) {
@@ -62,7 +62,7 @@ void TextTextureCache::Sweep() {
   }
   for (auto it = m_entries.begin(); it != m_entries.end();) {
     if (!it->second.used) {
-      DestroyTexture(it->second.texture);
+      m_generations.Destroy(it->second.texture);
       it = m_entries.erase(it);
     } else {
       it->second.used = false;

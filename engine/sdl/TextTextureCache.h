@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "engine/sdl/TextRender.h"
+#include "engine/sdl/TextureGenerations.h"
 #include "engine/sdl/UiFont.h"
 
 struct SDL_Renderer;
@@ -30,7 +31,9 @@ struct TextKey {
 
 class TextTextureCache {
  public:
-  explicit TextTextureCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
+  /// Its textures are destroyed through the renderer's book of generations, which outlives it.
+  TextTextureCache(SDL_Renderer* renderer, TextureGenerations& generations)
+      : m_renderer(renderer), m_generations(generations) {}
   ~TextTextureCache();
   TextTextureCache(const TextTextureCache&) = delete;
   TextTextureCache& operator=(const TextTextureCache&) = delete;
@@ -51,6 +54,7 @@ class TextTextureCache {
     bool used = true;
   };
   SDL_Renderer* m_renderer;
+  TextureGenerations& m_generations;
   UiFont m_font;
   std::map<TextKey, Entry> m_entries;
   struct Fit {

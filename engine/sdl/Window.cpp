@@ -47,7 +47,8 @@ struct WindowSession {
 /// Draws the engine's frames into the window.
 class WindowSink : public FrameSink {
  public:
-  WindowSink(SDL_Renderer* renderer, bool software, Resources& resources) : m_textures(renderer, resources) {
+  WindowSink(SDL_Renderer* renderer, bool software, Resources& resources)
+      : m_textures(renderer, m_renderer.Generations(), resources) {
     m_context.renderer = renderer;
     m_context.textures = &m_textures;
     m_context.resources = &resources;
@@ -93,8 +94,8 @@ class WindowSink : public FrameSink {
   }
 
  private:
+  SceneRenderer m_renderer;  // before the cache: its book of generations outlives the cache
   SvgTextureCache m_textures;
-  SceneRenderer m_renderer;  // after the cache: its backdrop goes first
   RenderContext m_context;
   SDL_Rect m_picture{};
   std::vector<SDL_Rect> m_shown;

@@ -1,16 +1,22 @@
 // Engines on two threads at once keep their own state: the interface drawn by each (its font at
-// its sizes, its pictures' ratios, its texts) comes out as when it runs alone, and a log capture
-// collects only the lines of its own thread.
+// its sizes, its pictures' ratios, its texts) comes out as when it runs alone, a log capture
+// collects only the lines of its own thread, and each renderer keeps its own book of its textures'
+// generations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <SDL2/SDL.h>
+
 #include "engine/core/Log.h"
 #include "engine/headless/HeadlessRunner.h"
+#include "engine/sdl/DrawList.h"
+#include "engine/sdl/TextureGenerations.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiText.h"
 #include "tests/ui/SkipWithoutFont.h"
@@ -104,6 +110,65 @@ TEST(EnginesApart, ALogCaptureCollectsTheLinesOfItsOwnThread) {
   other.join();
   EXPECT_EQ(lines[0], std::vector<std::string>{"outer 0"});
   EXPECT_EQ(lines[1], std::vector<std::string>{"outer 1"});
+}
+
+/// A software renderer on a small surface of its own, with its book of texture generations.
+struct SmallTarget {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  eng::TextureGenerations book;
+  ~SmallTarget() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  SDL_Texture* NewTexture() const {
+    return SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 4, 4);
+  }
+  /// A list of one plain copy of the texture.
+  eng::DrawList Listing(SDL_Texture* texture) const {
+    eng::DrawList list(book);
+    list.Clear({}, true);
+    eng::SpriteDraw plan;
+    plan.texture = texture;
+    plan.source = {0, 0, 4, 4};
+    plan.dest = {0, 0, 4, 4};
+    plan.tint = {255, 255, 255, 255};
+    list.AddSprite(&book, plan);
+    return list;
+  }
+};
+
+TEST(EnginesApart, EachRendererTellsItsTexturesApartByItsOwnBook) {
+  SmallTarget first, second;
+  ASSERT_TRUE(first.renderer && second.renderer) << SDL_GetError();
+  // Textures of the first renderer listed in a frame, then destroyed through its book.
+  constexpr int kTextures = 32;
+  std::vector<SDL_Texture*> addresses;
+  std::vector<eng::DrawList> before;
+  for (int i = 0; i < kTextures; ++i) {
+    SDL_Texture* texture = first.NewTexture();
+    ASSERT_NE(texture, nullptr) << SDL_GetError();
+    addresses.push_back(texture);
+    before.push_back(first.Listing(texture));
+  }
+  for (SDL_Texture* texture : addresses) first.book.Destroy(texture);
+  for (const SDL_Texture* address : addresses) {
+    EXPECT_EQ(first.book.Of(address), 1u);
+    EXPECT_EQ(second.book.Of(address), 0u) << "a texture one renderer destroys moves no other renderer's book";
+  }
+
+  // The allocator hands some freed addresses to the next textures made (a sanitizer's quarantine
+  // holds them back): a frame that draws one must not take it for the old picture there.
+  for (int i = 0; i < kTextures; ++i) {
+    SDL_Texture* next = first.NewTexture();
+    ASSERT_NE(next, nullptr) << SDL_GetError();
+    auto old = std::find(addresses.begin(), addresses.end(), next);
+    if (old != addresses.end()) {
+      EXPECT_FALSE(first.Listing(next).SameCall(0, before[static_cast<size_t>(old - addresses.begin())], 0));
+    }
+    EXPECT_TRUE(first.Listing(next).SameCall(0, first.Listing(next), 0)) << "the same texture again is the same call";
+    first.book.Destroy(next);
+  }
 }
 
 }  // namespace

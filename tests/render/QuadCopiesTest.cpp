@@ -11,7 +11,7 @@
 #include "engine/sdl/DrawCalls.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/QuadCopies.h"
-#include "engine/sdl/TextureGeneration.h"
+#include "engine/sdl/TextureGenerations.h"
 
 namespace lk::test {
 namespace {
@@ -31,7 +31,7 @@ struct QuadBench {
     SDL_FreeSurface(picture);
   }
   ~QuadBench() {
-    eng::DestroyTexture(texture);
+    generations.Destroy(texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
   }
@@ -56,6 +56,7 @@ struct QuadBench {
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
+  eng::TextureGenerations generations;
 };
 
 struct QuadCase {
@@ -114,7 +115,7 @@ TEST(QuadCopies, OnlyPicturesCopiedIntoUprightRectanglesCannotBeDrawnInParts) {
     }
     EXPECT_EQ(eng::DrawsRectangles(corners.data(), fan.data(), static_cast<int>(fan.size())), c.rectangle);
 
-    eng::DrawList list, quads;
+    eng::DrawList list(b.generations), quads(b.generations);
     list.Clear({}, true);
     list.AddTriangles(&c, c.textured ? b.texture : nullptr, false, nullptr, corners.data(), n, fan.data(),
                       static_cast<int>(fan.size()));

@@ -9,7 +9,7 @@
 #include "engine/sdl/DrawCalls.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/SpriteFrames.h"
-#include "engine/sdl/TextureGeneration.h"
+#include "engine/sdl/TextureGenerations.h"
 
 namespace lk::test {
 namespace {
@@ -36,7 +36,7 @@ struct Bench {
   }
   ~Bench() {
     frames.Release();
-    eng::DestroyTexture(texture);
+    generations.Destroy(texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(background);
     SDL_FreeSurface(surface);
@@ -53,7 +53,7 @@ struct Bench {
   /// The picture after drawing the plan over the background, cut to `area` when given.
   std::vector<Uint32> Draw(const eng::SpriteDraw& plan, const SDL_Rect* area = nullptr) {
     std::memcpy(surface->pixels, background->pixels, static_cast<size_t>(surface->pitch) * surface->h);
-    eng::DrawList list;
+    eng::DrawList list(generations);
     list.Clear({}, true);
     list.AddSprite(&plan, plan);
     eng::DrawListCalls(renderer, list, true, area);
@@ -66,7 +66,8 @@ struct Bench {
   SDL_Surface* background = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  eng::SpriteFrames frames;
+  eng::TextureGenerations generations;
+  eng::SpriteFrames frames{generations};
 };
 
 struct Copy {

@@ -36,7 +36,7 @@ class SoftwareTarget {
   SoftwareTarget(int width, int height, eng::Resources& resources) : m_resources(resources) {
     m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     m_renderer = SDL_CreateSoftwareRenderer(m_surface);
-    m_textures = std::make_unique<eng::SvgTextureCache>(m_renderer, resources);
+    m_textures = std::make_unique<eng::SvgTextureCache>(m_renderer, m_generations, resources);
   }
   ~SoftwareTarget() {
     m_canvas.Release();
@@ -79,13 +79,16 @@ class SoftwareTarget {
 
   bool SavePng(const std::string& path) const { return IMG_SavePNG(m_surface, path.c_str()) == 0; }
   SDL_Renderer* Renderer() const { return m_renderer; }
+  /// The book the target's textures are destroyed through.
+  eng::TextureGenerations& Generations() { return m_generations; }
 
  private:
   eng::Resources& m_resources;
   SDL_Surface* m_surface = nullptr;
   SDL_Renderer* m_renderer = nullptr;
+  eng::TextureGenerations m_generations;  ///< before the caches, which destroy their textures through it
   std::unique_ptr<eng::SvgTextureCache> m_textures;
-  eng::CanvasTextures m_canvas;
+  eng::CanvasTextures m_canvas{m_generations};
 };
 
 }  // namespace lk::test

@@ -94,7 +94,7 @@ TEST(TextTextureCache, OneTexturePerShownTextUntilItChanges) {
   SKIP_WITHOUT_FONT();
   UiScene s;
   SoftwareTarget target(64, 64, s.engine->GetResources());
-  eng::TextTextureCache cache(target.Renderer());
+  eng::TextTextureCache cache(target.Renderer(), target.Generations());
   const eng::TextStyle white{.pixelSize = 20};
   const eng::TextStyle red{.pixelSize = 20, .color = {1, 0, 0, 1}};
   const eng::TextStyle faded{.pixelSize = 20, .color = {1, 1, 1, 0.3f}};

@@ -1,0 +1,34 @@
+// Textures of one renderer told apart by address and generation. The address of a destroyed
+// texture is often handed to the next one made; a frame compared with the one before must not
+// take the new picture for the old, so every texture the renderer's drawing makes is destroyed
+// through its book. The scene renderer keeps the book and hands it to every cache that makes
+// its textures (the pictures' cache, the texts, the frames, the backdrop, the debug controls).
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+struct SDL_Texture;
+
+namespace eng {
+
+/// One renderer's book. A texture drawn with a renderer is that renderer's, and is destroyed by a
+/// cache of that renderer, so two textures met at one address by one renderer's frames always have
+/// one of its destructions between them: the book needs no other renderer's, and no lock (a
+/// renderer draws on one thread).
+class TextureGenerations {
+ public:
+  TextureGenerations() = default;
+  TextureGenerations(const TextureGenerations&) = delete;
+  TextureGenerations& operator=(const TextureGenerations&) = delete;
+
+  /// Destroys the texture (null does nothing) and moves its address on to a new generation.
+  void Destroy(SDL_Texture* texture);
+  /// How many textures at this address have been destroyed through this book so far.
+  uint64_t Of(const SDL_Texture* texture) const;
+
+ private:
+  std::unordered_map<const SDL_Texture*, uint64_t> m_byAddress;
+};
+
+}  // namespace eng
