@@ -21,23 +21,43 @@ long long Area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
 /// A call of more quads than this damages its whole outline (the parts are joined pairwise).
 constexpr int kMostPieces = 64;
 
+/// True when two rectangles' joint box covers hardly more than the two do.
+bool WorthJoining(const SDL_Rect& a, const SDL_Rect& b) {
+  constexpr long long kWaste = 4096;  // pixels drawn needlessly rather than one more part
+  SDL_Rect shared{};
+  long long both = Area(a) + Area(b);
+  if (SDL_IntersectRect(&a, &b, &shared)) both -= Area(shared);
+  return Area(Union(a, b)) <= both + kWaste;
+}
+
 /// Joins rectangles whose joint box covers hardly more than the two do. Others may still overlap:
 /// each is drawn again on its own, and the pixels they share come out the same both times.
+/// Always joins the first pair worth it (first by the first of the two, then by the second), into
+/// the first of them, until none is; a join changes only the pairs of the grown rectangle, so the
+/// pairs found not worth it before it are not looked at again.
 void Merge(std::vector<SDL_Rect>& rects) {
-  constexpr long long kWaste = 4096;  // pixels drawn needlessly rather than one more part
-  for (bool joined = true; joined;) {
-    joined = false;
-    for (size_t i = 0; i < rects.size() && !joined; ++i)
-      for (size_t j = i + 1; j < rects.size(); ++j) {
-        SDL_Rect u = Union(rects[i], rects[j]), shared{};
-        long long both = Area(rects[i]) + Area(rects[j]);
-        if (SDL_IntersectRect(&rects[i], &rects[j], &shared)) both -= Area(shared);
-        if (Area(u) > both + kWaste) continue;
-        rects[i] = u;
-        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-        joined = true;
-        break;
+  auto erase = [&](size_t k) { rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(k)); };
+  // Every pair whose first rectangle comes before `row` is not worth joining.
+  for (size_t row = 0; row < rects.size();) {
+    size_t other = row + 1;
+    while (other < rects.size() && !WorthJoining(rects[row], rects[other])) ++other;
+    if (other == rects.size()) {
+      ++row;
+      continue;
+    }
+    rects[row] = Union(rects[row], rects[other]);
+    erase(other);
+    // The grown rectangle may now be worth joining to one before it: the first such is the next join.
+    for (size_t earlier = 0; earlier < row;) {
+      if (!WorthJoining(rects[earlier], rects[row])) {
+        ++earlier;
+        continue;
       }
+      rects[earlier] = Union(rects[earlier], rects[row]);
+      erase(row);
+      row = earlier;
+      earlier = 0;
+    }
   }
 }
 
