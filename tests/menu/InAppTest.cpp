@@ -107,12 +107,7 @@ TEST(InApp, RestoreGrantsTheOneTimeOffersTheStoreSaysAreOwnedAndThisStoreLacks) 
     h.OpenMenu();
     const GameProgress& p = h.progress();
     const int hints = p.GetHintsLeft(), spins = p.GetSpinsLeft();
-    ASSERT_TRUE(h.Tap("main_bottom/btn_settings"));
-    h.Wait(1);
-    ASSERT_TRUE(h.Tap("btn_restore"));
-    h.Wait(1);
-    ASSERT_TRUE(h.Tap("restore/btn_yes"));
-    h.Wait(1);
+    ASSERT_TRUE(h.AskToRestorePurchases());
     if (billing) {
       EXPECT_EQ(billing->restores, c.asked ? 1 : 0);
     }

@@ -56,12 +56,7 @@ TEST(MenuPartsGone, TheOthersCarryOnWithoutIt) {
        }},
       {"InApp", [](MenuHarness&) {},
        [](MenuHarness& h) {
-         ASSERT_TRUE(h.Tap("main_bottom/btn_settings"));
-         h.Wait(1);
-         ASSERT_TRUE(h.Tap("btn_restore"));
-         h.Wait(1);
-         ASSERT_TRUE(h.Tap("restore/btn_yes"));
-         h.Wait(1);
+         ASSERT_TRUE(h.AskToRestorePurchases());
          EXPECT_EQ(h.menu()->m_pageType, Page::SETTINGS) << "no products to restore: the page closes";
        }},
       {"Menu", [](MenuHarness&) {},

@@ -75,6 +75,14 @@ bool MenuHarness::Tap(const std::string& path) {
   return true;
 }
 
+bool MenuHarness::AskToRestorePurchases() {
+  for (const char* button : {"main_bottom/btn_settings", "btn_restore", "restore/btn_yes"}) {
+    if (!Tap(button)) return false;
+    Wait(1);
+  }
+  return true;
+}
+
 void MenuHarness::Back() {
   m_engine->GetInput().KeyDown(eng::Key::Back);
   m_runner->Step(1);

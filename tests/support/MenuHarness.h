@@ -39,6 +39,9 @@ class MenuHarness {
   void OpenMenu();
   /// Taps the centre of the shown object at this path (or with this name); false when it is not shown.
   bool Tap(const std::string& path);
+  /// From the main page: settings, restore, yes, a second after each (the player asks the store
+  /// for what was bought); false when one of the buttons is not shown.
+  bool AskToRestorePurchases();
   void Back();
   /// A finger drags from one point to another of the 1080 x 1920 screen (from its top left).
   void Drag(eng::Vec2 from, eng::Vec2 to, float seconds);
