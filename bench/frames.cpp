@@ -24,8 +24,7 @@ void BM_TurnPixels(benchmark::State& state) {
     eng::TurnPixels(*picture, *turned, angle, centre, false, false);
     benchmark::DoNotOptimize(turned->pixels);
   }
-  state.counters["Mpx/s"] =
-      benchmark::Counter(static_cast<double>(state.iterations()) * area.w * area.h / 1e6, benchmark::Counter::kIsRate);
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * area.w * area.h);  // pixels
   SDL_FreeSurface(turned);
   SDL_FreeSurface(picture);
 }
