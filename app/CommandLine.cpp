@@ -144,6 +144,8 @@ int RunPlay(const Options& o) {
   // The editor checks the level it is given itself, and says on screen what is wrong with it.
   if (!o.editor && !o.level.empty())
     if (std::string error = LevelError(o, o.level, true); !error.empty()) return Fail(error);
+  // The editor is the one scene that takes typed text.
+  eng::VideoStart video(o.editor);
   auto engine = MakeEngine(o, true, o.windowWidth, o.windowHeight);
   if (o.editor)
     OpenEditor(*engine, o);
@@ -166,6 +168,7 @@ int RunPlay(const Options& o) {
                     : o.renderer == "gpu"    ? eng::RendererKind::Gpu
                                              : eng::RendererKind::Automatic;
   window.verbose = o.verbose;
+  window.rasterFolder = eng::RasterFolderPath(eng::DataDir(o.dataDir, DATA_FOLDER_NAME));
   eng::WindowResult result = eng::RunWindow(*engine, window);
   if (!result.ok) return Fail(result.error);
   SaveWindowPlace(engine->GetPrefs(), o.editor, result.place);

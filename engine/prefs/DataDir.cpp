@@ -33,4 +33,8 @@ std::string PreferenceFilePath(const std::string& dataDir) {
 
 std::string LevelsDirPath(const std::string& dataDir) { return (std::filesystem::path(dataDir) / "levels").string(); }
 
+std::string RasterFolderPath(const std::string& dataDir) {
+  return (std::filesystem::path(dataDir) / "rasters").string();
+}
+
 }  // namespace eng

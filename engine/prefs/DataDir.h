@@ -1,4 +1,4 @@
-// Where the game keeps the player's files (the preference store, the player's own levels).
+// Where the game keeps the player's files (the preference store, the player's own levels, the kept rasters).
 #pragma once
 
 #include <string>
@@ -16,5 +16,7 @@ std::string DataDir(const std::string& chosen, std::string_view folderName);
 std::string PreferenceFilePath(const std::string& dataDir);
 /// The folder of the player's own levels (the level editor's files) inside a data folder.
 std::string LevelsDirPath(const std::string& dataDir);
+/// The folder of the pictures' rasters kept from one start to the next inside a data folder.
+std::string RasterFolderPath(const std::string& dataDir);
 
 }  // namespace eng

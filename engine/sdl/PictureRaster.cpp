@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <thread>
+
+#include "engine/sdl/RasterFolder.h"
 
 namespace eng {
 
@@ -59,7 +62,9 @@ constexpr unsigned kMostThreads = 8;
 
 }  // namespace
 
-Raster RasterisePicture(const RasterJob& job) {
+Raster RasterisePicture(const RasterJob& job, const RasterFolder* kept) {
+  if (kept)
+    if (std::optional<Raster> found = kept->Find(job)) return *found;
   Raster result;
   SDL_Surface* loaded = nullptr;
   if (SDL_RWops* file = SDL_RWFromFile(job.file.c_str(), "rb")) {
@@ -94,21 +99,23 @@ Raster RasterisePicture(const RasterJob& job) {
   if (!converted) result.error = SDL_GetError();
   result.surface = converted;
   SDL_FreeSurface(loaded);
+  if (kept) kept->Keep(job, result);
   return result;
 }
 
-std::vector<Raster> RasteriseAll(const std::vector<RasterJob>& jobs) {
+std::vector<Raster> RasteriseAll(const std::vector<RasterJob>& jobs, const RasterFolder* kept) {
   std::vector<Raster> rasters(jobs.size());
   unsigned threads = std::min<unsigned>(
       {kMostThreads, std::max(1u, std::thread::hardware_concurrency()), static_cast<unsigned>(jobs.size())});
   struct Shared {
     const std::vector<RasterJob>& jobs;
     std::vector<Raster>& rasters;
+    const RasterFolder* kept;
     std::atomic<size_t> next{0};
-  } shared{jobs, rasters};
+  } shared{jobs, rasters, kept};
   auto work = [](void* data) {
     auto& s = *static_cast<Shared*>(data);
-    for (size_t i; (i = s.next.fetch_add(1)) < s.jobs.size();) s.rasters[i] = RasterisePicture(s.jobs[i]);
+    for (size_t i; (i = s.next.fetch_add(1)) < s.jobs.size();) s.rasters[i] = RasterisePicture(s.jobs[i], s.kept);
     return 0;
   };
   // SDL's own threads: the error text SDL keeps per thread is freed when each ends.

@@ -10,6 +10,8 @@ struct SDL_Surface;
 
 namespace eng {
 
+class RasterFolder;
+
 /// A rectangle of texture pixels.
 struct PixelRect {
   int x = 0, y = 0, w = 0, h = 0;
@@ -32,10 +34,11 @@ struct Raster {
   std::string error;
 };
 
-/// Reads and rasterises the job's picture.
-Raster RasterisePicture(const RasterJob& job);
+/// Reads and rasterises the job's picture; with a folder of kept rasters, takes the one kept for
+/// the job instead, or keeps the one it made.
+Raster RasterisePicture(const RasterJob& job, const RasterFolder* kept = nullptr);
 
 /// Runs every job, on several threads when there are several; results in the jobs' order.
-std::vector<Raster> RasteriseAll(const std::vector<RasterJob>& jobs);
+std::vector<Raster> RasteriseAll(const std::vector<RasterJob>& jobs, const RasterFolder* kept = nullptr);
 
 }  // namespace eng

@@ -158,7 +158,7 @@ void SvgTextureCache::Prepare(const std::vector<std::pair<std::string, std::pair
     if (measure) retrySizes.push_back({static_cast<int>(same - jobs.begin()), measureAt});
   }
   if (jobs.size() < 2) return;  // one picture is rasterised as well when it is asked for
-  std::vector<Raster> rasters = RasteriseAll(jobs);
+  std::vector<Raster> rasters = RasteriseAll(jobs, m_kept);
   for (auto& [index, size] : retrySizes) {
     const Raster& first = rasters[static_cast<size_t>(index)];
     if (first.loadedHeight <= 0) continue;
@@ -170,7 +170,7 @@ void SvgTextureCache::Prepare(const std::vector<std::pair<std::string, std::pair
         std::find(retries.begin(), retries.end(), retry) == retries.end())
       retries.push_back(retry);
   }
-  std::vector<Raster> retried = RasteriseAll(retries);
+  std::vector<Raster> retried = RasteriseAll(retries, m_kept);
   jobs.insert(jobs.end(), retries.begin(), retries.end());
   rasters.insert(rasters.end(), retried.begin(), retried.end());
   for (size_t i = 0; i < jobs.size(); ++i) m_prepared.push_back({jobs[i], rasters[i]});
@@ -186,7 +186,7 @@ SDL_Texture* SvgTextureCache::Load(Picture& picture, const std::string& imagePat
     raster = prepared->second;
     m_prepared.erase(prepared);
   } else {
-    raster = RasterisePicture(job);
+    raster = RasterisePicture(job, m_kept);
   }
   SDL_Texture* texture = raster.surface ? SDL_CreateTextureFromSurface(m_renderer, raster.surface) : nullptr;
   opaqueCore = raster.opaqueCore;

@@ -59,6 +59,8 @@ class SvgTextureCache : public TextureCache {
   size_t TextureCount() const { return m_lru.size(); }
   /// How many times a picture file was read and rasterised so far.
   uint64_t Loads() const { return m_loads; }
+  /// Rasters are taken from this folder when it keeps them, and kept there when made; null: none.
+  void KeepRastersIn(const RasterFolder* folder) { m_kept = folder; }
 
  private:
   /// What the cache knows about one picture path.
@@ -108,6 +110,7 @@ class SvgTextureCache : public TextureCache {
   uint64_t m_frame = 0;
   uint64_t m_loads = 0;
   int m_maxEdge = kMaxEdge;
+  const RasterFolder* m_kept = nullptr;
   std::map<std::string, Picture> m_pictures;
   std::list<Entry> m_lru;  ///< most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> m_byKey;

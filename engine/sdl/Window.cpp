@@ -16,6 +16,7 @@
 #include "engine/core/ProcessAge.h"
 #include "engine/input/Input.h"
 #include "engine/sdl/DebugUiDraw.h"
+#include "engine/sdl/RasterFolder.h"
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/RendererChoice.h"
 #include "engine/sdl/SceneRenderer.h"
@@ -68,6 +69,7 @@ class WindowSink : public FrameSink {
     SDL_RenderSetViewport(m_context.renderer, &m_picture);
     m_renderer.Draw(m_context, scene);
   }
+  void KeepRastersIn(const RasterFolder* folder) { m_textures.KeepRastersIn(folder); }
   void DropTextures() {
     m_renderer.ReleaseTextures();
     m_textures.Clear();
@@ -122,6 +124,13 @@ void SkipUnreachableWayland() {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
 }
 
+/// What SDL's video is told before it starts.
+void HintVideo() {
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
+  SkipUnreachableWayland();
+}
+
 bool IsCtrlQ(const SDL_Event& e) {
   return e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL) != 0;
 }
@@ -136,10 +145,30 @@ void SayFirstFrame() {
 
 }  // namespace
 
+VideoStart::VideoStart(bool typedText) {
+  HintVideo();
+#if defined(__unix__)
+  // X's input method reads the locale's compose table as the video starts: thousands of lines,
+  // read a character at a time, about half of the video's start. The table turns key sequences
+  // (dead keys, the compose key) into typed characters, which only typed text needs. Without
+  // typed text it is pointed at an empty table for the start alone; the variable is the player's
+  // again at once (no other thread runs yet), so no program the game starts sees it.
+  const bool withoutCompose = !typedText && !std::getenv("XCOMPOSEFILE");
+  if (withoutCompose) setenv("XCOMPOSEFILE", "/dev/null", 1);
+  m_started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  if (withoutCompose) unsetenv("XCOMPOSEFILE");
+#else
+  (void)typedText;
+  m_started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+#endif
+}
+
+VideoStart::~VideoStart() {
+  if (m_started) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
-  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
-  SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait PortraitUpsideDown");
-  SkipUnreachableWayland();
+  HintVideo();
   WindowSession session;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
@@ -167,6 +196,9 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
   if (options.verbose) Log(chosen.reason);
 
   WindowSink sink(session.renderer, chosen.software, engine.GetResources());
+  // Only the first frame's pictures are kept: the start is what waits for them.
+  std::optional<RasterFolder> firstRasters;
+  if (!options.rasterFolder.empty()) sink.KeepRastersIn(&firstRasters.emplace(options.rasterFolder));
   WindowInput input(engine.GetInput());
   float pixelsPerPoint = 1;
   auto fitToWindow = [&] {
@@ -252,6 +284,7 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
     }
 
     engine.Frame(dt);
+    sink.KeepRastersIn(nullptr);
     if (sink.Present(session.window) && !presented) {
       presented = true;
       if (options.verbose) SayFirstFrame();

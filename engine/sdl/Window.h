@@ -34,6 +34,9 @@ struct WindowOptions {
   RendererKind renderer = RendererKind::Automatic;
   /// Say at start, in one line, which renderer draws and why.
   bool verbose = false;
+  /// A folder for the rasters of the first frame's pictures: taken from it when an earlier start
+  /// kept them there, kept there when made. Empty: every start rasterises its pictures anew.
+  std::string rasterFolder{};
 };
 
 struct WindowResult {
@@ -43,6 +46,21 @@ struct WindowResult {
   /// The window's inner box the last time it was a window (not the full screen), to open there
   /// next time; a zero width when it never was.
   PixelBox place{};
+};
+
+/// SDL's video started ahead of RunWindow (which then finds it running) while the program is still
+/// one thread, before the sound and the first scene start theirs; ended when this goes. When it
+/// cannot start, RunWindow tries again and says why. The scenes of a window that takes no typed
+/// text (everything but the level editor) start it without the input method's compose table.
+class VideoStart {
+ public:
+  explicit VideoStart(bool typedText);
+  ~VideoStart();
+  VideoStart(const VideoStart&) = delete;
+  VideoStart& operator=(const VideoStart&) = delete;
+
+ private:
+  bool m_started = false;
 };
 
 /// Shows the engine's running scene in a window until the window is closed (or destroyed from

@@ -1,6 +1,9 @@
 // The window backend on SDL's display-less "dummy" video driver, and without any display.
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -86,6 +89,32 @@ TEST(Window, AWindowLargerThanTheScreenIsFittedAndAWiderOneLetterboxed) {
     EXPECT_EQ(result.place, c.place) << c.w << "x" << c.h << " is kept where it was";
     EXPECT_EQ(s.engine->ScreenWidth(), c.pictureW) << c.w << "x" << c.h;
     EXPECT_EQ(s.engine->ScreenHeight(), c.pictureH) << c.w << "x" << c.h;
+  }
+}
+
+TEST(Window, VideoStartedAheadRunsTheWindowAndLeavesThePlayersComposeTableAlone) {
+  ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+  struct Case {
+    std::optional<std::string> composeFile;  // the player's
+    bool typedText;
+  };
+  for (const Case& c : {Case{std::nullopt, false}, Case{std::nullopt, true}, Case{"/home/me/.XCompose", false},
+                        Case{"/home/me/.XCompose", true}}) {
+    const std::string name = c.composeFile.value_or("none") + (c.typedText ? ", typed text" : "");
+    ScopedEnv compose("XCOMPOSEFILE", c.composeFile);
+    {
+      eng::VideoStart started(c.typedText);
+      const char* after = std::getenv("XCOMPOSEFILE");
+      EXPECT_EQ(after ? std::optional<std::string>(after) : std::nullopt, c.composeFile)
+          << name << ": a program the game starts sees the player's own";
+      EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u) << name;
+      RenderScene s;
+      s.engine.scene().CreateObject("quitter")->AddComponent<QuitAfterFrames>();
+      eng::WindowResult result = eng::RunWindow(*s.engine, {.width = 270, .height = 480});
+      ASSERT_TRUE(result.ok) << name << ": " << result.error;
+      EXPECT_NE(SDL_WasInit(SDL_INIT_VIDEO), 0u) << name << ": the window leaves the video started ahead running";
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u) << name << ": ended with the start";
   }
 }
 
