@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/SceneRenderer.h"
+#include "engine/sdl/SoftwareTarget.h"
 #include "engine/sdl/SvgTextureCache.h"
 
 namespace eng {
@@ -55,7 +56,7 @@ void HeadlessRunner::EnsureTarget() {
   ReleaseTarget();
   // A software renderer on a plain surface needs no video subsystem, hence no display.
   m_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
-  m_renderer = m_surface ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
+  m_renderer = m_surface ? CreateSurfaceRenderer(m_surface) : nullptr;
   if (!m_renderer) {
     Log(std::string("The offscreen target could not be made: ") + SDL_GetError());
     ReleaseTarget();
@@ -68,7 +69,7 @@ void HeadlessRunner::ReleaseTarget() {
   // Textures belong to the renderer: they go first.
   m_sceneRenderer->ReleaseTextures();
   m_textures.reset();
-  if (m_renderer) SDL_DestroyRenderer(m_renderer);
+  DestroySurfaceRenderer(m_renderer);
   if (m_surface) SDL_FreeSurface(m_surface);
   m_renderer = nullptr;
   m_surface = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/sdl/SoftwareCopy.h"
 #include "engine/sdl/SvgTextureCache.h"
 #include "engine/sdl/TextureFacts.h"
 
@@ -10,9 +11,15 @@ namespace eng {
 
 namespace {
 
+/// Copies part of a texture as SDL_RenderCopyF does; in software by our own copy where it can.
+void Copy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& from, const SDL_FRect& to, bool software) {
+  if (!software || !CopyOwnPixels(renderer, texture, from, to)) SDL_RenderCopyF(renderer, texture, &from, &to);
+}
+
 /// Copies part of a texture, pixel for pixel, blended, only where the texture is not clear.
 /// False when it knows of no clear parts worth leaving out.
-bool CopyVisibleBands(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest) {
+bool CopyVisibleBands(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest,
+                      bool software) {
   const TextureFacts* facts = FactsOf(texture);
   if (!facts || facts->visible.empty()) return false;
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -21,7 +28,7 @@ bool CopyVisibleBands(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Re
     if (!SDL_IntersectRect(&part, &source, &from)) continue;
     SDL_FRect to{dest.x + static_cast<float>(from.x - source.x), dest.y + static_cast<float>(from.y - source.y),
                  static_cast<float>(from.w), static_cast<float>(from.h)};
-    SDL_RenderCopyF(renderer, texture, &from, &to);
+    Copy(renderer, texture, from, to, software);
   }
   return true;
 }
@@ -29,8 +36,8 @@ bool CopyVisibleBands(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Re
 /// Copies part of a texture upright; pixelForPixel when it is drawn at its own size, mayCopyCore
 /// when also at full opacity.
 void CopyUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest,
-                 bool pixelForPixel, bool mayCopyCore) {
-  if (pixelForPixel && CopyVisibleBands(renderer, texture, source, dest)) return;
+                 bool pixelForPixel, bool mayCopyCore, bool software) {
+  if (pixelForPixel && CopyVisibleBands(renderer, texture, source, dest, software)) return;
   PixelRect core = OpaqueCore(texture);
   int left = source.x, top = source.y, right = source.x + source.w, bottom = source.y + source.h;
   int coreLeft = std::max(core.x, left), coreTop = std::max(core.y, top);
@@ -39,7 +46,7 @@ void CopyUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& s
                         2 * (coreRight - coreLeft) * (coreBottom - coreTop) >= source.w * source.h;
   if (!mayCopyCore || !worthSplitting) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(renderer, texture, &source, &dest);
+    Copy(renderer, texture, source, dest, software);
     return;
   }
   // Drawn pixel for pixel, the picture's opaque middle is copied as it is and only the rim
@@ -50,7 +57,7 @@ void CopyUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& s
     SDL_FRect to{dest.x + static_cast<float>(x0 - left), dest.y + static_cast<float>(y0 - top),
                  static_cast<float>(from.w), static_cast<float>(from.h)};
     SDL_SetTextureBlendMode(texture, blend);
-    SDL_RenderCopyF(renderer, texture, &from, &to);
+    Copy(renderer, texture, from, to, software);
   };
   part(coreLeft, coreTop, coreRight, coreBottom, SDL_BLENDMODE_NONE);
   part(left, top, right, coreTop, SDL_BLENDMODE_BLEND);
@@ -87,7 +94,8 @@ void DrawSprite(SDL_Renderer* renderer, const SpriteDraw& plan, bool software) {
 
   bool upright = std::abs(plan.rotation) < 0.01f;
   if (upright && plan.flip == 0) {
-    CopyUpright(renderer, texture, plan.source, plan.dest, plan.pixelForPixel, plan.pixelForPixel && tint.a == 255);
+    CopyUpright(renderer, texture, plan.source, plan.dest, plan.pixelForPixel, plan.pixelForPixel && tint.a == 255,
+                software);
     return;
   }
   // An opaque picture drawn upright covers its rectangle: a copy without blending will do.

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/sdl/PictureRaster.h"
+#include "engine/sdl/SoftwareCopy.h"
 #include "engine/sdl/TextureGenerations.h"
 
 namespace eng {
@@ -188,7 +189,7 @@ SDL_Texture* SvgTextureCache::Load(Picture& picture, const std::string& imagePat
   } else {
     raster = RasterisePicture(job, m_kept);
   }
-  SDL_Texture* texture = raster.surface ? SDL_CreateTextureFromSurface(m_renderer, raster.surface) : nullptr;
+  SDL_Texture* texture = raster.surface ? ReadableTexture(m_renderer, raster.surface) : nullptr;
   opaqueCore = raster.opaqueCore;
   if (raster.loadedHeight > 0 && picture.svg)
     picture.aspect = static_cast<float>(raster.loadedWidth) / static_cast<float>(raster.loadedHeight);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/sdl/SoftwareCopy.h"
 #include "engine/sdl/TextureGenerations.h"
 
 namespace eng {
@@ -29,7 +30,7 @@ SDL_Texture* TextTextureCache::Get(std::string_view text, const TextStyle& style
   if (it == m_entries.end()) {
     Entry entry;
     if (SDL_Surface* surface = RenderTextSurface(m_font, text, style)) {
-      entry.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+      entry.texture = ReadableTexture(m_renderer, surface);
       if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       SDL_FreeSurface(surface);
     }

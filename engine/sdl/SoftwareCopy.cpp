@@ -1,0 +1,141 @@
+#include "engine/sdl/SoftwareCopy.h"
+
+#include <cstdint>
+
+#include "engine/sdl/PixelBlend.h"
+#include "engine/sdl/SoftwareTarget.h"
+
+namespace eng {
+
+namespace {
+
+bool DrawsInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// Where SDL's software renderer lets a copy draw: its viewport, cut to its clip rectangle (both
+/// in whole pixels at a scale of 1) and to the surface. False when that is nothing.
+bool DrawableArea(SDL_Renderer* renderer, const SDL_Surface& target, SDL_Rect& viewport, SDL_Rect& area) {
+  SDL_RenderGetViewport(renderer, &viewport);
+  area = viewport;
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    clip.x += viewport.x;
+    clip.y += viewport.y;
+    if (!SDL_IntersectRect(&viewport, &clip, &area)) return false;
+  }
+  const SDL_Rect whole{0, 0, target.w, target.h};
+  return SDL_IntersectRect(&area, &whole, &area);
+}
+
+}  // namespace
+
+bool CopyOwnPixels(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest) {
+  if constexpr (!kOwnPixelCopies) return false;
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  SDL_BlendMode blend = SDL_BLENDMODE_INVALID;
+  if (SDL_QueryTexture(texture, &format, &access, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+      access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureBlendMode(texture, &blend) != 0 ||
+      (blend != SDL_BLENDMODE_NONE && blend != SDL_BLENDMODE_BLEND))
+    return false;
+  // Copied at its own size from inside the picture (SDL scales anything else).
+  if (source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 || source.x + source.w > w ||
+      source.y + source.h > h || static_cast<int>(dest.w) != source.w || static_cast<int>(dest.h) != source.h)
+    return false;
+  SDL_Surface* target = SoftwareTargetSurface(renderer);
+  if (!target || SDL_MUSTLOCK(target)) return false;
+  const Uint32 targetFormat = target->format->format;
+  if (targetFormat != SDL_PIXELFORMAT_ARGB8888 && targetFormat != SDL_PIXELFORMAT_RGB888) return false;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  if (scaleX != 1 || scaleY != 1) return false;
+
+  SDL_Rect viewport, area;
+  if (!DrawableArea(renderer, *target, viewport, area)) return true;
+  // SDL leaves out a copy that misses the viewport, then puts it at its corner cut toward zero.
+  const SDL_FRect view{0, 0, static_cast<float>(viewport.w), static_cast<float>(viewport.h)};
+  if (!SDL_HasIntersectionF(&dest, &view)) return true;
+  const SDL_Rect placed{static_cast<int>(dest.x) + viewport.x, static_cast<int>(dest.y) + viewport.y, source.w,
+                        source.h};
+  SDL_Rect drawn;
+  if (!SDL_IntersectRect(&placed, &area, &drawn)) return true;
+
+  PixelTint tint;
+  SDL_GetTextureColorMod(texture, &tint.r, &tint.g, &tint.b);
+  SDL_GetTextureAlphaMod(texture, &tint.a);
+  // What SDL has queued is drawn first, and the texture is not in use once it is locked.
+  SDL_RenderFlush(renderer);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+  const auto* from = static_cast<const uint8_t*>(pixels) + static_cast<size_t>(source.y + drawn.y - placed.y) * pitch +
+                     static_cast<size_t>(source.x + drawn.x - placed.x) * 4;
+  auto* to = static_cast<uint8_t*>(target->pixels) + static_cast<size_t>(drawn.y) * target->pitch +
+             static_cast<size_t>(drawn.x) * 4;
+  const bool targetHasAlpha = targetFormat == SDL_PIXELFORMAT_ARGB8888;
+  if constexpr (kOwnPixelCopies) {
+    for (int row = 0; row < drawn.h; ++row, from += pitch, to += target->pitch) {
+      const auto* src = reinterpret_cast<const uint32_t*>(from);
+      auto* dst = reinterpret_cast<uint32_t*>(to);
+      if (blend == SDL_BLENDMODE_NONE)
+        CopyRow(src, dst, drawn.w, tint, targetHasAlpha);
+      else if (tint.White())
+        BlendRow(src, dst, drawn.w);
+      else
+        BlendTintedRow(src, dst, drawn.w, tint, targetHasAlpha);
+    }
+  }
+  SDL_UnlockTexture(texture);
+  return true;
+}
+
+SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
+  if (!kOwnPixelCopies || !DrawsInSoftware(renderer) || surface->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+      SDL_MUSTLOCK(surface) || SDL_HasColorKey(surface))
+    return SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+  if (!texture) return SDL_CreateTextureFromSurface(renderer, surface);
+  if (SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) != 0) {
+    SDL_DestroyTexture(texture);  // never drawn: no frame has seen it
+    return nullptr;
+  }
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetSurfaceColorMod(surface, &r, &g, &b);
+  SDL_GetSurfaceAlphaMod(surface, &a);
+  SDL_SetTextureColorMod(texture, r, g, b);
+  SDL_SetTextureAlphaMod(texture, a);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+SDL_Texture* ReadableCopyOfTarget(SDL_Renderer* renderer) {
+  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+  Uint32 format = 0;
+  int w = 0, h = 0;
+  if (!kOwnPixelCopies || !target || !DrawsInSoftware(renderer) ||
+      SDL_QueryTexture(target, &format, nullptr, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888)
+    return nullptr;
+  SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!copy || SDL_LockTexture(copy, nullptr, &pixels, &pitch) != 0) {
+    SDL_DestroyTexture(copy);  // never drawn
+    return nullptr;
+  }
+  const bool read = SDL_RenderReadPixels(renderer, nullptr, format, pixels, pitch) == 0;
+  SDL_UnlockTexture(copy);
+  if (!read) {
+    SDL_DestroyTexture(copy);
+    return nullptr;
+  }
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetTextureBlendMode(target, &blend);
+  SDL_SetTextureBlendMode(copy, blend);
+  return copy;
+}
+
+}  // namespace eng
