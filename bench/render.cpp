@@ -1,7 +1,12 @@
 // One frame of update plus software drawing of a 1080 × 1920 screen: about a hundred sprites
-// (some turning, some pulsing), a few textured lines and a particle effect.
+// (some turning, some pulsing), a few textured lines and a particle effect; and one large picture
+// copied onto such a screen by our own software copy or by SDL's.
 #include <benchmark/benchmark.h>
 
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -19,6 +24,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/Resources.h"
+#include "engine/sdl/SoftwareCopy.h"
+#include "engine/sdl/SoftwareTarget.h"
 
 namespace {
 
@@ -124,5 +131,50 @@ void BM_UpdateAndSoftwareRender(benchmark::State& state) {
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_UpdateAndSoftwareRender)->Unit(benchmark::kMillisecond);
+
+/// A 512 × 512 picture like the board's lights and halos (a soft disc: clear corners, an opaque
+/// middle, part-clear between) copied pixel for pixel onto a 1080 × 1920 target with alpha.
+/// Arguments: look (0 blended, 1 faded to half, 2 tinted and faded, 3 replacing), own (1: our
+/// copy, 0: SDL's renderer).
+void BM_PictureCopy(benchmark::State& state) {
+  const int look = static_cast<int>(state.range(0));
+  const bool own = state.range(1) != 0;
+  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = own ? eng::CreateSurfaceRenderer(target) : SDL_CreateSoftwareRenderer(target);
+  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 512, 512, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < 512; ++y)
+    for (int x = 0; x < 512; ++x) {
+      const float d = std::hypot(x - 255.5f, y - 255.5f) / 256.0f;
+      const auto alpha = static_cast<Uint32>(255.0f * std::clamp(1.6f - 1.6f * d, 0.0f, 1.0f));
+      static_cast<Uint32*>(picture->pixels)[y * 512 + x] = alpha << 24 | 0xffd890;
+    }
+  SDL_Texture* texture = eng::ReadableTexture(renderer, picture);
+  SDL_SetTextureBlendMode(texture, look == 3 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (look == 1) SDL_SetTextureAlphaMod(texture, 128);
+  if (look == 2) {
+    SDL_SetTextureAlphaMod(texture, 200);
+    SDL_SetTextureColorMod(texture, 255, 180, 90);
+  }
+  const SDL_Rect source{0, 0, 512, 512};
+  const SDL_FRect dest{300, 700, 512, 512};
+  for (auto _ : state) {
+    if (!own || !eng::CopyOwnPixels(renderer, texture, source, dest))
+      SDL_RenderCopyF(renderer, texture, &source, &dest);
+    SDL_RenderFlush(renderer);
+  }
+  state.counters["Mpixels/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * 512 * 512 / 1e6, benchmark::Counter::kIsRate);
+  SDL_DestroyTexture(texture);
+  SDL_FreeSurface(picture);
+  if (own)
+    eng::DestroySurfaceRenderer(renderer);
+  else
+    SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(target);
+}
+BENCHMARK(BM_PictureCopy)
+    ->ArgNames({"look", "own"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
