@@ -2,114 +2,123 @@
 
 #if defined(__SSE2__)
 
+#include <immintrin.h>
+
 #include <cstring>
 
 namespace eng {
 
 namespace {
 
-// Two pixels spread over the eight 16-bit lanes of a register: blue, green, red, alpha, twice.
+// Pixels spread over 16-bit lanes, two to 128 bits: blue, green, red, alpha, twice.
 const __m128i kAlphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
 const __m128i kColourLanes = _mm_set_epi16(0, 255, 255, 255, 0, 255, 255, 255);
-const __m128i kAlphaBytes = _mm_set1_epi32(static_cast<int>(0xff000000u));
-const __m128i kColourBytes = _mm_set1_epi32(0x00ffffff);
+constexpr int kAlphaByte = static_cast<int>(0xff000000u);
+constexpr int kColourBytes = 0x00ffffff;
 
-/// Each pixel's alpha in all four of its lanes.
-__m128i SpreadAlpha(__m128i lanes) {
-  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(lanes, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-}
+__m128i TintLanes(PixelTint t) { return _mm_set_epi16(t.a, t.r, t.g, t.b, t.a, t.r, t.g, t.b); }
 
-/// Runs block on the row four pixels at a time; the last one to three go through it too, from a
-/// copy, so that every pixel gets the same arithmetic.
-template <typename Block>
-void EachFour(const uint32_t* src, uint32_t* dst, int count, Block block) {
-  int i = 0;
-  for (; i + 4 <= count; i += 4) {
-    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), block(s, d));
-  }
-  if (i == count) return;
-  uint32_t s4[4] = {}, d4[4] = {};
-  const size_t bytes = static_cast<size_t>(count - i) * sizeof(uint32_t);
-  std::memcpy(s4, src + i, bytes);
-  std::memcpy(d4, dst + i, bytes);
-  __m128i out = block(_mm_loadu_si128(reinterpret_cast<const __m128i*>(s4)),
-                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(d4)));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(d4), out);
-  std::memcpy(dst + i, d4, bytes);
-}
+/// SSE2: four pixels to a register.
+struct Sse2 {
+  using V = __m128i;
+  static constexpr int kPixels = 4;
+  static V Load(const uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const V*>(p)); }
+  static void Store(uint32_t* p, V v) { _mm_storeu_si128(reinterpret_cast<V*>(p), v); }
+  static V Repeat(__m128i pattern) { return pattern; }
+  static V Zero() { return _mm_setzero_si128(); }
+  static V Set16(int x) { return _mm_set1_epi16(static_cast<short>(x)); }
+  static V Set32(int x) { return _mm_set1_epi32(x); }
+  static V Low(V bytes) { return _mm_unpacklo_epi8(bytes, Zero()); }
+  static V High(V bytes) { return _mm_unpackhi_epi8(bytes, Zero()); }
+  static V Pack(V low, V high) { return _mm_packus_epi16(low, high); }
+  static V MulLow(V a, V b) { return _mm_mullo_epi16(a, b); }
+  static V MulHigh(V a, V b) { return _mm_mulhi_epu16(a, b); }
+  static V Add16(V a, V b) { return _mm_add_epi16(a, b); }
+  static V Shift8(V a) { return _mm_srli_epi16(a, 8); }
+  static V And(V a, V b) { return _mm_and_si128(a, b); }
+  static V Or(V a, V b) { return _mm_or_si128(a, b); }
+  static V Xor(V a, V b) { return _mm_xor_si128(a, b); }
+  static V AndNot(V a, V b) { return _mm_andnot_si128(a, b); }
+  static V Equal32(V a, V b) { return _mm_cmpeq_epi32(a, b); }
+  static bool All(V mask) { return _mm_movemask_epi8(mask) == 0xffff; }
+  static V ShuffleLow3(V a) { return _mm_shufflelo_epi16(a, _MM_SHUFFLE(3, 3, 3, 3)); }
+  static V ShuffleHigh3(V a) { return _mm_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3)); }
+};
 
-/// Two pixels of the untinted blend (the opaque and clear ones are chosen afterwards).
-__m128i BlendTwo(__m128i s, __m128i d) {
-  __m128i alpha = SpreadAlpha(s);
-  __m128i weight = _mm_or_si128(_mm_and_si128(alpha, kColourLanes), kAlphaLanes);
-  __m128i rest = _mm_xor_si128(alpha, _mm_set1_epi16(255));
-  return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(s, weight), 8), _mm_srli_epi16(_mm_mullo_epi16(d, rest), 8));
-}
+namespace sse2 {
+using Ops = Sse2;
+#include "engine/sdl/PixelBlendRows.inl"
+}  // namespace sse2
 
-/// Two pixels of the tinted blend: tint, premultiply (by 255 where alpha is full, which changes
-/// nothing), then src + (255 - a) * dst / 255.
-__m128i BlendTintedTwo(__m128i s, __m128i d, __m128i tint) {
-  s = DivideBy255(_mm_mullo_epi16(s, tint));
-  __m128i alpha = SpreadAlpha(s);
-  __m128i weight = _mm_or_si128(_mm_and_si128(alpha, kColourLanes), kAlphaLanes);
-  s = DivideBy255(_mm_mullo_epi16(s, weight));
-  __m128i rest = _mm_xor_si128(alpha, _mm_set1_epi16(255));
-  return _mm_add_epi16(s, DivideBy255(_mm_mullo_epi16(d, rest)));
-}
+#pragma GCC push_options
+#pragma GCC target("avx2")
 
-__m128i TintLanes(PixelTint tint) {
-  return _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
-}
+/// AVX2: eight pixels to a register (its unpacking and packing work on each half alike).
+struct Avx2 {
+  using V = __m256i;
+  static constexpr int kPixels = 8;
+  static V Load(const uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const V*>(p)); }
+  static void Store(uint32_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<V*>(p), v); }
+  static V Repeat(__m128i pattern) { return _mm256_broadcastsi128_si256(pattern); }
+  static V Zero() { return _mm256_setzero_si256(); }
+  static V Set16(int x) { return _mm256_set1_epi16(static_cast<short>(x)); }
+  static V Set32(int x) { return _mm256_set1_epi32(x); }
+  static V Low(V bytes) { return _mm256_unpacklo_epi8(bytes, Zero()); }
+  static V High(V bytes) { return _mm256_unpackhi_epi8(bytes, Zero()); }
+  static V Pack(V low, V high) { return _mm256_packus_epi16(low, high); }
+  static V MulLow(V a, V b) { return _mm256_mullo_epi16(a, b); }
+  static V MulHigh(V a, V b) { return _mm256_mulhi_epu16(a, b); }
+  static V Add16(V a, V b) { return _mm256_add_epi16(a, b); }
+  static V Shift8(V a) { return _mm256_srli_epi16(a, 8); }
+  static V And(V a, V b) { return _mm256_and_si256(a, b); }
+  static V Or(V a, V b) { return _mm256_or_si256(a, b); }
+  static V Xor(V a, V b) { return _mm256_xor_si256(a, b); }
+  static V AndNot(V a, V b) { return _mm256_andnot_si256(a, b); }
+  static V Equal32(V a, V b) { return _mm256_cmpeq_epi32(a, b); }
+  static bool All(V mask) { return _mm256_movemask_epi8(mask) == -1; }
+  static V ShuffleLow3(V a) { return _mm256_shufflelo_epi16(a, _MM_SHUFFLE(3, 3, 3, 3)); }
+  static V ShuffleHigh3(V a) { return _mm256_shufflehi_epi16(a, _MM_SHUFFLE(3, 3, 3, 3)); }
+};
 
-__m128i Low(__m128i pixels) { return _mm_unpacklo_epi8(pixels, _mm_setzero_si128()); }
-__m128i High(__m128i pixels) { return _mm_unpackhi_epi8(pixels, _mm_setzero_si128()); }
+namespace avx2 {
+using Ops = Avx2;
+#include "engine/sdl/PixelBlendRows.inl"
+}  // namespace avx2
 
-/// a where mask is set, else b.
-__m128i Choose(__m128i mask, __m128i a, __m128i b) {
-  return _mm_or_si128(_mm_and_si128(mask, a), _mm_andnot_si128(mask, b));
-}
+#pragma GCC pop_options
 
 }  // namespace
 
-void BlendRow(const uint32_t* src, uint32_t* dst, int count) {
-  EachFour(src, dst, count, [](__m128i s, __m128i d) {
-    __m128i alpha = _mm_and_si128(s, kAlphaBytes);
-    __m128i clear = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
-    __m128i opaque = _mm_cmpeq_epi32(alpha, kAlphaBytes);
-    const int clearBits = _mm_movemask_epi8(clear), opaqueBits = _mm_movemask_epi8(opaque);
-    if (clearBits == 0xffff) return d;
-    if (opaqueBits == 0xffff) return s;
-    __m128i blended = _mm_packus_epi16(BlendTwo(Low(s), Low(d)), BlendTwo(High(s), High(d)));
-    return Choose(clear, d, Choose(opaque, s, blended));
-  });
+std::vector<PixelRows> AvailablePixelRows() {
+  if (FastestPixelRows() == PixelRows::Avx2) return {PixelRows::Sse2, PixelRows::Avx2};
+  return {PixelRows::Sse2};
 }
 
-void BlendTintedRow(const uint32_t* src, uint32_t* dst, int count, PixelTint tint, bool targetHasAlpha) {
-  const __m128i lanes = TintLanes(tint);
-  const __m128i kept = targetHasAlpha ? _mm_set1_epi32(-1) : kColourBytes;
-  EachFour(src, dst, count, [&](__m128i s, __m128i d) {
-    // Clear source pixels leave the colours as they are: (255 * dst) / 255.
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, kAlphaBytes), _mm_setzero_si128())) == 0xffff)
-      return _mm_and_si128(d, kept);
-    __m128i out = _mm_packus_epi16(BlendTintedTwo(Low(s), Low(d), lanes), BlendTintedTwo(High(s), High(d), lanes));
-    return _mm_and_si128(out, kept);
-  });
+PixelRows FastestPixelRows() {
+  static const PixelRows fastest = __builtin_cpu_supports("avx2") ? PixelRows::Avx2 : PixelRows::Sse2;
+  return fastest;
 }
 
-void CopyRow(const uint32_t* src, uint32_t* dst, int count, PixelTint tint, bool targetHasAlpha) {
-  if (tint.White() && targetHasAlpha) {
-    std::memcpy(dst, src, static_cast<size_t>(count) * sizeof(uint32_t));
-    return;
-  }
-  const __m128i lanes = TintLanes(tint);
-  const __m128i kept = targetHasAlpha ? _mm_set1_epi32(-1) : kColourBytes;
-  EachFour(src, dst, count, [&](__m128i s, __m128i) {
-    __m128i tinted =
-        _mm_packus_epi16(DivideBy255(_mm_mullo_epi16(Low(s), lanes)), DivideBy255(_mm_mullo_epi16(High(s), lanes)));
-    return _mm_and_si128(tinted, kept);
-  });
+void BlendRow(const uint32_t* src, uint32_t* dst, int count, PixelRows rows) {
+  if (rows == PixelRows::Avx2)
+    avx2::BlendRow(src, dst, count);
+  else
+    sse2::BlendRow(src, dst, count);
+}
+
+void BlendTintedRow(const uint32_t* src, uint32_t* dst, int count, PixelTint tint, bool targetHasAlpha,
+                    PixelRows rows) {
+  if (rows == PixelRows::Avx2)
+    avx2::BlendTintedRow(src, dst, count, tint, targetHasAlpha);
+  else
+    sse2::BlendTintedRow(src, dst, count, tint, targetHasAlpha);
+}
+
+void CopyRow(const uint32_t* src, uint32_t* dst, int count, PixelTint tint, bool targetHasAlpha, PixelRows rows) {
+  if (rows == PixelRows::Avx2)
+    avx2::CopyRow(src, dst, count, tint, targetHasAlpha);
+  else
+    sse2::CopyRow(src, dst, count, tint, targetHasAlpha);
 }
 
 }  // namespace eng

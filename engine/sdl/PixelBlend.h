@@ -1,14 +1,13 @@
 // Rows of 32-bit pixels (alpha, red, green, blue from the high byte down) laid onto a row of the
-// target, four at a time with SSE2, giving exactly the bytes SDL 2's own software blitters give:
-// the per-pixel alpha blend of an untinted copy, the tinted blend with its divisions by 255, and
-// the copies without blending. A target without alpha (XRGB) gets the unused byte SDL leaves.
+// target, four at a time with SSE2 or eight with AVX2 where the processor has it, giving exactly
+// the bytes SDL 2's own software blitters give: the per-pixel alpha blend of an untinted copy, the
+// tinted blend with its divisions by 255 (as (x + 1) * 257 >> 16, exact for every product of two
+// bytes), and the copies without blending. A target without alpha (XRGB) gets the unused byte SDL
+// leaves.
 #pragma once
 
 #include <cstdint>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include <vector>
 
 namespace eng {
 
@@ -25,25 +24,26 @@ struct PixelTint {
   bool White() const { return (r & g & b & a) == 255; }
 };
 
+/// The instruction sets the rows are written for; every one gives the same bytes.
+enum class PixelRows { Sse2, Avx2 };
+/// Those this processor can run (tests try each), and the fastest of them.
+std::vector<PixelRows> AvailablePixelRows();
+PixelRows FastestPixelRows();
+
 /// Untinted blending as SDL's per-pixel alpha blitter does it: a clear source pixel leaves the
 /// target alone, an opaque one replaces it, any other gives (src * a >> 8) + (dst * (255 - a) >> 8)
 /// in each colour and (src * 255 >> 8) + (dst * (255 - a) >> 8) in the fourth byte.
-void BlendRow(const uint32_t* src, uint32_t* dst, int count);
+void BlendRow(const uint32_t* src, uint32_t* dst, int count, PixelRows rows = FastestPixelRows());
 
 /// Tinted blending as SDL's generic blitter does it: the source is multiplied by the tint, then
 /// by its own alpha where that is below 255, then dst = src + (255 - a) * dst / 255 in every
 /// byte (integer division); a target without alpha gets 0 in its unused byte.
-void BlendTintedRow(const uint32_t* src, uint32_t* dst, int count, PixelTint tint, bool targetHasAlpha);
+void BlendTintedRow(const uint32_t* src, uint32_t* dst, int count, PixelTint tint, bool targetHasAlpha,
+                    PixelRows rows = FastestPixelRows());
 
 /// A copy without blending: the source multiplied by the tint (per byte, divided by 255) replaces
 /// the target; a target without alpha gets 0 in its unused byte.
-void CopyRow(const uint32_t* src, uint32_t* dst, int count, PixelTint tint, bool targetHasAlpha);
-
-#if defined(__SSE2__)
-/// x / 255 rounded down in each 16-bit lane, for every x from 0 to 65534: (x + 1) * 257 >> 16.
-inline __m128i DivideBy255(__m128i x) {
-  return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_set1_epi16(257));
-}
-#endif
+void CopyRow(const uint32_t* src, uint32_t* dst, int count, PixelTint tint, bool targetHasAlpha,
+             PixelRows rows = FastestPixelRows());
 
 }  // namespace eng

@@ -77,15 +77,16 @@ bool CopyOwnPixels(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect&
              static_cast<size_t>(drawn.x) * 4;
   const bool targetHasAlpha = targetFormat == SDL_PIXELFORMAT_ARGB8888;
   if constexpr (kOwnPixelCopies) {
+    const PixelRows rows = FastestPixelRows();
     for (int row = 0; row < drawn.h; ++row, from += pitch, to += target->pitch) {
       const auto* src = reinterpret_cast<const uint32_t*>(from);
       auto* dst = reinterpret_cast<uint32_t*>(to);
       if (blend == SDL_BLENDMODE_NONE)
-        CopyRow(src, dst, drawn.w, tint, targetHasAlpha);
+        CopyRow(src, dst, drawn.w, tint, targetHasAlpha, rows);
       else if (tint.White())
-        BlendRow(src, dst, drawn.w);
+        BlendRow(src, dst, drawn.w, rows);
       else
-        BlendTintedRow(src, dst, drawn.w, tint, targetHasAlpha);
+        BlendTintedRow(src, dst, drawn.w, tint, targetHasAlpha, rows);
     }
   }
   SDL_UnlockTexture(texture);

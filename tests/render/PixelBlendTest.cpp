@@ -1,6 +1,7 @@
-// Our rows of blended and copied pixels against SDL's own blitters, byte for byte: the division by
-// 255 over every number it is given, every source alpha and colour over every target byte, and
-// random rows with tints, targets with and without alpha, and lengths that end between groups of four.
+// Our rows of blended and copied pixels against SDL's own blitters, byte for byte, in every
+// instruction set the processor runs: the division by 255 over every product of two bytes, every
+// source alpha and colour over every target byte, and random rows with tints, targets with and
+// without alpha, and lengths that end between groups of four or eight.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -18,15 +19,20 @@ namespace {
 
 using eng::PixelTint;
 
-TEST(PixelBlend, DividesBy255ExactlyForEveryProductOfTwoBytes) {
-  // Products of two bytes go up to 255 * 255; the form holds a little further, to 65534.
-  for (int first = 0; first <= 65534; first += 8) {
-    alignas(16) uint16_t in[8], out[8];
-    for (int lane = 0; lane < 8; ++lane) in[lane] = static_cast<uint16_t>(std::min(first + lane, 65534));
-    _mm_store_si128(reinterpret_cast<__m128i*>(out),
-                    eng::DivideBy255(_mm_load_si128(reinterpret_cast<const __m128i*>(in))));
-    for (int lane = 0; lane < 8; ++lane) ASSERT_EQ(out[lane], in[lane] / 255) << in[lane];
-  }
+std::string Name(eng::PixelRows rows) { return rows == eng::PixelRows::Avx2 ? "AVX2" : "SSE2"; }
+
+TEST(PixelBlend, DividesEveryProductOfTwoBytesBy255Exactly) {
+  // A tinted copy multiplies every byte of the picture by the tint's and divides by 255: with every
+  // byte against every tint, that is every product the rows ever divide.
+  uint32_t picture[256], copied[256];
+  for (uint32_t v = 0; v < 256; ++v) picture[v] = v * 0x01010101u;
+  for (eng::PixelRows rows : eng::AvailablePixelRows())
+    for (int t = 0; t < 256; ++t) {
+      const auto byte = static_cast<uint8_t>(t);
+      eng::CopyRow(picture, copied, 256, {byte, byte, byte, byte}, true, rows);
+      for (uint32_t v = 0; v < 256; ++v)
+        ASSERT_EQ(copied[v], v * static_cast<uint32_t>(t) / 255 * 0x01010101u) << Name(rows) << ": " << v << " * " << t;
+    }
 }
 
 /// Which of our rows a case draws with, and the SDL blend mode it stands for.
@@ -55,7 +61,7 @@ struct Surfaces {
   }
   /// SDL's blit with the tint and blend mode set as its software renderer sets them for a copy,
   /// and ours row by row.
-  void Draw(Row row, PixelTint tint) {
+  void Draw(Row row, PixelTint tint, eng::PixelRows rows) {
     SDL_SetSurfaceColorMod(source, tint.r, tint.g, tint.b);
     SDL_SetSurfaceAlphaMod(source, tint.a);
     SDL_SetSurfaceBlendMode(source, row == Row::Copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -65,9 +71,9 @@ struct Surfaces {
       const Uint32* src = Pixels(source, y);
       Uint32* dst = Pixels(ours, y);
       switch (row) {
-        case Row::Blend: eng::BlendRow(src, dst, source->w); break;
-        case Row::BlendTinted: eng::BlendTintedRow(src, dst, source->w, tint, alpha); break;
-        case Row::Copy: eng::CopyRow(src, dst, source->w, tint, alpha); break;
+        case Row::Blend: eng::BlendRow(src, dst, source->w, rows); break;
+        case Row::BlendTinted: eng::BlendTintedRow(src, dst, source->w, tint, alpha, rows); break;
+        case Row::Copy: eng::CopyRow(src, dst, source->w, tint, alpha, rows); break;
       }
     }
   }
@@ -105,16 +111,18 @@ TEST(PixelBlend, EverySourceAlphaAndColourOverEveryTargetByteAsSdlBlends) {
   for (int y = 0; y < 256; ++y)
     for (int x = 0; x < 256; ++x)
       Surfaces::Pixels(s.source, y)[x] = Uint32(x) << 24 | Uint32(y) << 16 | Uint32(y ^ 0xa5) << 8 | Uint32(255 - y);
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (Uint32 k = 0; k < 256; ++k) {
-      for (int y = 0; y < 256; ++y)
-        for (int x = 0; x < 256; ++x) Surfaces::Pixels(s.ours, y)[x] = k << 24 | k << 16 | (255 - k) << 8 | (k ^ 0x5a);
-      s.SameTargets();
-      s.Draw(c.row, c.tint);
-      ASSERT_EQ(s.FirstDifference(), "") << "target byte " << k;
+  for (eng::PixelRows rows : eng::AvailablePixelRows())
+    for (const auto& c : cases) {
+      SCOPED_TRACE(Name(rows) + ", " + c.name);
+      for (Uint32 k = 0; k < 256; ++k) {
+        for (int y = 0; y < 256; ++y)
+          for (int x = 0; x < 256; ++x)
+            Surfaces::Pixels(s.ours, y)[x] = k << 24 | k << 16 | (255 - k) << 8 | (k ^ 0x5a);
+        s.SameTargets();
+        s.Draw(c.row, c.tint, rows);
+        ASSERT_EQ(s.FirstDifference(), "") << "target byte " << k;
+      }
     }
-  }
 }
 
 struct RandomCase {
@@ -141,24 +149,24 @@ TEST(PixelBlend, RandomRowsOfEveryLengthAsSdlDrawsThem) {
   };
   std::mt19937 random(7);
   auto byte = [&] { return static_cast<Uint32>(random() & 255); };
-  for (const auto& c : cases) {
-    for (int width : {1, 2, 3, 4, 5, 7, 8, 13, 64, 257}) {
-      SCOPED_TRACE(std::string(c.name) + ", width " + std::to_string(width));
-      Surfaces s(width, 9, c.targetFormat);
-      for (int y = 0; y < 9; ++y)
-        for (int x = 0; x < width; ++x) {
-          // Groups of four all clear, all opaque or mixed, as pictures have them.
-          const Uint32 kind = (static_cast<Uint32>(x / 4 + y * 7) * 2654435761u) >> 30;
-          const Uint32 alpha = kind == 0 ? 0 : kind == 1 ? 255 : byte();
-          Surfaces::Pixels(s.source, y)[x] = alpha << 24 | byte() << 16 | byte() << 8 | byte();
-          // The fourth byte of a target without alpha is random too: what is left there counts.
-          Surfaces::Pixels(s.ours, y)[x] = byte() << 24 | byte() << 16 | byte() << 8 | byte();
-        }
-      s.SameTargets();
-      s.Draw(c.row, c.tint);
-      EXPECT_EQ(s.FirstDifference(), "");
-    }
-  }
+  for (eng::PixelRows rows : eng::AvailablePixelRows())
+    for (const auto& c : cases)
+      for (int width : {1, 2, 3, 4, 5, 7, 8, 9, 13, 16, 64, 257}) {
+        SCOPED_TRACE(Name(rows) + ", " + c.name + ", width " + std::to_string(width));
+        Surfaces s(width, 9, c.targetFormat);
+        for (int y = 0; y < 9; ++y)
+          for (int x = 0; x < width; ++x) {
+            // Groups of four all clear, all opaque or mixed, as pictures have them.
+            const Uint32 kind = (static_cast<Uint32>(x / 4 + y * 7) * 2654435761u) >> 30;
+            const Uint32 alpha = kind == 0 ? 0 : kind == 1 ? 255 : byte();
+            Surfaces::Pixels(s.source, y)[x] = alpha << 24 | byte() << 16 | byte() << 8 | byte();
+            // The fourth byte of a target without alpha is random too: what is left there counts.
+            Surfaces::Pixels(s.ours, y)[x] = byte() << 24 | byte() << 16 | byte() << 8 | byte();
+          }
+        s.SameTargets();
+        s.Draw(c.row, c.tint, rows);
+        EXPECT_EQ(s.FirstDifference(), "");
+      }
 }
 
 }  // namespace
