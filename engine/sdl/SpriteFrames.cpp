@@ -18,6 +18,8 @@ constexpr size_t kLargestShare = 2;
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
+size_t SourceBytes(const auto& source) { return static_cast<size_t>(source.pixels->pitch) * source.pixels->h; }
+
 }  // namespace
 
 bool SpriteFrames::Key::operator==(const Key& o) const {
@@ -146,13 +148,21 @@ SDL_Surface* SpriteFrames::ReadScaled(SDL_Renderer* renderer, SDL_Texture* textu
                                       int w, int h) {
   SDL_ScaleMode mode = SDL_ScaleModeNearest;
   SDL_GetTextureScaleMode(texture, &mode);
-  Source& s = m_source;
-  if (s.pixels && s.texture == texture && s.generation == m_generations.Of(texture) && SameRect(s.part, part) &&
-      s.pixels->w == w && s.pixels->h == h && s.mode == mode && s.pixels->format->format == format) {
-    s.lastUsed = m_frame;
-    return s.pixels;
+  const uint64_t generation = m_generations.Of(texture);
+  // One read-back is kept per picture: a picture turned into pose after pose (a sway) is read
+  // once, one that breathes is read again at each new size.
+  auto same = std::find_if(m_sources.begin(), m_sources.end(), [&](const Source& s) {
+    return s.texture == texture && SameRect(s.part, part) && s.mode == mode;
+  });
+  if (same != m_sources.end()) {
+    if (same->generation == generation && same->pixels->w == w && same->pixels->h == h &&
+        same->pixels->format->format == format) {
+      same->lastUsed = m_frame;
+      return same->pixels;
+    }
+    FreeSource(static_cast<size_t>(same - m_sources.begin()));
   }
-  FreeSource();
+  ++m_readBacks;
   SDL_Texture* target = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!target) return nullptr;
   SDL_Surface* pixels = nullptr;
@@ -164,23 +174,26 @@ SDL_Surface* SpriteFrames::ReadScaled(SDL_Renderer* renderer, SDL_Texture* textu
     }
   }
   m_generations.Destroy(target);
-  if (pixels) s = {texture, m_generations.Of(texture), part, mode, pixels, m_frame};
+  if (pixels) {
+    m_sources.push_back({texture, generation, part, mode, pixels, m_frame});
+    m_sourceBytes += SourceBytes(m_sources.back());
+  }
   return pixels;
 }
 
-void SpriteFrames::FreeSource() {
-  SDL_FreeSurface(m_source.pixels);
-  m_source = {};
+void SpriteFrames::FreeSource(size_t index) {
+  m_sourceBytes -= SourceBytes(m_sources[index]);
+  SDL_FreeSurface(m_sources[index].pixels);
+  m_sources.erase(m_sources.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
-size_t SpriteFrames::BytesInUse() const {
-  return m_bytes + (m_source.pixels ? static_cast<size_t>(m_source.pixels->pitch) * m_source.pixels->h : 0);
-}
+size_t SpriteFrames::BytesInUse() const { return m_bytes + m_sourceBytes; }
 
 void SpriteFrames::EndFrame() {
   EvictOverBudget();
-  if (m_source.pixels && m_source.lastUsed + kUnusedFrames < m_frame) FreeSource();
   ++m_frame;
+  for (size_t i = m_sources.size(); i-- > 0;)
+    if (m_sources[i].lastUsed + kUnusedFrames < m_frame) FreeSource(i);
   for (size_t i = m_frames.size(); i-- > 0;)
     if (m_frames[i].lastUsed + kUnusedFrames < m_frame) Drop(i);
 }
@@ -215,7 +228,7 @@ void SpriteFrames::EvictOverBudget() {
 }
 
 void SpriteFrames::Release() {
-  FreeSource();
+  while (!m_sources.empty()) FreeSource(m_sources.size() - 1);
   for (Frame& frame : m_frames) m_generations.Destroy(frame.texture);
   m_frames.clear();
   m_bytes = 0;

@@ -39,6 +39,8 @@ class SpriteFrames {
   void Release();
   size_t BytesInUse() const;
   size_t Count() const { return m_frames.size(); }
+  /// How many times a picture was read back from its texture to be turned so far.
+  uint64_t ReadBacks() const { return m_readBacks; }
 
  private:
   /// What a frame's pixels depend on: the picture, the part of it drawn, the drawn size, the turn
@@ -65,10 +67,10 @@ class SpriteFrames {
   /// Makes the frame's texture, place and facts; false when it cannot be made.
   bool Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& frame);
   /// The picture's part at w × h, as the renderer scales a copy before turning it (scaled with
-  /// the texture's scale mode); kept while the same picture is turned again and again.
+  /// the texture's scale mode); kept while the same picture is turned again and again at that size.
   SDL_Surface* ReadScaled(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, const SDL_Rect& part, int w,
                           int h);
-  void FreeSource();
+  void FreeSource(size_t index);
   void Drop(size_t index);
   /// A smooth turn is seldom met again (a sway passes through pose after pose): before a new pose
   /// of a picture is made, its earlier smoothly turned poses not drawn this frame go, so that they
@@ -76,7 +78,7 @@ class SpriteFrames {
   void DropEarlierPoses(const Key& key);
   void EvictOverBudget();
 
-  /// The last picture read back to be turned: a sway turns the same one into pose after pose.
+  /// A picture read back to be turned, at one size.
   struct Source {
     const SDL_Texture* texture = nullptr;
     uint64_t generation = 0;
@@ -86,7 +88,9 @@ class SpriteFrames {
     uint64_t lastUsed = 0;
   };
   TextureGenerations& m_generations;
-  Source m_source;
+  std::vector<Source> m_sources;
+  size_t m_sourceBytes = 0;
+  uint64_t m_readBacks = 0;
   std::vector<Frame> m_frames;
   size_t m_bytes = 0;
   uint64_t m_frame = 0;

@@ -189,5 +189,34 @@ TEST(SpriteFrames, ANewSwayPoseReplacesTheLastButSizesThatComeBackStay) {
   EXPECT_EQ(b.frames.Count(), 5u + 1u);
 }
 
+TEST(SpriteFrames, ASwayIsReadBackOnceWhileAnotherPictureBreathes) {
+  // A light sways into a new pose every frame while a halo, turned a quarter, breathes through
+  // new sizes: the light's picture is read back from its texture once, the halo's at each size.
+  Bench b;
+  SDL_Surface* halo = SDL_CreateRGBSurfaceWithFormat(0, 24, 12, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(halo, nullptr, 0x80ff8040);
+  SDL_Texture* haloTexture = SDL_CreateTextureFromSurface(b.renderer, halo);
+  SDL_FreeSurface(halo);
+  eng::SpriteDraw sway = b.WholePicture({50.5f, 60.25f, 61, 37});
+  sway.centre = {30, 0};
+  eng::SpriteDraw breath;
+  breath.texture = haloTexture;
+  breath.source = {0, 0, 24, 12};
+  breath.rotation = 90;
+  breath.tint = {255, 255, 255, 255};
+  constexpr int kFrames = 6;
+  for (int frame = 1; frame <= kFrames; ++frame) {
+    eng::SpriteDraw turned = sway, scaled = breath;
+    turned.rotation = 0.4f * static_cast<float>(frame);
+    scaled.dest = {200, 200, 24.0f + static_cast<float>(frame), 12};
+    ASSERT_TRUE(b.frames.MakePlain(b.renderer, turned));
+    ASSERT_TRUE(b.frames.MakePlain(b.renderer, scaled));
+    b.frames.EndFrame();
+  }
+  EXPECT_EQ(b.frames.ReadBacks(), 1u + kFrames);
+  b.frames.Release();
+  b.generations.Destroy(haloTexture);
+}
+
 }  // namespace
 }  // namespace lk::test
