@@ -5,8 +5,9 @@
 // its textures (the pictures' cache, the texts, the frames, the backdrop, the debug controls).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 struct SDL_Texture;
 
@@ -28,7 +29,19 @@ class TextureGenerations {
   uint64_t Of(const SDL_Texture* texture) const;
 
  private:
-  std::unordered_map<const SDL_Texture*, uint64_t> m_byAddress;
+  // Every drawn picture asks for its generation every frame: the addresses are kept in one flat
+  // table (open addressing, at most half full), where a look-up reads one or two slots.
+  struct Slot {
+    const SDL_Texture* address = nullptr;
+    uint64_t generation = 0;
+  };
+  size_t SlotOf(const SDL_Texture* texture) const;
+  void Grow();
+
+  static constexpr int kFirstSlotBits = 10;
+  std::vector<Slot> m_slots = std::vector<Slot>(size_t{1} << kFirstSlotBits);
+  int m_slotBits = kFirstSlotBits;  ///< the table holds 2^m_slotBits slots
+  size_t m_used = 0;
 };
 
 }  // namespace eng
