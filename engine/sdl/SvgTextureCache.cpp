@@ -40,18 +40,24 @@ SvgTextureCache::~SvgTextureCache() {
 void SvgTextureCache::Clear() {
   for (auto& entry : m_lru) m_generations.Destroy(entry.texture);
   m_lru.clear();
-  m_byKey.clear();
+  for (auto& [path, picture] : m_pictures) picture.rasters.clear();
   m_bytes = 0;
 }
 
 SvgTextureCache::Picture& SvgTextureCache::Lookup(const std::string& imagePath) {
+  const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&imagePath));
+  Asked& asked = m_asked[address * 0x9E3779B97F4A7C15ull >> 56];  // Fibonacci hashing onto 256 places
+  if (asked.path == &imagePath && *asked.key == imagePath) return *asked.picture;
   auto it = m_pictures.find(imagePath);
-  if (it != m_pictures.end()) return it->second;
-  Picture picture;
-  picture.file = m_resources.FileFor(imagePath);
-  picture.svg = picture.file.ends_with(".svg");
-  if (picture.file.empty()) Log("Picture '" + imagePath + "' does not exist");
-  return m_pictures.emplace(imagePath, std::move(picture)).first->second;
+  if (it == m_pictures.end()) {
+    Picture picture;
+    picture.file = m_resources.FileFor(imagePath);
+    picture.svg = picture.file.ends_with(".svg");
+    if (picture.file.empty()) Log("Picture '" + imagePath + "' does not exist");
+    it = m_pictures.emplace(imagePath, std::move(picture)).first;
+  }
+  asked = {&imagePath, &it->first, &it->second};
+  return it->second;
 }
 
 int SvgTextureCache::SvgRasterWidth(const Picture& picture, int pixelWidth, int pixelHeight, bool bucketed) const {
@@ -68,23 +74,36 @@ int SvgTextureCache::SvgRasterWidth(const Picture& picture, int pixelWidth, int 
 void SvgTextureCache::BeginFrame() {
   DropPrepared();  // what the last frame did not ask for after all
   ++m_frame;
-  std::erase_if(m_streaks, [&](const auto& entry) { return entry.second.last + 1 < m_frame; });
 }
 
-bool SvgTextureCache::NoteSteadyRequest(const std::string& key) {
-  auto [it, added] = m_streaks.try_emplace(key, Streak{m_frame, m_frame});
-  Streak& streak = it->second;
-  if (!added && streak.last + 1 < m_frame) streak.since = m_frame;
-  streak.last = m_frame;
-  return m_frame - streak.since >= kSteadyFrames;
+bool SvgTextureCache::NoteSteadyRequest(Picture& picture, int w, int h) {
+  // A streak not continued in the last frame is over (sizes of an animation go by the dozen).
+  std::erase_if(picture.streaks, [&](const Streak& s) { return s.last + 1 < m_frame; });
+  auto it = std::find_if(picture.streaks.begin(), picture.streaks.end(),
+                         [&](const Streak& s) { return s.w == w && s.h == h; });
+  if (it == picture.streaks.end()) it = picture.streaks.insert(it, Streak{w, h, m_frame, m_frame});
+  it->last = m_frame;
+  return m_frame - it->since >= kSteadyFrames;
 }
 
-SDL_Texture* SvgTextureCache::Find(const std::string& key) {
-  auto it = m_byKey.find(key);
-  if (it == m_byKey.end()) return nullptr;
-  it->second->lastFrame = m_frame;
-  m_lru.splice(m_lru.begin(), m_lru, it->second);
-  return it->second->texture;
+uint64_t SvgTextureCache::SteadySince(const Picture& picture, int w, int h) const {
+  for (const Streak& s : picture.streaks)
+    if (s.w == w && s.h == h && s.last + 1 >= m_frame) return s.since;
+  return m_frame;
+}
+
+std::list<SvgTextureCache::Entry>::iterator SvgTextureCache::Cached(const Picture& picture, const RasterKey& key) {
+  for (auto entry : picture.rasters)
+    if (entry->key == key) return entry;
+  return m_lru.end();
+}
+
+SDL_Texture* SvgTextureCache::Find(const Picture& picture, const RasterKey& key) {
+  auto entry = Cached(picture, key);
+  if (entry == m_lru.end()) return nullptr;
+  entry->lastFrame = m_frame;
+  m_lru.splice(m_lru.begin(), m_lru, entry);
+  return entry->texture;
 }
 
 SDL_Texture* SvgTextureCache::Get(const std::string& imagePath, int pixelWidth, int pixelHeight) {
@@ -92,23 +111,21 @@ SDL_Texture* SvgTextureCache::Get(const std::string& imagePath, int pixelWidth, 
   if (picture.file.empty()) return nullptr;
   int rasterWidth = 0;  // a PNG has one raster, its own
   bool steady = false;
-  std::string key;
+  RasterKey key;
   if (picture.svg) {
     // A size drawn for a while gets a raster of exactly that size (stretched when the picture
     // is drawn in other proportions than its own), which draws without scaling; a size that
     // keeps changing (an animation) shares the raster of its bucket.
-    std::string exactKey = imagePath + '@' + std::to_string(pixelWidth) + 'x' + std::to_string(pixelHeight);
-    if (SDL_Texture* exact = Find(exactKey)) return exact;
-    steady = NoteSteadyRequest(exactKey);
+    const RasterKey exactKey{RasterKey::Exact, pixelWidth, pixelHeight};
+    if (SDL_Texture* exact = Find(picture, exactKey)) return exact;
+    steady = NoteSteadyRequest(picture, pixelWidth, pixelHeight);
     rasterWidth = SvgRasterWidth(picture, pixelWidth, pixelHeight, !steady);
-    key = steady ? std::move(exactKey) : imagePath + '@' + std::to_string(rasterWidth);
-  } else {
-    key = imagePath + "@0";
+    key = steady ? exactKey : RasterKey{RasterKey::Bucket, rasterWidth, 0};
   }
-  if (SDL_Texture* cached = Find(key)) return cached;
+  if (SDL_Texture* cached = Find(picture, key)) return cached;
   // The picture has settled at its exact size: the shared raster of its bucket is not needed
   // any more unless something else drew it this frame (large pictures would be held twice).
-  if (steady) Drop(imagePath + '@' + std::to_string(SvgRasterWidth(picture, pixelWidth, pixelHeight, true)));
+  if (steady) Drop(picture, {RasterKey::Bucket, SvgRasterWidth(picture, pixelWidth, pixelHeight, true), 0});
   bool proportionsKnown = picture.aspect > 0;
   PixelRect opaqueCore;
   const bool stretch = steady && pixelWidth <= m_maxEdge && pixelHeight <= m_maxEdge;
@@ -121,7 +138,7 @@ SDL_Texture* SvgTextureCache::Get(const std::string& imagePath, int pixelWidth, 
     m_generations.Destroy(texture);
     return Get(imagePath, pixelWidth, pixelHeight);
   }
-  return Insert(std::move(key), texture, opaqueCore);
+  return Insert(picture, key, texture, opaqueCore);
 }
 
 void SvgTextureCache::Prepare(const std::vector<std::pair<std::string, std::pair<int, int>>>& wanted) {
@@ -137,13 +154,12 @@ void SvgTextureCache::Prepare(const std::vector<std::pair<std::string, std::pair
     std::pair<int, int> measureAt{};
     if (picture.svg) {
       auto [w, h] = size;
-      std::string exactKey = imagePath + '@' + std::to_string(w) + 'x' + std::to_string(h);
-      if (m_byKey.count(exactKey)) continue;
-      auto streak = m_streaks.find(exactKey);
-      uint64_t since = streak != m_streaks.end() && streak->second.last + 1 >= m_frame ? streak->second.since : m_frame;
-      bool steady = m_frame - since >= kSteadyFrames;
+      const RasterKey exactKey{RasterKey::Exact, w, h};
+      if (Cached(picture, exactKey) != m_lru.end()) continue;
+      bool steady = m_frame - SteadySince(picture, w, h) >= kSteadyFrames;
       job.rasterWidth = SvgRasterWidth(picture, w, h, !steady);
-      if (m_byKey.count(steady ? exactKey : imagePath + '@' + std::to_string(job.rasterWidth))) continue;
+      if (Cached(picture, steady ? exactKey : RasterKey{RasterKey::Bucket, job.rasterWidth, 0}) != m_lru.end())
+        continue;
       if (steady && w <= m_maxEdge && h <= m_maxEdge) {
         job.exactWidth = w;
         job.exactHeight = h;
@@ -151,7 +167,7 @@ void SvgTextureCache::Prepare(const std::vector<std::pair<std::string, std::pair
         measure = true;
         measureAt = {w, h};
       }
-    } else if (m_byKey.count(imagePath + "@0")) {
+    } else if (Cached(picture, RasterKey{}) != m_lru.end()) {
       continue;
     }
     auto same = std::find(jobs.begin(), jobs.end(), job);
@@ -211,38 +227,36 @@ void SvgTextureCache::DropPrepared() {
   m_prepared.clear();
 }
 
-SDL_Texture* SvgTextureCache::Insert(std::string key, SDL_Texture* texture, PixelRect opaqueCore) {
+SDL_Texture* SvgTextureCache::Insert(Picture& picture, const RasterKey& key, SDL_Texture* texture,
+                                     PixelRect opaqueCore) {
   int w = 0, h = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-  Entry entry{std::move(key), texture, static_cast<size_t>(w) * static_cast<size_t>(h) * 4, m_frame, {opaqueCore, {}}};
+  Entry entry{&picture, key, texture, static_cast<size_t>(w) * static_cast<size_t>(h) * 4, m_frame, {opaqueCore, {}}};
   m_bytes += entry.bytes;
   m_lru.push_front(std::move(entry));
-  m_byKey[m_lru.front().key] = m_lru.begin();
+  picture.rasters.push_back(m_lru.begin());
   // The entry's place in the list does not move, so the texture can point at what it knows.
   SDL_SetTextureUserData(texture, &m_lru.front().facts);
   EvictOverBudget();
   return texture;
 }
 
-void SvgTextureCache::Drop(const std::string& key) {
-  auto it = m_byKey.find(key);
-  if (it == m_byKey.end() || it->second->lastFrame == m_frame) return;
-  m_generations.Destroy(it->second->texture);
-  m_bytes -= it->second->bytes;
-  m_lru.erase(it->second);
-  m_byKey.erase(it);
+void SvgTextureCache::Drop(const Picture& picture, const RasterKey& key) {
+  auto entry = Cached(picture, key);
+  if (entry != m_lru.end() && entry->lastFrame != m_frame) Erase(entry);
+}
+
+void SvgTextureCache::Erase(std::list<Entry>::iterator entry) {
+  m_generations.Destroy(entry->texture);
+  m_bytes -= entry->bytes;
+  std::erase(entry->picture->rasters, entry);
+  m_lru.erase(entry);
 }
 
 void SvgTextureCache::EvictOverBudget() {
   // Textures drawn in the current frame stay, even over budget: dropping them would only
   // rasterise them again a moment later.
-  while (m_bytes > m_budget && !m_lru.empty() && m_lru.back().lastFrame != m_frame) {
-    Entry& victim = m_lru.back();
-    m_generations.Destroy(victim.texture);
-    m_bytes -= victim.bytes;
-    m_byKey.erase(victim.key);
-    m_lru.pop_back();
-  }
+  while (m_bytes > m_budget && !m_lru.empty() && m_lru.back().lastFrame != m_frame) Erase(std::prev(m_lru.end()));
 }
 
 }  // namespace eng

@@ -9,12 +9,12 @@
 // once beforehand (Prepare), and turned into textures as they are asked for.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <list>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -63,43 +63,63 @@ class SvgTextureCache : public TextureCache {
   void KeepRastersIn(const RasterFolder* folder) { m_kept = folder; }
 
  private:
-  /// What the cache knows about one picture path.
-  struct Picture {
-    std::string file;  ///< empty when the picture does not exist
-    bool svg = false;
-    float aspect = 0;  ///< width / height of the picture, 0 until it was first loaded
+  struct Picture;
+  /// Which raster of a picture: of exactly w × h, of a width's bucket (w), or a PNG's own.
+  struct RasterKey {
+    enum Kind : uint8_t { Exact, Bucket, Whole } kind = Whole;
+    int w = 0;
+    int h = 0;
+    bool operator==(const RasterKey&) const = default;
   };
   struct Entry {
-    std::string key;
+    Picture* picture = nullptr;
+    RasterKey key;
     SDL_Texture* texture = nullptr;
     size_t bytes = 0;
     uint64_t lastFrame = 0;
     TextureFacts facts;
   };
-
-  Picture& Lookup(const std::string& imagePath);
-  /// Frames in a row a picture was wanted at one raster size.
+  /// Frames in a row a picture was wanted at one exact size.
   struct Streak {
+    int w;
+    int h;
     uint64_t since;
     uint64_t last;
   };
+  /// What the cache knows about one picture path, and the rasters it holds of it.
+  struct Picture {
+    std::string file;  ///< empty when the picture does not exist
+    bool svg = false;
+    float aspect = 0;  ///< width / height of the picture, 0 until it was first loaded
+    std::vector<std::list<Entry>::iterator> rasters;
+    std::vector<Streak> streaks;  ///< the exact sizes it was wanted at lately
+  };
 
+  /// The picture of a path. Sprites ask by the same string every frame: the last pictures asked
+  /// for are kept by the string's address, and a path asked again is compared, not looked up.
+  Picture& Lookup(const std::string& imagePath);
   /// The raster width an SVG needs so that its raster covers width × height pixels, exact or
   /// rounded up to its bucket.
   int SvgRasterWidth(const Picture& picture, int pixelWidth, int pixelHeight, bool bucketed) const;
-  /// Notes that a raster is wanted this frame; true once it was wanted for kSteadyFrames in a row.
-  bool NoteSteadyRequest(const std::string& key);
+  /// Notes that a raster of exactly w × h is wanted this frame; true once it was wanted for
+  /// kSteadyFrames in a row.
+  bool NoteSteadyRequest(Picture& picture, int w, int h);
+  /// The frame since which the picture has been wanted at w × h in every frame (this one if not).
+  uint64_t SteadySince(const Picture& picture, int w, int h) const;
+  /// The picture's cached raster under key, or the end of the list.
+  std::list<Entry>::iterator Cached(const Picture& picture, const RasterKey& key);
   /// The cached texture under key (now the most recently used), or null.
-  SDL_Texture* Find(const std::string& key);
+  SDL_Texture* Find(const Picture& picture, const RasterKey& key);
   /// Reads and rasterises the picture (an SVG at rasterWidth), stretched to exactWidth ×
   /// exactHeight when those are given and the raster came out another size.
   SDL_Texture* Load(Picture& picture, const std::string& imagePath, int rasterWidth, int exactWidth, int exactHeight,
                     PixelRect& opaqueCore);
-  SDL_Texture* Insert(std::string key, SDL_Texture* texture, PixelRect opaqueCore);
+  SDL_Texture* Insert(Picture& picture, const RasterKey& key, SDL_Texture* texture, PixelRect opaqueCore);
   /// Frees the rasters prepared for this frame that it did not ask for.
   void DropPrepared();
-  /// Destroys the texture under key unless it was drawn this frame.
-  void Drop(const std::string& key);
+  /// Destroys the picture's texture under key unless it was drawn this frame.
+  void Drop(const Picture& picture, const RasterKey& key);
+  void Erase(std::list<Entry>::iterator entry);
   void EvictOverBudget();
 
   SDL_Renderer* m_renderer;
@@ -111,10 +131,15 @@ class SvgTextureCache : public TextureCache {
   uint64_t m_loads = 0;
   int m_maxEdge = kMaxEdge;
   const RasterFolder* m_kept = nullptr;
-  std::map<std::string, Picture> m_pictures;
-  std::list<Entry> m_lru;  ///< most recently used first
-  std::unordered_map<std::string, std::list<Entry>::iterator> m_byKey;
-  std::unordered_map<std::string, Streak> m_streaks;
+  std::map<std::string, Picture> m_pictures;  ///< its nodes stay where they are
+  std::list<Entry> m_lru;                     ///< most recently used first
+  /// A picture asked for lately by the string at `path`, whose text is the map's key at `key`.
+  struct Asked {
+    const std::string* path = nullptr;
+    const std::string* key = nullptr;
+    Picture* picture = nullptr;
+  };
+  std::array<Asked, 256> m_asked{};
   /// Rasters made ahead for this frame's Get calls (Prepare), each with what it was made from.
   std::vector<std::pair<RasterJob, Raster>> m_prepared;
 };

@@ -85,6 +85,26 @@ TEST(TextureCache, PngIsLoadedOnceForEverySize) {
   EXPECT_EQ(cache.Loads(), 1u);
 }
 
+TEST(TextureCache, OneStringAskingForPictureAfterPictureGetsEachItsOwn) {
+  // A sprite asks by its own path string every frame; when the string changes, so does the picture.
+  RenderScene s;
+  auto& cache = s.runner.Textures();
+  std::string path = "Sprites/square";
+  SDL_Texture* square = cache.Get(path, 33, 33);
+  ASSERT_NE(square, nullptr);
+  path = "Sprites/green";
+  SDL_Texture* green = cache.Get(path, 33, 33);
+  ASSERT_NE(green, nullptr);
+  EXPECT_NE(green, square);
+  path = "Sprites/missing";
+  EXPECT_EQ(cache.Get(path, 33, 33), nullptr);
+  path = "Sprites/square";
+  EXPECT_EQ(cache.Get(path, 33, 33), square);
+  path = "Sprites/squar";
+  EXPECT_EQ(cache.Get(path, 33, 33), nullptr) << "a path that begins like another is another";
+  EXPECT_EQ(cache.Loads(), 2u);
+}
+
 TEST(TextureCache, RasterCoversTheDrawnSizeWhateverThePictureProportions) {
   RenderScene s;
   auto& cache = s.runner.Textures();
