@@ -15,6 +15,11 @@ namespace {
 
 /// A frame larger than this share of the budget is not kept: the copy is drawn turned or scaled each time.
 constexpr size_t kLargestShare = 2;
+/// Turned frames' textures are a little larger than their pixels, a whole number of these steps,
+/// so that the poses of a sway (a pixel wider or narrower as it turns) fit one size.
+constexpr int kTurnedStep = 16;
+
+int RoundedUp(int n) { return (n + kTurnedStep - 1) / kTurnedStep * kTurnedStep; }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
@@ -58,7 +63,9 @@ bool SpriteFrames::MakePlain(SDL_Renderer* renderer, SpriteDraw& plan) {
     Frame frame;
     frame.key = key;
     if (!Make(renderer, plan, frame)) return false;
-    frame.bytes = static_cast<size_t>(frame.place.w) * static_cast<size_t>(frame.place.h) * 4;
+    int textureW = 0, textureH = 0;
+    SDL_QueryTexture(frame.texture, nullptr, nullptr, &textureW, &textureH);
+    frame.bytes = static_cast<size_t>(textureW) * static_cast<size_t>(textureH) * 4;
     m_bytes += frame.bytes;
     m_frames.push_back(std::move(frame));
     found = m_frames.end() - 1;
@@ -117,10 +124,11 @@ bool SpriteFrames::Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& m
     SDL_SetTextureScaleMode(texture, quarter ? scale : SDL_ScaleModeNearest);
     SDL_Surface* pixels = ReadScaled(renderer, texture, format, key.source, key.w, key.h);
     // In software a streaming texture's pixels are its own: the turn is written straight into them.
-    frame = pixels ? SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, place.w, place.h) : nullptr;
+    frame = pixels ? TurnedTexture(renderer, format, place.w, place.h) : nullptr;
     void* locked = nullptr;
     int pitch = 0;
-    SDL_Surface* turned = frame && SDL_LockTexture(frame, nullptr, &locked, &pitch) == 0
+    const SDL_Rect written{0, 0, place.w, place.h};
+    SDL_Surface* turned = frame && SDL_LockTexture(frame, &written, &locked, &pitch) == 0
                               ? SDL_CreateRGBSurfaceWithFormatFrom(locked, place.w, place.h, 32, pitch, format)
                               : nullptr;
     if (turned) {
@@ -189,7 +197,26 @@ void SpriteFrames::FreeSource(size_t index) {
 
 size_t SpriteFrames::BytesInUse() const { return m_bytes + m_sourceBytes; }
 
+SDL_Texture* SpriteFrames::TurnedTexture(SDL_Renderer* renderer, Uint32 format, int w, int h) {
+  w = RoundedUp(w);
+  h = RoundedUp(h);
+  auto spare = std::find_if(m_spares.begin(), m_spares.end(),
+                            [&](const Spare& s) { return s.w == w && s.h == h && s.format == format; });
+  if (spare == m_spares.end()) return SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  SDL_Texture* texture = spare->texture;
+  m_spares.erase(spare);
+  // The last frame's list may hold its old pose at this address: it must not be taken for this one.
+  m_generations.Renew(texture);
+  return texture;
+}
+
+void SpriteFrames::DestroySpares() {
+  for (const Spare& spare : m_spares) m_generations.Destroy(spare.texture);
+  m_spares.clear();
+}
+
 void SpriteFrames::EndFrame() {
+  DestroySpares();
   EvictOverBudget();
   ++m_frame;
   for (size_t i = m_sources.size(); i-- > 0;)
@@ -208,9 +235,16 @@ void SpriteFrames::DropEarlierPoses(const Key& key) {
   for (size_t i = m_frames.size(); i-- > 0;) {
     const Key& k = m_frames[i].key;
     const bool smooth = std::remainder(k.rotation, 90.0f) != 0;
-    if (smooth && k.texture == key.texture && k.generation == key.generation && SameRect(k.source, key.source) &&
-        m_frames[i].lastUsed != m_frame)
-      Drop(i);
+    if (!smooth || k.texture != key.texture || k.generation != key.generation || !SameRect(k.source, key.source) ||
+        m_frames[i].lastUsed == m_frame)
+      continue;
+    Frame& frame = m_frames[i];
+    Spare spare{frame.texture, 0, 0, 0};
+    SDL_QueryTexture(frame.texture, &spare.format, nullptr, &spare.w, &spare.h);
+    SDL_SetTextureUserData(frame.texture, nullptr);  // its facts go with the frame
+    m_spares.push_back(spare);
+    m_bytes -= frame.bytes;
+    m_frames.erase(m_frames.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 
@@ -228,6 +262,7 @@ void SpriteFrames::EvictOverBudget() {
 }
 
 void SpriteFrames::Release() {
+  DestroySpares();
   while (!m_sources.empty()) FreeSource(m_sources.size() - 1);
   for (Frame& frame : m_frames) m_generations.Destroy(frame.texture);
   m_frames.clear();

@@ -75,7 +75,12 @@ class SpriteFrames {
   /// A smooth turn is seldom met again (a sway passes through pose after pose): before a new pose
   /// of a picture is made, its earlier smoothly turned poses not drawn this frame go, so that they
   /// do not crowd out frames that come back (breathing sizes, quarter turns).
+  /// Their textures are kept as spares for the new pose.
   void DropEarlierPoses(const Key& key);
+  /// A streaming texture for a turned frame of w × h pixels: a spare of the same size (rounded
+  /// up), its pixels to be written anew, or a new one.
+  SDL_Texture* TurnedTexture(SDL_Renderer* renderer, Uint32 format, int w, int h);
+  void DestroySpares();
   void EvictOverBudget();
 
   /// A picture read back to be turned, at one size.
@@ -92,6 +97,16 @@ class SpriteFrames {
   size_t m_sourceBytes = 0;
   uint64_t m_readBacks = 0;
   std::vector<Frame> m_frames;
+  /// Textures of poses replaced in this frame: a sway's next pose is the same size or nearly,
+  /// and is written into its last pose's memory instead of into fresh memory (a light's pose is
+  /// about 0.8 MB at 540 × 960, 3 MB at 1080 × 1920).
+  struct Spare {
+    SDL_Texture* texture;
+    Uint32 format;
+    int w;
+    int h;
+  };
+  std::vector<Spare> m_spares;
   size_t m_bytes = 0;
   uint64_t m_frame = 0;
 };

@@ -7,6 +7,12 @@ namespace eng {
 
 void TextureGenerations::Destroy(SDL_Texture* texture) {
   if (!texture) return;
+  Renew(texture);
+  SDL_DestroyTexture(texture);
+}
+
+void TextureGenerations::Renew(const SDL_Texture* texture) {
+  if (!texture) return;
   Slot* slot = &m_slots[SlotOf(texture)];
   if (!slot->address) {
     if (2 * (m_used + 1) > m_slots.size()) {
@@ -17,7 +23,6 @@ void TextureGenerations::Destroy(SDL_Texture* texture) {
     ++m_used;
   }
   ++slot->generation;
-  SDL_DestroyTexture(texture);
 }
 
 uint64_t TextureGenerations::Of(const SDL_Texture* texture) const {

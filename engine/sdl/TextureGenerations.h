@@ -25,6 +25,9 @@ class TextureGenerations {
 
   /// Destroys the texture (null does nothing) and moves its address on to a new generation.
   void Destroy(SDL_Texture* texture);
+  /// The texture now holds another picture (its pixels were written anew): its address moves on
+  /// to a new generation, as if it had been destroyed and made again there.
+  void Renew(const SDL_Texture* texture);
   /// How many textures at this address have been destroyed through this book so far.
   uint64_t Of(const SDL_Texture* texture) const;
 

@@ -189,6 +189,33 @@ TEST(SpriteFrames, ANewSwayPoseReplacesTheLastButSizesThatComeBackStay) {
   EXPECT_EQ(b.frames.Count(), 5u + 1u);
 }
 
+TEST(SpriteFrames, ANewSwayPoseIsWrittenWhereTheLastWasAndNotTakenForIt) {
+  Bench b;
+  eng::SpriteDraw sway = b.WholePicture({50.5f, 60.25f, 61, 37});
+  sway.centre = {30, 18};
+  sway.tint.a = 210;
+  SDL_Texture* memory = nullptr;
+  uint64_t generation = 0;
+  for (float rotation : {1.1f, 1.3f, -0.7f, -1.2f}) {
+    SCOPED_TRACE(rotation);
+    eng::SpriteDraw turned = sway;
+    turned.rotation = rotation;
+    const std::vector<Uint32> drawnTurned = b.Draw(turned);
+    eng::SpriteDraw plain = turned;
+    ASSERT_TRUE(b.frames.MakePlain(b.renderer, plain));
+    EXPECT_EQ(Differences(b.Draw(plain), drawnTurned), 0u);
+    if (memory) {
+      EXPECT_EQ(plain.texture, memory) << "the pose before's memory, written anew";
+      EXPECT_NE(b.generations.Of(plain.texture), generation)
+          << "a list of the pose before does not take it for this one";
+    }
+    memory = plain.texture;
+    generation = b.generations.Of(plain.texture);
+    b.frames.EndFrame();
+  }
+  EXPECT_EQ(b.frames.Count(), 1u);
+}
+
 TEST(SpriteFrames, ASwayIsReadBackOnceWhileAnotherPictureBreathes) {
   // A light sways into a new pose every frame while a halo, turned a quarter, breathes through
   // new sizes: the light's picture is read back from its texture once, the halo's at each size.
