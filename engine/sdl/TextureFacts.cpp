@@ -11,6 +11,15 @@ namespace {
 
 /// Rows a band holds: more bands follow a slanted outline closer, each costs one more copy.
 constexpr int kBandRows = 16;
+/// Pixels looked at together while the row is clear (a turned light's frame is mostly clear).
+constexpr int kRun = 8;
+
+/// True when every one of the kRun pixels from `at` on has no alpha.
+bool RunIsClear(const uint32_t* at, uint32_t alpha) {
+  uint32_t any = 0;
+  for (int i = 0; i < kRun; ++i) any |= at[i];
+  return !(any & alpha);
+}
 
 }  // namespace
 
@@ -42,9 +51,11 @@ std::vector<PixelRect> VisibleBands(const SDL_Surface& surface) {
       const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) +
                                                           static_cast<ptrdiff_t>(y) * surface.pitch);
       int x = 0;
+      while (x + kRun <= left && RunIsClear(row + x, alpha)) x += kRun;
       while (x < left && !(row[x] & alpha)) ++x;
       left = std::min(left, x);
       int end = surface.w;
+      while (end - kRun >= right && RunIsClear(row + end - kRun, alpha)) end -= kRun;
       while (end > right && !(row[end - 1] & alpha)) --end;
       right = std::max(right, end);
     }
