@@ -45,9 +45,11 @@ void SvgTextureCache::Clear() {
 }
 
 SvgTextureCache::Picture& SvgTextureCache::Lookup(const std::string& imagePath) {
+  // Two places for each string address (Fibonacci hashing picks the pair), the latest first.
   const auto address = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&imagePath));
-  Asked& asked = m_asked[address * 0x9E3779B97F4A7C15ull >> 56];  // Fibonacci hashing onto 256 places
-  if (asked.path == &imagePath && *asked.key == imagePath) return *asked.picture;
+  Asked* pair = &m_asked[(address * 0x9E3779B97F4A7C15ull >> (64 - kAskedPairBits)) * 2];
+  for (int i = 0; i < 2; ++i)
+    if (pair[i].path == &imagePath && *pair[i].key == imagePath) return *pair[i].picture;
   auto it = m_pictures.find(imagePath);
   if (it == m_pictures.end()) {
     Picture picture;
@@ -56,7 +58,8 @@ SvgTextureCache::Picture& SvgTextureCache::Lookup(const std::string& imagePath) 
     if (picture.file.empty()) Log("Picture '" + imagePath + "' does not exist");
     it = m_pictures.emplace(imagePath, std::move(picture)).first;
   }
-  asked = {&imagePath, &it->first, &it->second};
+  pair[1] = pair[0];
+  pair[0] = {&imagePath, &it->first, &it->second};
   return it->second;
 }
 

@@ -139,7 +139,8 @@ class SvgTextureCache : public TextureCache {
     const std::string* key = nullptr;
     Picture* picture = nullptr;
   };
-  std::array<Asked, 256> m_asked{};
+  static constexpr int kAskedPairBits = 9;
+  std::array<Asked, 2u << kAskedPairBits> m_asked{};
   /// Rasters made ahead for this frame's Get calls (Prepare), each with what it was made from.
   std::vector<std::pair<RasterJob, Raster>> m_prepared;
 };
