@@ -122,7 +122,7 @@ bool SpriteFrames::Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& m
     // Turned copies are scaled first, smoothly for quarter turns, else to the nearest pixel (DrawSprite).
     const bool quarter = std::remainder(key.rotation, 90.0f) == 0;
     SDL_SetTextureScaleMode(texture, quarter ? scale : SDL_ScaleModeNearest);
-    SDL_Surface* pixels = ReadScaled(renderer, texture, format, key.source, key.w, key.h);
+    SDL_Surface* pixels = ReadScaled(renderer, texture, format, key.source, key.w, key.h, !quarter);
     // In software a streaming texture's pixels are its own: the turn is written straight into them.
     frame = pixels ? TurnedTexture(renderer, format, place.w, place.h) : nullptr;
     void* locked = nullptr;
@@ -153,12 +153,14 @@ bool SpriteFrames::Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& m
 }
 
 SDL_Surface* SpriteFrames::ReadScaled(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, const SDL_Rect& part,
-                                      int w, int h) {
+                                      int w, int h, bool smooth) {
   SDL_ScaleMode mode = SDL_ScaleModeNearest;
   SDL_GetTextureScaleMode(texture, &mode);
   const uint64_t generation = m_generations.Of(texture);
-  // One read-back is kept per picture: a picture turned into pose after pose (a sway) is read
-  // once, one that breathes is read again at each new size.
+  // One read-back is kept per smoothly turned picture: a picture turned into pose after pose (a
+  // sway) is read once, one that breathes is read again at each new size. A quarter turn makes
+  // one frame of a size (wherever it turns about): only the last such read-back is kept, for the
+  // same picture turned the other way.
   auto same = std::find_if(m_sources.begin(), m_sources.end(), [&](const Source& s) {
     return s.texture == texture && SameRect(s.part, part) && s.mode == mode;
   });
@@ -183,7 +185,11 @@ SDL_Surface* SpriteFrames::ReadScaled(SDL_Renderer* renderer, SDL_Texture* textu
   }
   m_generations.Destroy(target);
   if (pixels) {
-    m_sources.push_back({texture, generation, part, mode, pixels, m_frame});
+    if (!smooth) {
+      auto last = std::find_if(m_sources.begin(), m_sources.end(), [](const Source& s) { return !s.smooth; });
+      if (last != m_sources.end()) FreeSource(static_cast<size_t>(last - m_sources.begin()));
+    }
+    m_sources.push_back({texture, generation, part, mode, smooth, pixels, m_frame});
     m_sourceBytes += SourceBytes(m_sources.back());
   }
   return pixels;

@@ -67,9 +67,10 @@ class SpriteFrames {
   /// Makes the frame's texture, place and facts; false when it cannot be made.
   bool Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& frame);
   /// The picture's part at w × h, as the renderer scales a copy before turning it (scaled with
-  /// the texture's scale mode); kept while the same picture is turned again and again at that size.
+  /// the texture's scale mode); kept while the same picture is turned again and again at that size
+  /// (smoothly; for quarter turns only the last).
   SDL_Surface* ReadScaled(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, const SDL_Rect& part, int w,
-                          int h);
+                          int h, bool smooth);
   void FreeSource(size_t index);
   void Drop(size_t index);
   /// A smooth turn is seldom met again (a sway passes through pose after pose): before a new pose
@@ -89,6 +90,7 @@ class SpriteFrames {
     uint64_t generation = 0;
     SDL_Rect part{};
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    bool smooth = false;  ///< read for a smooth turn, else for a quarter turn
     SDL_Surface* pixels = nullptr;
     uint64_t lastUsed = 0;
   };
