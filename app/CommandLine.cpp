@@ -140,12 +140,18 @@ void ApplyLanguage(eng::Engine& engine, const Options& o) {
   if (LocalisationManager* texts = LocalisationManager::Instance(engine.GetScene())) texts->LoadLanguage();
 }
 
+/// What names a start for the rasters its first frame draws: its first scene and window size.
+std::string FirstStartName(const Options& o) {
+  const std::string scene = o.editor ? "editor " + o.level : o.level.empty() ? "menu" : "level " + o.level;
+  return scene + " " + std::to_string(o.windowWidth) + "x" + std::to_string(o.windowHeight);
+}
+
 int RunPlay(const Options& o) {
   // The editor checks the level it is given itself, and says on screen what is wrong with it.
   if (!o.editor && !o.level.empty())
     if (std::string error = LevelError(o, o.level, true); !error.empty()) return Fail(error);
   // The editor is the one scene that takes typed text.
-  eng::VideoStart video(o.editor);
+  eng::VideoStart video(o.editor, eng::RasterFolderPath(eng::DataDir(o.dataDir, DATA_FOLDER_NAME)), FirstStartName(o));
   auto engine = MakeEngine(o, true, o.windowWidth, o.windowHeight);
   if (o.editor)
     OpenEditor(*engine, o);
@@ -168,7 +174,7 @@ int RunPlay(const Options& o) {
                     : o.renderer == "gpu"    ? eng::RendererKind::Gpu
                                              : eng::RendererKind::Automatic;
   window.verbose = o.verbose;
-  window.rasterFolder = eng::RasterFolderPath(eng::DataDir(o.dataDir, DATA_FOLDER_NAME));
+  window.rasters = video.Rasters();
   eng::WindowResult result = eng::RunWindow(*engine, window);
   if (!result.ok) return Fail(result.error);
   SaveWindowPlace(engine->GetPrefs(), o.editor, result.place);

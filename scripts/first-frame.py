@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 # Times each program's first frame from outside: starts it (with --verbose) in a window, reads
-# the time its "first frame presented" line arrives, and prints the median over the runs.
+# the time its "first frame presented" line arrives, and prints the median over the runs and the
+# first run apart (with a fresh --data-dir that is a first start: nothing kept from an earlier one).
 # Usage: scripts/first-frame.py [--runs N] [--display :N] -- NAME=COMMAND ...  (taken in turn)
 import os, shlex, statistics, subprocess, sys, time
 
@@ -27,12 +28,12 @@ def main():
                     break
             p.kill()
             p.wait()
-    print(f"{'program':<14} {'first frame ms (median)':>24} {'fastest':>8} {'its own figure':>15}")
+    print(f"{'program':<14} {'first frame ms (median)':>24} {'fastest':>8} {'its own figure':>15} {'first run':>10}")
     for name, _ in programs:
         if not outside[name]:
             print(f"{name:<14} {'no first frame':>24}")
             continue
         print(f"{name:<14} {statistics.median(outside[name]):>24.0f} {min(outside[name]):>8.0f} "
-              f"{statistics.median(own[name]):>15.0f}")
+              f"{statistics.median(own[name]):>15.0f} {outside[name][0]:>10.0f}")
 
 main()

@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -26,6 +28,10 @@ constexpr uint32_t kLayout = 1;
 /// No raster edge is longer than the picture cache makes them.
 constexpr int32_t kLongestEdge = 8192;
 constexpr const char* kSuffix = ".raster";
+/// A start's list of the rasters its first frame drew.
+constexpr const char* kListSuffix = ".first";
+/// A list longer than this is not a list the folder wrote.
+constexpr uintmax_t kLongestList = 1u << 16;
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
@@ -56,8 +62,12 @@ bool Write(std::FILE* file, const T& value) {
 
 }  // namespace
 
-RasterFolder::RasterFolder(std::string folder, uintmax_t budgetBytes)
-    : m_folder(std::move(folder)), m_budget(budgetBytes) {}
+RasterFolder::RasterFolder(std::string folder, std::string start, uintmax_t budgetBytes)
+    : m_folder(std::move(folder)), m_start(std::move(start)), m_budget(budgetBytes) {}
+
+RasterFolder::~RasterFolder() {
+  for (auto& [job, raster] : m_readAhead) SDL_FreeSurface(raster.surface);
+}
 
 std::string RasterFolder::Source(const RasterJob& job) const {
   std::error_code ec;
@@ -74,16 +84,34 @@ std::string RasterFolder::Source(const RasterJob& job) const {
          VersionText(*IMG_Linked_Version());
 }
 
-std::string RasterFolder::FileFor(const std::string& source) const {
-  char name[32];
-  std::snprintf(name, sizeof name, "%016zx", std::hash<std::string>{}(source));
-  return (fs::path(m_folder) / (std::string(name) + kSuffix)).string();
+std::string RasterFolder::FileFor(const std::string& name, const char* suffix) const {
+  char hashed[32];
+  std::snprintf(hashed, sizeof hashed, "%016zx", std::hash<std::string>{}(name));
+  return (fs::path(m_folder) / (std::string(hashed) + suffix)).string();
 }
 
 std::optional<Raster> RasterFolder::Find(const RasterJob& job) const {
+  std::optional<Raster> found;
+  {
+    std::lock_guard lock(m_mutex);
+    auto ahead = std::find_if(m_readAhead.begin(), m_readAhead.end(), [&](const auto& a) { return a.first == job; });
+    if (ahead != m_readAhead.end()) {
+      found = ahead->second;
+      m_readAhead.erase(ahead);
+    }
+  }
+  if (!found) found = ReadKept(job);
+  if (found) {
+    std::lock_guard lock(m_mutex);
+    m_drawn.push_back(job);
+  }
+  return found;
+}
+
+std::optional<Raster> RasterFolder::ReadKept(const RasterJob& job) const {
   const std::string source = Source(job);
   if (source.empty()) return std::nullopt;
-  File file(std::fopen(FileFor(source).c_str(), "rb"), &std::fclose);
+  File file(std::fopen(FileFor(source, kSuffix).c_str(), "rb"), &std::fclose);
   if (!file) return std::nullopt;
   char magic[sizeof kMagic];
   uint32_t layout = 0, sourceLength = 0;
@@ -100,9 +128,15 @@ std::optional<Raster> RasterFolder::Find(const RasterJob& job) const {
   if (!surface) return std::nullopt;
   const size_t rowBytes = static_cast<size_t>(facts.width) * 4;
   bool whole = true;
-  for (int y = 0; y < facts.height && whole; ++y)
-    whole = std::fread(static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch, 1, rowBytes,
-                       file.get()) == rowBytes;
+  if (static_cast<size_t>(surface->pitch) == rowBytes) {
+    // Rows without padding are read in one go, past the stream's buffer.
+    const size_t bytes = rowBytes * static_cast<size_t>(facts.height);
+    whole = std::fread(surface->pixels, 1, bytes, file.get()) == bytes;
+  } else {
+    for (int y = 0; y < facts.height && whole; ++y)
+      whole = std::fread(static_cast<Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch, 1, rowBytes,
+                         file.get()) == rowBytes;
+  }
   // A file cut short or grown since it was written is not trusted.
   if (!whole || std::fgetc(file.get()) != EOF) {
     SDL_FreeSurface(surface);
@@ -128,7 +162,7 @@ void RasterFolder::Keep(const RasterJob& job, const Raster& raster) const {
   fs::create_directories(m_folder, ec);
   // Written whole under a name of this process and thread, then renamed: a reader sees the old
   // file or the new one, never half of one, and two games starting at once do not mix theirs.
-  const std::string target = FileFor(source);
+  const std::string target = FileFor(source, kSuffix);
   const std::string part = target + "." + std::to_string(::getpid()) + "-" +
                            std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".part";
   File file(std::fopen(part.c_str(), "wbx"), &std::fclose);
@@ -146,7 +180,61 @@ void RasterFolder::Keep(const RasterJob& job, const Raster& raster) const {
     fs::remove(part, ec);
     return;
   }
+  {
+    std::lock_guard lock(m_mutex);
+    m_drawn.push_back(job);
+  }
   KeepUnderBudget();
+}
+
+void RasterFolder::ReadAhead(const std::atomic<bool>& stop) {
+  std::error_code ec;
+  const std::string listFile = FileFor(m_start, kListSuffix);
+  if (m_start.empty() || fs::file_size(listFile, ec) > kLongestList || ec) return;
+  std::ifstream list(listFile);
+  // A line: whether the picture is an SVG, its raster width, the stretch, then its file.
+  for (std::string line; !stop && std::getline(list, line);) {
+    std::istringstream fields(line);
+    RasterJob job;
+    if (!(fields >> job.svg >> job.rasterWidth >> job.exactWidth >> job.exactHeight) || fields.get() != ' ' ||
+        !std::getline(fields, job.file) || job.file.empty())
+      continue;
+    if (std::optional<Raster> raster = ReadKept(job)) {
+      std::lock_guard lock(m_mutex);
+      m_readAhead.emplace_back(std::move(job), *raster);
+    }
+  }
+}
+
+void RasterFolder::EndFirstFrame() {
+  std::vector<RasterJob> drawn;
+  {
+    std::lock_guard lock(m_mutex);
+    for (auto& [job, raster] : m_readAhead) SDL_FreeSurface(raster.surface);
+    m_readAhead.clear();
+    drawn.swap(m_drawn);
+  }
+  if (m_start.empty() || drawn.empty()) return;
+  std::string text;
+  for (const RasterJob& job : drawn)
+    if (job.file.find('\n') == std::string::npos)
+      text += std::to_string(job.svg) + ' ' + std::to_string(job.rasterWidth) + ' ' + std::to_string(job.exactWidth) +
+              ' ' + std::to_string(job.exactHeight) + ' ' + job.file + '\n';
+  std::error_code ec;
+  fs::create_directories(m_folder, ec);
+  const std::string listFile = FileFor(m_start, kListSuffix);
+  const std::string part = listFile + "." + std::to_string(::getpid()) + ".part";
+  {
+    std::ofstream out(part, std::ios::trunc);
+    out << text;
+    if (!out.flush()) {
+      out.close();
+      fs::remove(part, ec);
+      return;
+    }
+  }
+  fs::rename(part, listFile, ec);
+  if (ec) fs::remove(part, ec);
 }
 
 void RasterFolder::KeepUnderBudget() const {
@@ -154,7 +242,7 @@ void RasterFolder::KeepUnderBudget() const {
   uintmax_t total = 0;
   std::error_code ec;
   for (fs::directory_iterator it(m_folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (it->path().extension() != kSuffix) continue;
+    if (it->path().extension() != kSuffix && it->path().extension() != kListSuffix) continue;
     std::error_code statError;
     const uintmax_t size = it->file_size(statError);
     const fs::file_time_type written = it->last_write_time(statError);

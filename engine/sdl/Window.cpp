@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -143,23 +144,51 @@ void SayFirstFrame() {
     Log("first frame presented after " + std::to_string(std::lround(*age)) + " ms");
 }
 
+/// A raster folder's rasters read ahead on a thread until it is told to stop.
+struct ReadingAhead {
+  RasterFolder& folder;
+  std::atomic<bool> stop{false};
+};
+
+/// Tells the reading to stop after the raster it is reading, and waits for that.
+void StopReading(std::optional<ReadingAhead>& ahead, SDL_Thread* reader) {
+  if (!ahead) return;
+  ahead->stop = true;
+  if (reader) SDL_WaitThread(reader, nullptr);
+}
+
 }  // namespace
 
-VideoStart::VideoStart(bool typedText) {
+VideoStart::VideoStart(bool typedText, const std::string& rasterFolder, const std::string& firstStart) {
   HintVideo();
+  if (!rasterFolder.empty()) m_rasters = std::make_shared<RasterFolder>(rasterFolder, firstStart);
+  // Whatever of the first frame's rasters is read until the video is up need not be read then.
+  std::optional<ReadingAhead> ahead;
+  SDL_Thread* reader = nullptr;
+  if (m_rasters)
+    reader = SDL_CreateThread(
+        [](void* data) {
+          auto& reading = *static_cast<ReadingAhead*>(data);
+          reading.folder.ReadAhead(reading.stop);
+          return 0;
+        },
+        "read rasters", &ahead.emplace(*m_rasters));
 #if defined(__unix__)
   // X's input method reads the locale's compose table as the video starts: thousands of lines,
   // read a character at a time, about half of the video's start. The table turns key sequences
   // (dead keys, the compose key) into typed characters, which only typed text needs. Without
   // typed text it is pointed at an empty table for the start alone; the variable is the player's
-  // again at once (no other thread runs yet), so no program the game starts sees it.
+  // again at once, so no program the game starts sees it. It changes only while no other thread
+  // runs: the rasters' reader starts after and is stopped before.
   const bool withoutCompose = !typedText && !std::getenv("XCOMPOSEFILE");
   if (withoutCompose) setenv("XCOMPOSEFILE", "/dev/null", 1);
   m_started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  StopReading(ahead, reader);
   if (withoutCompose) unsetenv("XCOMPOSEFILE");
 #else
   (void)typedText;
   m_started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  StopReading(ahead, reader);
 #endif
 }
 
@@ -197,8 +226,8 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
 
   WindowSink sink(session.renderer, chosen.software, engine.GetResources());
   // Only the first frame's pictures are kept: the start is what waits for them.
-  std::optional<RasterFolder> firstRasters;
-  if (!options.rasterFolder.empty()) sink.KeepRastersIn(&firstRasters.emplace(options.rasterFolder));
+  std::shared_ptr<RasterFolder> firstRasters = options.rasters;
+  sink.KeepRastersIn(firstRasters.get());
   WindowInput input(engine.GetInput());
   float pixelsPerPoint = 1;
   auto fitToWindow = [&] {
@@ -284,10 +313,14 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
     }
 
     engine.Frame(dt);
-    sink.KeepRastersIn(nullptr);
     if (sink.Present(session.window) && !presented) {
       presented = true;
       if (options.verbose) SayFirstFrame();
+    }
+    if (firstRasters) {
+      sink.KeepRastersIn(nullptr);
+      firstRasters->EndFirstFrame();
+      firstRasters.reset();
     }
 
     // With vsync the present waits for the display; without it (or on a faster display, or when

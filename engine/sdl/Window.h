@@ -3,6 +3,7 @@
 // game's one header of engine/sdl (with the geometry of WindowFit.h); no SDL type shows here.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/sdl/WindowFit.h"
@@ -10,6 +11,7 @@
 namespace eng {
 
 class Engine;
+class RasterFolder;
 
 /// Which renderer draws the window (RendererChoice.h says how the automatic choice is made).
 enum class RendererKind { Automatic, Software, Gpu };
@@ -34,9 +36,10 @@ struct WindowOptions {
   RendererKind renderer = RendererKind::Automatic;
   /// Say at start, in one line, which renderer draws and why.
   bool verbose = false;
-  /// A folder for the rasters of the first frame's pictures: taken from it when an earlier start
-  /// kept them there, kept there when made. Empty: every start rasterises its pictures anew.
-  std::string rasterFolder{};
+  /// The folder for the rasters of the first frame's pictures (VideoStart::Rasters): taken from
+  /// it when an earlier start kept them there, kept there when made. None: every start
+  /// rasterises its pictures anew.
+  std::shared_ptr<RasterFolder> rasters{};
 };
 
 struct WindowResult {
@@ -54,13 +57,18 @@ struct WindowResult {
 /// text (everything but the level editor) start it without the input method's compose table.
 class VideoStart {
  public:
-  explicit VideoStart(bool typedText);
+  /// With a raster folder, the rasters the last start named firstStart drew in its first frame
+  /// are read from it meanwhile (the video's start is mostly waiting for the display).
+  explicit VideoStart(bool typedText, const std::string& rasterFolder = "", const std::string& firstStart = "");
   ~VideoStart();
   VideoStart(const VideoStart&) = delete;
   VideoStart& operator=(const VideoStart&) = delete;
+  /// The raster folder for the window's first frame (WindowOptions::rasters); none without one.
+  std::shared_ptr<RasterFolder> Rasters() const { return m_rasters; }
 
  private:
   bool m_started = false;
+  std::shared_ptr<RasterFolder> m_rasters;
 };
 
 /// Shows the engine's running scene in a window until the window is closed (or destroyed from

@@ -3,6 +3,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -53,6 +54,11 @@ std::optional<Made> Kept(const eng::RasterFolder& folder, const eng::RasterJob& 
   std::optional<eng::Raster> found = folder.Find(job);
   if (!found) return std::nullopt;
   return Facts(*found);
+}
+
+/// Makes the job's raster through the folder, which keeps it.
+void MakeAndKeep(const eng::RasterJob& job, const eng::RasterFolder& folder) {
+  SDL_FreeSurface(eng::RasterisePicture(job, &folder).surface);
 }
 
 std::vector<fs::path> KeptFiles(const std::string& folder) {
@@ -122,11 +128,11 @@ TEST(RasterFolder, AKeptRasterThatNoLongerMatchesOrIsDamagedIsMadeAgain) {
     const std::string other = dir.Write("pictures/wall.svg", Shipped("sprites/Menu/background_wall.svg"));
     const eng::RasterJob job{picture, true, 200, 0, 0};
     const eng::RasterFolder folder(dir.path + "/kept");
-    eng::RasterisePicture(job, &folder);
+    MakeAndKeep(job, folder);
     const std::vector<fs::path> first = KeptFiles(dir.path + "/kept");
     ASSERT_EQ(first.size(), 1u) << c.what;
     const eng::RasterFolder otherFolder(dir.path + "/other");
-    eng::RasterisePicture({other, true, 200, 0, 0}, &otherFolder);
+    MakeAndKeep({other, true, 200, 0, 0}, otherFolder);
     ASSERT_EQ(KeptFiles(dir.path + "/other").size(), 1u) << c.what;
 
     c.spoil(first[0], picture, KeptFiles(dir.path + "/other")[0].string());
@@ -145,18 +151,59 @@ TEST(RasterFolder, TheOldestRastersGoWhenTheFolderIsOverItsBudget) {
   const eng::RasterJob older{picture, true, 200, 0, 0}, newer{picture, true, 240, 0, 0};
   {
     const eng::RasterFolder measure(dir.path + "/measure");
-    eng::RasterisePicture(newer, &measure);
+    MakeAndKeep(newer, measure);
   }
   const uintmax_t newerBytes = fs::file_size(KeptFiles(dir.path + "/measure").at(0));
-  const eng::RasterFolder folder(dir.path + "/kept", newerBytes + newerBytes / 2);
-  eng::RasterisePicture(older, &folder);
+  const eng::RasterFolder folder(dir.path + "/kept", "", newerBytes + newerBytes / 2);
+  MakeAndKeep(older, folder);
   ASSERT_EQ(KeptFiles(dir.path + "/kept").size(), 1u);
   const fs::path olderFile = KeptFiles(dir.path + "/kept")[0];
   fs::last_write_time(olderFile, fs::last_write_time(olderFile) - std::chrono::hours(1));
-  eng::RasterisePicture(newer, &folder);
+  MakeAndKeep(newer, folder);
   EXPECT_FALSE(Kept(folder, older)) << "the older raster made room";
   EXPECT_TRUE(Kept(folder, newer));
   EXPECT_EQ(KeptFiles(dir.path + "/kept").size(), 1u) << "nothing else is left behind";
+}
+
+TEST(RasterFolder, TheRastersAFirstFrameDrewAreReadAheadForTheNextSuchStart) {
+  struct Case {
+    const char* what;
+    const char* start;  // the next start's name
+    bool stopped;       // told to stop before it begins
+    const char* list;   // replaces the list the first start wrote, when given
+    bool readAhead;
+  };
+  for (const Case& c : {Case{"the same start", "menu 540x960", false, nullptr, true},
+                        Case{"another start", "level 1_1 540x960", false, nullptr, false},
+                        Case{"a start that is not waiting any more", "menu 540x960", true, nullptr, false},
+                        Case{"a list of nonsense", "menu 540x960", false, "1 2\nsvg wide 0 0 x\n\n7\n", false}}) {
+    TempDir dir;
+    const std::string picture = dir.Write("pictures/background.svg", Shipped("sprites/Menu/background.svg"));
+    const std::string wall = dir.Write("pictures/wall.svg", Shipped("sprites/Menu/background_wall.svg"));
+    const std::vector<eng::RasterJob> jobs{{picture, true, 200, 0, 0}, {wall, true, 180, 120, 300}};
+    const std::string kept = dir.path + "/kept";
+    {
+      eng::RasterFolder first(kept, "menu 540x960");
+      for (const eng::RasterJob& job : jobs) MakeAndKeep(job, first);
+      first.EndFirstFrame();
+    }
+    if (c.list)
+      for (const fs::path& file : KeptFiles(kept))
+        if (file.extension() == ".first") std::ofstream(file, std::ios::trunc) << c.list;
+    eng::RasterFolder next(kept, c.start);
+    const std::atomic<bool> stop{c.stopped};
+    next.ReadAhead(stop);
+    // Only what was read ahead can be found now.
+    for (const fs::path& file : KeptFiles(kept))
+      if (file.extension() == ".raster") fs::remove(file);
+    for (const eng::RasterJob& job : jobs) {
+      std::optional<Made> found = Kept(next, job);
+      EXPECT_EQ(found.has_value(), c.readAhead) << c.what << ": " << job.file;
+      if (found) {
+        EXPECT_EQ(*found, Facts(eng::RasterisePicture(job))) << c.what << ": " << job.file;
+      }
+    }
+  }
 }
 
 TEST(RasterFolder, AFolderThatCannotBeWrittenKeepsNothingAndTheRasterIsStillMade) {
