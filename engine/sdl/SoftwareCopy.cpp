@@ -113,30 +113,41 @@ SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface* surface) {
   return texture;
 }
 
-SDL_Texture* ReadableCopyOfTarget(SDL_Renderer* renderer) {
-  SDL_Texture* target = SDL_GetRenderTarget(renderer);
+SDL_Texture* ScaledReadableCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& part, int w, int h) {
   Uint32 format = 0;
-  int w = 0, h = 0;
-  if (!kOwnPixelCopies || !target || !DrawsInSoftware(renderer) ||
-      SDL_QueryTexture(target, &format, nullptr, &w, &h) != 0 || format != SDL_PIXELFORMAT_ARGB8888)
+  int access = 0, textureW = 0, textureH = 0;
+  SDL_ScaleMode mode = SDL_ScaleModeLinear;
+  // A copy at its own size is no scaled copy: the renderer draws that as a plain one.
+  if (!kOwnPixelCopies || !DrawsInSoftware(renderer) ||
+      SDL_QueryTexture(texture, &format, &access, &textureW, &textureH) != 0 || format != SDL_PIXELFORMAT_ARGB8888 ||
+      access != SDL_TEXTUREACCESS_STREAMING || SDL_GetTextureScaleMode(texture, &mode) != 0 || part.x < 0 ||
+      part.y < 0 || part.w <= 0 || part.h <= 0 || part.x + part.w > textureW || part.y + part.h > textureH || w <= 0 ||
+      h <= 0 || (w == part.w && h == part.h))
     return nullptr;
-  SDL_Texture* copy = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
-  void* pixels = nullptr;
-  int pitch = 0;
-  if (!copy || SDL_LockTexture(copy, nullptr, &pixels, &pitch) != 0) {
-    SDL_DestroyTexture(copy);  // never drawn
+  SDL_Texture* scaled = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STREAMING, w, h);
+  if (!scaled) return nullptr;
+  void *fromPixels = nullptr, *toPixels = nullptr;
+  int fromPitch = 0, toPitch = 0;
+  bool done = false;
+  if (SDL_LockTexture(texture, nullptr, &fromPixels, &fromPitch) == 0) {
+    if (SDL_LockTexture(scaled, nullptr, &toPixels, &toPitch) == 0) {
+      SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(fromPixels, textureW, textureH, 32, fromPitch, format);
+      SDL_Surface* to = SDL_CreateRGBSurfaceWithFormatFrom(toPixels, w, h, 32, toPitch, format);
+      SDL_Rect whole{0, 0, w, h};
+      if (from && to)
+        done = (mode == SDL_ScaleModeNearest ? SDL_SoftStretch(from, &part, to, &whole)
+                                             : SDL_SoftStretchLinear(from, &part, to, &whole)) == 0;
+      SDL_FreeSurface(from);
+      SDL_FreeSurface(to);
+      SDL_UnlockTexture(scaled);
+    }
+    SDL_UnlockTexture(texture);
+  }
+  if (!done) {
+    SDL_DestroyTexture(scaled);  // never drawn
     return nullptr;
   }
-  const bool read = SDL_RenderReadPixels(renderer, nullptr, format, pixels, pitch) == 0;
-  SDL_UnlockTexture(copy);
-  if (!read) {
-    SDL_DestroyTexture(copy);
-    return nullptr;
-  }
-  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
-  SDL_GetTextureBlendMode(target, &blend);
-  SDL_SetTextureBlendMode(copy, blend);
-  return copy;
+  return scaled;
 }
 
 }  // namespace eng

@@ -18,8 +18,10 @@ bool CopyOwnPixels(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect&
 /// it; drawing in software, a streaming one where it can, whose pixels CopyOwnPixels can read.
 SDL_Texture* ReadableTexture(SDL_Renderer* renderer, SDL_Surface* surface);
 
-/// The pixels of the texture the software renderer draws into now, in a new streaming texture of
-/// its size and format (ARGB8888 only) that CopyOwnPixels can read; null where it cannot make one.
-SDL_Texture* ReadableCopyOfTarget(SDL_Renderer* renderer);
+/// The part of a streaming ARGB8888 texture scaled to w × h as the software renderer scales a copy
+/// of it (SDL_SoftStretchLinear, or SDL_SoftStretch when it samples the nearest pixel), written
+/// straight into a new streaming texture that CopyOwnPixels can read; null where it cannot (then
+/// draw the scaled copy with the renderer).
+SDL_Texture* ScaledReadableCopy(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& part, int w, int h);
 
 }  // namespace eng

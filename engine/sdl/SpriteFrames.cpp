@@ -106,17 +106,16 @@ bool SpriteFrames::Make(SDL_Renderer* renderer, const SpriteDraw& plan, Frame& m
   SDL_Texture* previousTarget = SDL_GetRenderTarget(renderer);
   SDL_Texture* frame = nullptr;
   if (upright) {
-    // Scaled as a scaled copy is, into a picture of the drawn size, then read into one that our
-    // own copies can read (SoftwareCopy.h).
-    frame = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
-    if (frame &&
-        (SDL_SetRenderTarget(renderer, frame) != 0 || SDL_RenderCopy(renderer, texture, &key.source, nullptr) != 0)) {
-      m_generations.Destroy(frame);
-      frame = nullptr;
-    }
-    if (SDL_Texture* readable = frame ? ReadableCopyOfTarget(renderer) : nullptr) {
-      m_generations.Destroy(frame);
-      frame = readable;
+    // Scaled as a scaled copy is, into a picture of the drawn size: where it can, straight into one
+    // that our own copies can read (SoftwareCopy.h), else by the renderer.
+    frame = ScaledReadableCopy(renderer, texture, key.source, key.w, key.h);
+    if (!frame) {
+      frame = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+      if (frame &&
+          (SDL_SetRenderTarget(renderer, frame) != 0 || SDL_RenderCopy(renderer, texture, &key.source, nullptr) != 0)) {
+        m_generations.Destroy(frame);
+        frame = nullptr;
+      }
     }
   } else {
     // Turned copies are scaled first, smoothly for quarter turns, else to the nearest pixel (DrawSprite).

@@ -1,7 +1,8 @@
 // Copies written by our own code into a software renderer's pixels against the same copies drawn
 // by SDL's software renderer, byte for byte: positions inside, across the edges and off the
 // target, fractions, clips and viewports, tints and blend modes, targets with and without alpha,
-// a window's own surface after queued drawing; and the copies it must leave to SDL untouched.
+// a window's own surface after queued drawing; the copies it must leave to SDL untouched; and
+// pictures scaled without the renderer as the renderer scales them.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -216,6 +217,73 @@ TEST(SoftwareCopy, OnlyPicturesOfItsOwnFormatBecomeReadable) {
   }
   SDL_FreeSurface(argb);
   SDL_FreeSurface(abgr);
+}
+
+/// The texture's pixels, read through a plain copy.
+SDL_Surface* PixelsOf(SDL_Renderer* renderer, SDL_Texture* texture) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_SetRenderTarget(renderer, target);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+  SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels->pixels, pixels->pitch);
+  SDL_SetRenderTarget(renderer, nullptr);
+  SDL_DestroyTexture(target);
+  return pixels;
+}
+
+struct Scaling {
+  const char* name;
+  SDL_Rect part;
+  int w, h;
+  SDL_ScaleMode mode;
+};
+
+TEST(SoftwareCopy, ScalesPicturesAsTheSoftwareRendererScalesACopy) {
+  if (!eng::kOwnPixelCopies) GTEST_SKIP() << "no copies of our own on this machine";
+  const Scaling cases[] = {
+      {"grown", {0, 0, 23, 17}, 61, 40, SDL_ScaleModeLinear},
+      {"shrunk", {0, 0, 23, 17}, 9, 7, SDL_ScaleModeLinear},
+      {"wider, not taller", {0, 0, 23, 17}, 30, 17, SDL_ScaleModeLinear},
+      {"part of the picture", {5, 3, 11, 9}, 37, 20, SDL_ScaleModeLinear},
+      {"to a single pixel", {2, 2, 6, 6}, 1, 1, SDL_ScaleModeLinear},
+      {"nearest pixels", {1, 0, 20, 17}, 47, 13, SDL_ScaleModeNearest},
+  };
+  std::mt19937 random(19);
+  SDL_Surface* picture = RandomPicture(random);
+  Target t(SDL_PIXELFORMAT_ARGB8888, true, picture);
+  for (const Scaling& c : cases) {
+    SCOPED_TRACE(c.name);
+    SDL_SetTextureScaleMode(t.texture, c.mode);
+    SDL_Texture* ours = eng::ScaledReadableCopy(t.renderer, t.texture, c.part, c.w, c.h);
+    ASSERT_NE(ours, nullptr);
+    int access = -1;
+    SDL_QueryTexture(ours, nullptr, &access, nullptr, nullptr);
+    EXPECT_EQ(access, SDL_TEXTUREACCESS_STREAMING);
+    // The renderer's own scaled copy into a picture of that size.
+    SDL_Texture* sdls = SDL_CreateTexture(t.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, c.w, c.h);
+    SDL_SetRenderTarget(t.renderer, sdls);
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(t.renderer, t.texture, &c.part, nullptr);
+    SDL_SetRenderTarget(t.renderer, nullptr);
+    SDL_Surface* a = PixelsOf(t.renderer, ours);
+    SDL_Surface* b = PixelsOf(t.renderer, sdls);
+    EXPECT_TRUE(SamePixels(a, b));
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    SDL_DestroyTexture(ours);
+    SDL_DestroyTexture(sdls);
+  }
+  // What it cannot read or need not scale is left to the renderer.
+  const SDL_Rect whole{0, 0, 23, 17};
+  EXPECT_EQ(eng::ScaledReadableCopy(t.renderer, t.texture, whole, 23, 17), nullptr) << "its own size";
+  EXPECT_EQ(eng::ScaledReadableCopy(t.renderer, t.texture, {10, 10, 23, 17}, 40, 40), nullptr) << "outside";
+  SDL_Texture* fixed = SDL_CreateTextureFromSurface(t.renderer, picture);
+  EXPECT_EQ(eng::ScaledReadableCopy(t.renderer, fixed, whole, 40, 40), nullptr) << "a static texture";
+  SDL_DestroyTexture(fixed);
+  SDL_FreeSurface(picture);
 }
 
 /// A window on SDL's dummy video driver, drawn by its software renderer.
