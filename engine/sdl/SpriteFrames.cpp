@@ -23,7 +23,21 @@ int RoundedUp(int n) { return (n + kTurnedStep - 1) / kTurnedStep * kTurnedStep;
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
-size_t SourceBytes(const auto& source) { return static_cast<size_t>(source.pixels->pitch) * source.pixels->h; }
+/// The pixels of a part of a texture as a surface, when the texture is a streaming one in software
+/// (its pixels are its own, for as long as it lives); null otherwise.
+SDL_Surface* PixelsOf(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& part, Uint32 format) {
+  SDL_RendererInfo info;
+  Uint32 own = 0;
+  int access = 0;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE) ||
+      SDL_QueryTexture(texture, &own, &access, nullptr, nullptr) != 0 || own != format ||
+      access != SDL_TEXTUREACCESS_STREAMING || SDL_LockTexture(texture, &part, &pixels, &pitch) != 0)
+    return nullptr;
+  SDL_UnlockTexture(texture);
+  return SDL_CreateRGBSurfaceWithFormatFrom(pixels, part.w, part.h, 32, pitch, format);
+}
 
 }  // namespace
 
@@ -172,6 +186,34 @@ SDL_Surface* SpriteFrames::ReadScaled(SDL_Renderer* renderer, SDL_Texture* textu
     FreeSource(static_cast<size_t>(same - m_sources.begin()));
   }
   ++m_readBacks;
+  Source read{texture, generation, part, mode, smooth, nullptr, nullptr, 0, m_frame};
+  // A picture whose pixels can be read (a streaming texture in software) is not drawn to be read:
+  // at its own size its own pixels serve, scaled they are stretched as the renderer stretches a
+  // copy (ScaledReadableCopy). Anything else is drawn into a target and read back.
+  if (w == part.w && h == part.h) {
+    read.pixels = PixelsOf(renderer, texture, part, format);
+  } else if ((read.scaled = ScaledReadableCopy(renderer, texture, part, w, h))) {
+    read.pixels = PixelsOf(renderer, read.scaled, {0, 0, w, h}, format);
+    read.bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    if (!read.pixels) m_generations.Destroy(read.scaled);
+  }
+  if (!read.pixels) {
+    read.scaled = nullptr;
+    read.pixels = ReadBack(renderer, texture, format, part, w, h);
+    read.bytes = read.pixels ? static_cast<size_t>(read.pixels->pitch) * static_cast<size_t>(h) : 0;
+  }
+  if (!read.pixels) return nullptr;
+  if (!smooth) {
+    auto last = std::find_if(m_sources.begin(), m_sources.end(), [](const Source& s) { return !s.smooth; });
+    if (last != m_sources.end()) FreeSource(static_cast<size_t>(last - m_sources.begin()));
+  }
+  m_sources.push_back(read);
+  m_sourceBytes += read.bytes;
+  return read.pixels;
+}
+
+SDL_Surface* SpriteFrames::ReadBack(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, const SDL_Rect& part,
+                                    int w, int h) {
   SDL_Texture* target = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
   if (!target) return nullptr;
   SDL_Surface* pixels = nullptr;
@@ -183,20 +225,13 @@ SDL_Surface* SpriteFrames::ReadScaled(SDL_Renderer* renderer, SDL_Texture* textu
     }
   }
   m_generations.Destroy(target);
-  if (pixels) {
-    if (!smooth) {
-      auto last = std::find_if(m_sources.begin(), m_sources.end(), [](const Source& s) { return !s.smooth; });
-      if (last != m_sources.end()) FreeSource(static_cast<size_t>(last - m_sources.begin()));
-    }
-    m_sources.push_back({texture, generation, part, mode, smooth, pixels, m_frame});
-    m_sourceBytes += SourceBytes(m_sources.back());
-  }
   return pixels;
 }
 
 void SpriteFrames::FreeSource(size_t index) {
-  m_sourceBytes -= SourceBytes(m_sources[index]);
-  SDL_FreeSurface(m_sources[index].pixels);
+  m_sourceBytes -= m_sources[index].bytes;
+  SDL_FreeSurface(m_sources[index].pixels);  // of a texture's pixels: leaves them be
+  m_generations.Destroy(m_sources[index].scaled);
   m_sources.erase(m_sources.begin() + static_cast<std::ptrdiff_t>(index));
 }
 

@@ -71,6 +71,9 @@ class SpriteFrames {
   /// (smoothly; for quarter turns only the last).
   SDL_Surface* ReadScaled(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, const SDL_Rect& part, int w,
                           int h, bool smooth);
+  /// The picture's part drawn scaled into a target by the renderer, and read back.
+  SDL_Surface* ReadBack(SDL_Renderer* renderer, SDL_Texture* texture, Uint32 format, const SDL_Rect& part, int w,
+                        int h);
   void FreeSource(size_t index);
   void Drop(size_t index);
   /// A smooth turn is seldom met again (a sway passes through pose after pose): before a new pose
@@ -92,6 +95,8 @@ class SpriteFrames {
     SDL_ScaleMode mode = SDL_ScaleModeNearest;
     bool smooth = false;  ///< read for a smooth turn, else for a quarter turn
     SDL_Surface* pixels = nullptr;
+    SDL_Texture* scaled = nullptr;  ///< the texture holding the pixels when they were stretched into one
+    size_t bytes = 0;               ///< memory of its own (none when the pixels are the picture's)
     uint64_t lastUsed = 0;
   };
   TextureGenerations& m_generations;

@@ -5,9 +5,11 @@
 #include <SDL2/SDL.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/sdl/DrawCalls.h"
 #include "engine/sdl/DrawList.h"
+#include "engine/sdl/SoftwareCopy.h"
 #include "engine/sdl/SpriteFrames.h"
 #include "engine/sdl/TextureGenerations.h"
 
@@ -15,9 +17,10 @@ namespace lk::test {
 namespace {
 
 /// A software renderer on a 320 × 320 surface, a background of varied colours to blend over, and
-/// a 61 × 37 picture with every kind of alpha (clear, opaque, in between) in irregular patches.
+/// a 61 × 37 picture with every kind of alpha (clear, opaque, in between) in irregular patches,
+/// made as a texture whose pixels can be read (as the game's pictures are in software) or not.
 struct Bench {
-  Bench() {
+  explicit Bench(bool readable = false) {
     surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 320, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
     background = SDL_CreateRGBSurfaceWithFormat(0, 320, 320, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -30,7 +33,7 @@ struct Bench {
         Uint32 alpha = (x / 7 + y / 5) % 3 == 0 ? 0 : (x + y) % 4 == 0 ? 255 : static_cast<Uint32>(40 + 3 * x);
         p[y * picture->w + x] = alpha << 24 | static_cast<Uint32>(x * 4) << 16 | static_cast<Uint32>(y * 6) << 8 | 0x55;
       }
-    texture = SDL_CreateTextureFromSurface(renderer, picture);
+    texture = readable ? eng::ReadableTexture(renderer, picture) : SDL_CreateTextureFromSurface(renderer, picture);
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_FreeSurface(picture);
   }
@@ -103,31 +106,33 @@ TEST(SpriteFrames, DrawTheVeryPixelsOfATurnedOrScaledCopy) {
       {"scaled, off the edge", {0, 0, 61, 37}, {290.5f, 300.1f, 70.2f, 40.7f}, {}, 0, 0, 230},
       {"turned, off the edge", {0, 0, 61, 37}, {-20.3f, -10.6f, 61, 37}, {0, 0}, -3, 0, 255},
   };
-  Bench b;
-  for (const Copy& c : copies) {
-    SCOPED_TRACE(c.what);
-    eng::SpriteDraw plan;
-    plan.texture = b.texture;
-    plan.source = c.source;
-    plan.dest = c.dest;
-    plan.centre = c.centre;
-    plan.rotation = c.rotation;
-    plan.flip = c.flip;
-    plan.tint = {255, 230, 200, c.alpha};
-    const std::vector<Uint32> turnedOrScaled = b.Draw(plan);
+  for (bool readable : {false, true}) {
+    Bench b(readable);
+    for (const Copy& c : copies) {
+      SCOPED_TRACE(std::string(c.what) + (readable ? ", a picture whose pixels can be read" : ""));
+      eng::SpriteDraw plan;
+      plan.texture = b.texture;
+      plan.source = c.source;
+      plan.dest = c.dest;
+      plan.centre = c.centre;
+      plan.rotation = c.rotation;
+      plan.flip = c.flip;
+      plan.tint = {255, 230, 200, c.alpha};
+      const std::vector<Uint32> turnedOrScaled = b.Draw(plan);
 
-    eng::SpriteDraw plain = plan;
-    ASSERT_TRUE(b.frames.MakePlain(b.renderer, plain));
-    EXPECT_TRUE(eng::CopiesExactlyInPart(plain));
-    EXPECT_EQ(Differences(b.Draw(plain), turnedOrScaled), 0u);
-    // Cut to a part of it, it draws that part of the same picture.
-    SDL_Rect area{static_cast<int>(c.dest.x) + 7, static_cast<int>(c.dest.y) + 5, 23, 19};
-    std::vector<Uint32> cut = b.Draw(plain, &area);
-    size_t wrong = 0;
-    for (int y = area.y; y < area.y + area.h; ++y)
-      for (int x = area.x; x < area.x + area.w; ++x)
-        if (x >= 0 && y >= 0 && x < 320 && y < 320) wrong += cut[y * 320 + x] != turnedOrScaled[y * 320 + x];
-    EXPECT_EQ(wrong, 0u);
+      eng::SpriteDraw plain = plan;
+      ASSERT_TRUE(b.frames.MakePlain(b.renderer, plain));
+      EXPECT_TRUE(eng::CopiesExactlyInPart(plain));
+      EXPECT_EQ(Differences(b.Draw(plain), turnedOrScaled), 0u);
+      // Cut to a part of it, it draws that part of the same picture.
+      SDL_Rect area{static_cast<int>(c.dest.x) + 7, static_cast<int>(c.dest.y) + 5, 23, 19};
+      std::vector<Uint32> cut = b.Draw(plain, &area);
+      size_t wrong = 0;
+      for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x)
+          if (x >= 0 && y >= 0 && x < 320 && y < 320) wrong += cut[y * 320 + x] != turnedOrScaled[y * 320 + x];
+      EXPECT_EQ(wrong, 0u);
+    }
   }
 }
 
