@@ -1,6 +1,7 @@
 # The Debian package (`cpack -G DEB` in the build tree): what `cmake --install` puts under /usr,
 # stripped. Its run-time dependencies are read from the binaries by dpkg-shlibdeps (the SDL2
-# libraries, SQLite, fontconfig ...), plus the font the game draws its text with.
+# libraries, SQLite, fontconfig ...), plus the font the game draws its text with and SDL_mixer,
+# which the game loads when its sound opens (the binaries do not name it).
 set(CPACK_PACKAGE_NAME lumen-knot)
 set(CPACK_PACKAGE_VENDOR "Lumen Knot")
 set(CPACK_PACKAGE_CONTACT "Lumen Knot developers <lumen-knot@localhost>")
@@ -14,6 +15,6 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fontconfig")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fontconfig, libsdl2-mixer-2.0-0 (>= 2.6)")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -46,7 +46,8 @@ foreach(header Window.h WindowFit.h)
 endforeach()
 set_target_properties(lk_engine PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${lk_engine_view})
 target_link_libraries(lk_engine PUBLIC nlohmann_json::nlohmann_json
-                      PRIVATE PkgConfig::SDL2 PkgConfig::SQLITE PkgConfig::FONTCONFIG)
+                      PRIVATE PkgConfig::SDL2 PkgConfig::SQLITE PkgConfig::FONTCONFIG ${CMAKE_DL_LIBS})
+target_include_directories(lk_engine SYSTEM PRIVATE ${SDL2_MIXER_INCLUDE_DIRS})
 target_compile_definitions(lk_engine PUBLIC LK_ASSETS_DIR="${LK_ASSETS_DIR}" LK_GENERATED_DIR="${LK_GENERATED_DIR}")
 
 # Dear ImGui draws the level editor's controls (only engine/imgui includes it). Debian's

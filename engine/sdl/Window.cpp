@@ -17,6 +17,7 @@
 #include "engine/core/ProcessAge.h"
 #include "engine/input/Input.h"
 #include "engine/sdl/DebugUiDraw.h"
+#include "engine/sdl/MixerLibrary.h"
 #include "engine/sdl/RasterFolder.h"
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/RendererChoice.h"
@@ -144,17 +145,25 @@ void SayFirstFrame() {
     Log("first frame presented after " + std::to_string(std::lround(*age)) + " ms");
 }
 
-/// A raster folder's rasters read ahead on a thread until it is told to stop.
-struct ReadingAhead {
-  RasterFolder& folder;
+/// What a start reads and loads on a thread of its own while SDL's video starts, until it is told
+/// to stop: the first frame's rasters, then the sound library (SDL's own libraries are loaded by
+/// then, so the two do not wait for each other).
+struct WhileVideoStarts {
+  RasterFolder* rasters = nullptr;
   std::atomic<bool> stop{false};
 };
 
-/// Tells the reading to stop after the raster it is reading, and waits for that.
-void StopReading(std::optional<ReadingAhead>& ahead, SDL_Thread* reader) {
-  if (!ahead) return;
-  ahead->stop = true;
-  if (reader) SDL_WaitThread(reader, nullptr);
+int ReadAndLoad(void* data) {
+  auto& work = *static_cast<WhileVideoStarts*>(data);
+  if (work.rasters) work.rasters->ReadAhead(work.stop);
+  if (!work.stop) LoadMixerLibrary();
+  return 0;
+}
+
+/// Tells the work to stop after the piece it is doing, and waits for that.
+void StopWork(WhileVideoStarts& work, SDL_Thread* worker) {
+  work.stop = true;
+  if (worker) SDL_WaitThread(worker, nullptr);
 }
 
 }  // namespace
@@ -162,33 +171,26 @@ void StopReading(std::optional<ReadingAhead>& ahead, SDL_Thread* reader) {
 VideoStart::VideoStart(bool typedText, const std::string& rasterFolder, const std::string& firstStart) {
   HintVideo();
   if (!rasterFolder.empty()) m_rasters = std::make_shared<RasterFolder>(rasterFolder, firstStart);
-  // Whatever of the first frame's rasters is read until the video is up need not be read then.
-  std::optional<ReadingAhead> ahead;
-  SDL_Thread* reader = nullptr;
-  if (m_rasters)
-    reader = SDL_CreateThread(
-        [](void* data) {
-          auto& reading = *static_cast<ReadingAhead*>(data);
-          reading.folder.ReadAhead(reading.stop);
-          return 0;
-        },
-        "read rasters", &ahead.emplace(*m_rasters));
+  // Whatever is read and loaded until the video is up need not be later.
+  WhileVideoStarts work;
+  work.rasters = m_rasters.get();
+  SDL_Thread* worker = SDL_CreateThread(ReadAndLoad, "start", &work);
 #if defined(__unix__)
   // X's input method reads the locale's compose table as the video starts: thousands of lines,
   // read a character at a time, about half of the video's start. The table turns key sequences
   // (dead keys, the compose key) into typed characters, which only typed text needs. Without
   // typed text it is pointed at an empty table for the start alone; the variable is the player's
   // again at once, so no program the game starts sees it. It changes only while no other thread
-  // runs: the rasters' reader starts after and is stopped before.
+  // runs: the start's worker begins after and is stopped before.
   const bool withoutCompose = !typedText && !std::getenv("XCOMPOSEFILE");
   if (withoutCompose) setenv("XCOMPOSEFILE", "/dev/null", 1);
   m_started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  StopReading(ahead, reader);
+  StopWork(work, worker);
   if (withoutCompose) unsetenv("XCOMPOSEFILE");
 #else
   (void)typedText;
   m_started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  StopReading(ahead, reader);
+  StopWork(work, worker);
 #endif
 }
 

@@ -58,7 +58,8 @@ struct WindowResult {
 class VideoStart {
  public:
   /// With a raster folder, the rasters the last start named firstStart drew in its first frame
-  /// are read from it meanwhile (the video's start is mostly waiting for the display).
+  /// are read from it meanwhile (the video's start is mostly waiting for the display), and the
+  /// sound library is loaded.
   explicit VideoStart(bool typedText, const std::string& rasterFolder = "", const std::string& firstStart = "");
   ~VideoStart();
   VideoStart(const VideoStart&) = delete;
