@@ -171,20 +171,22 @@ void RasterFolder::Keep(const RasterJob& job, const Raster& raster) const {
   bool written = Write(file.get(), kMagic) && Write(file.get(), kLayout) && Write(file.get(), sourceLength) &&
                  std::fwrite(source.data(), 1, source.size(), file.get()) == source.size() && Write(file.get(), facts);
   const size_t rowBytes = static_cast<size_t>(surface->w) * 4;
-  for (int y = 0; y < surface->h && written; ++y)
-    written = std::fwrite(static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch, 1,
-                          rowBytes, file.get()) == rowBytes;
+  if (static_cast<size_t>(surface->pitch) == rowBytes) {
+    const size_t bytes = rowBytes * static_cast<size_t>(surface->h);
+    written = written && std::fwrite(surface->pixels, 1, bytes, file.get()) == bytes;
+  } else {
+    for (int y = 0; y < surface->h && written; ++y)
+      written = std::fwrite(static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch, 1,
+                            rowBytes, file.get()) == rowBytes;
+  }
   written = std::fclose(file.release()) == 0 && written;
   if (written) fs::rename(part, target, ec);
   if (!written || ec) {
     fs::remove(part, ec);
     return;
   }
-  {
-    std::lock_guard lock(m_mutex);
-    m_drawn.push_back(job);
-  }
-  KeepUnderBudget();
+  std::lock_guard lock(m_mutex);
+  m_drawn.push_back(job);
 }
 
 void RasterFolder::ReadAhead(const std::atomic<bool>& stop) {
@@ -214,6 +216,8 @@ void RasterFolder::EndFirstFrame() {
     m_readAhead.clear();
     drawn.swap(m_drawn);
   }
+  // Once, after the frame: the folder is looked through for the oldest files.
+  KeepUnderBudget();
   if (m_start.empty() || drawn.empty()) return;
   std::string text;
   for (const RasterJob& job : drawn)

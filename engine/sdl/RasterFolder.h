@@ -34,15 +34,15 @@ class RasterFolder {
 
   /// The raster kept for the job, or nullopt when none is kept or it is out of date.
   std::optional<Raster> Find(const RasterJob& job) const;
-  /// Keeps the raster made for the job, when it is large enough; the oldest files go when the
-  /// folder is over its budget. Nothing happens when the folder cannot be written.
+  /// Keeps the raster made for the job, when it is large enough. Nothing happens when the folder
+  /// cannot be written.
   void Keep(const RasterJob& job, const Raster& raster) const;
 
   /// Reads the rasters the last such start's first frame drew, for Find to hand out without
   /// reading; stops early once stop is set. For a thread of its own while the program waits.
   void ReadAhead(const std::atomic<bool>& stop);
-  /// The first frame is drawn: lists the rasters it drew for the next such start, and frees what
-  /// was read ahead and not asked for.
+  /// The first frame is drawn: lists the rasters it drew for the next such start, frees what was
+  /// read ahead and not asked for, and lets the oldest files go while the folder is over budget.
   void EndFirstFrame();
 
  private:

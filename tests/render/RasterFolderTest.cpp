@@ -154,12 +154,13 @@ TEST(RasterFolder, TheOldestRastersGoWhenTheFolderIsOverItsBudget) {
     MakeAndKeep(newer, measure);
   }
   const uintmax_t newerBytes = fs::file_size(KeptFiles(dir.path + "/measure").at(0));
-  const eng::RasterFolder folder(dir.path + "/kept", "", newerBytes + newerBytes / 2);
+  eng::RasterFolder folder(dir.path + "/kept", "", newerBytes + newerBytes / 2);
   MakeAndKeep(older, folder);
   ASSERT_EQ(KeptFiles(dir.path + "/kept").size(), 1u);
   const fs::path olderFile = KeptFiles(dir.path + "/kept")[0];
   fs::last_write_time(olderFile, fs::last_write_time(olderFile) - std::chrono::hours(1));
   MakeAndKeep(newer, folder);
+  folder.EndFirstFrame();
   EXPECT_FALSE(Kept(folder, older)) << "the older raster made room";
   EXPECT_TRUE(Kept(folder, newer));
   EXPECT_EQ(KeptFiles(dir.path + "/kept").size(), 1u) << "nothing else is left behind";
