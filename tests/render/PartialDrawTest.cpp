@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "pieces/Battery.h"
+#include "screens/MenuIngame.h"
 #include "tests/render/RenderScene.h"
 #include "tests/support/GameHarness.h"
 
@@ -64,7 +65,9 @@ struct PlayCase {
   const char* level;
   int location;
   int number;
-  int tapEvery;  ///< frames between taps on the next battery slot (0: nothing is tapped)
+  int tapEvery;      ///< frames between taps on the next battery slot (0: nothing is tapped)
+  int pauseAt = 0;   ///< the frame the game loses the screen and opens its pause panel (0: never)
+  int resizeAt = 0;  ///< the frame the screen takes another size (0: never)
 };
 
 class PartialDraw : public ::testing::TestWithParam<PlayCase> {};
@@ -80,8 +83,10 @@ TEST_P(PartialDraw, GivesThePictureDrawnWhole) {
   whole.SetPartialDrawing(false);
 
   int inParts = 0, notDrawn = 0, slot = 0;
-  const long long screen = 360LL * 640;
   for (int frame = 1; frame <= 480; ++frame) {
+    // The panel over the board, which goes on moving under it.
+    if (frame == c.pauseAt) h.engine()->ApplicationPause(true);
+    if (frame == c.resizeAt) h.engine()->SetScreenSize(400, 600);
     if (c.tapEvery > 0 && frame % c.tapEvery == 0) {
       auto& batteries = h.game().Pieces().Batteries();
       for (size_t tries = 0; tries < batteries.size(); ++tries, ++slot)
@@ -98,10 +103,16 @@ TEST_P(PartialDraw, GivesThePictureDrawnWhole) {
     long long area = Area(partial.Drawing().DrawnAreas());
     if (partial.Drawing().DrawnAreas().empty())
       ++notDrawn;
-    else if (area < screen)
+    else if (area < static_cast<long long>(partial.Target()->w) * partial.Target()->h)
       ++inParts;
   }
   EXPECT_GT(inParts, 20) << "frames are drawn in parts";
+  if (c.pauseAt) {
+    EXPECT_TRUE(MenuIngame::Instance(*h.engine())->m_gamePaused) << "the pause panel is open";
+  }
+  if (c.resizeAt) {
+    EXPECT_EQ(partial.Target()->w, 400) << "the picture has its new size";
+  }
 }
 
 TEST(PartialDrawScoreboard, GivesThePictureDrawnWholeThroughAWinAndItsScoreboard) {
@@ -134,9 +145,12 @@ TEST(PartialDrawScoreboard, GivesThePictureDrawnWholeThroughAWinAndItsScoreboard
 INSTANTIATE_TEST_SUITE_P(ShippedLevels, PartialDraw,
                          ::testing::Values(PlayCase{"1_1", 1, 1, 0}, PlayCase{"1_1", 1, 1, 70},
                                            PlayCase{"23_1", 2, 23, 45}, PlayCase{"47_2", 4, 47, 60},
-                                           PlayCase{"88_1", 6, 88, 35}, PlayCase{"a_1", 1, 1, 50}),
+                                           PlayCase{"88_1", 6, 88, 35}, PlayCase{"a_1", 1, 1, 50},
+                                           PlayCase{"1_1", 1, 1, 0, 120}, PlayCase{"23_1", 2, 23, 45, 0, 200}),
                          [](const auto& info) {
-                           return std::string(info.param.level) + "_taps" + std::to_string(info.param.tapEvery);
+                           const PlayCase& c = info.param;
+                           return std::string(c.level) + "_taps" + std::to_string(c.tapEvery) +
+                                  (c.pauseAt ? "_paused" : "") + (c.resizeAt ? "_resized" : "");
                          });
 
 }  // namespace
