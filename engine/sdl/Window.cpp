@@ -174,23 +174,23 @@ VideoStart::VideoStart(bool typedText, const std::string& rasterFolder, const st
   // Whatever is read and loaded until the video is up need not be later.
   WhileVideoStarts work;
   work.rasters = m_rasters.get();
-  SDL_Thread* worker = SDL_CreateThread(ReadAndLoad, "start", &work);
 #if defined(__unix__)
   // X's input method reads the locale's compose table as the video starts: thousands of lines,
-  // read a character at a time, about half of the video's start. The table turns key sequences
+  // read a character at a time, most of the video's start. The table turns key sequences
   // (dead keys, the compose key) into typed characters, which only typed text needs. Without
   // typed text it is pointed at an empty table for the start alone; the variable is the player's
   // again at once, so no program the game starts sees it. It changes only while no other thread
   // runs: the start's worker begins after and is stopped before.
   const bool withoutCompose = !typedText && !std::getenv("XCOMPOSEFILE");
   if (withoutCompose) setenv("XCOMPOSEFILE", "/dev/null", 1);
+#endif
+  SDL_Thread* worker = SDL_CreateThread(ReadAndLoad, "start", &work);
   m_started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   StopWork(work, worker);
+#if defined(__unix__)
   if (withoutCompose) unsetenv("XCOMPOSEFILE");
 #else
   (void)typedText;
-  m_started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-  StopWork(work, worker);
 #endif
 }
 
