@@ -220,10 +220,11 @@ void RasterFolder::EndFirstFrame() {
   KeepUnderBudget();
   if (m_start.empty() || drawn.empty()) return;
   std::string text;
-  for (const RasterJob& job : drawn)
-    if (job.file.find('\n') == std::string::npos)
-      text += std::to_string(job.svg) + ' ' + std::to_string(job.rasterWidth) + ' ' + std::to_string(job.exactWidth) +
-              ' ' + std::to_string(job.exactHeight) + ' ' + job.file + '\n';
+  for (auto job = drawn.begin(); job != drawn.end(); ++job)
+    // A raster asked for twice (made, then taken again) is read once.
+    if (job->file.find('\n') == std::string::npos && std::find(drawn.begin(), job, *job) == job)
+      text += std::to_string(job->svg) + ' ' + std::to_string(job->rasterWidth) + ' ' +
+              std::to_string(job->exactWidth) + ' ' + std::to_string(job->exactHeight) + ' ' + job->file + '\n';
   std::error_code ec;
   fs::create_directories(m_folder, ec);
   const std::string listFile = FileFor(m_start, kListSuffix);

@@ -185,7 +185,10 @@ TEST(RasterFolder, TheRastersAFirstFrameDrewAreReadAheadForTheNextSuchStart) {
     const std::string kept = dir.path + "/kept";
     {
       eng::RasterFolder first(kept, "menu 540x960");
-      for (const eng::RasterJob& job : jobs) MakeAndKeep(job, first);
+      for (const eng::RasterJob& job : jobs) {
+        MakeAndKeep(job, first);
+        ASSERT_TRUE(Kept(first, job)) << "asked for again in the same frame";
+      }
       first.EndFirstFrame();
     }
     if (c.list)
@@ -202,6 +205,7 @@ TEST(RasterFolder, TheRastersAFirstFrameDrewAreReadAheadForTheNextSuchStart) {
       EXPECT_EQ(found.has_value(), c.readAhead) << c.what << ": " << job.file;
       if (found) {
         EXPECT_EQ(*found, Facts(eng::RasterisePicture(job))) << c.what << ": " << job.file;
+        EXPECT_FALSE(Kept(next, job)) << c.what << ": " << job.file << " was read ahead once";
       }
     }
   }
