@@ -152,8 +152,8 @@ void SvgTextureCache::Prepare(const std::vector<std::pair<std::string, std::pair
   for (const auto& [imagePath, size] : wanted) {
     Picture& picture = Lookup(imagePath);
     if (picture.file.empty()) continue;
-    RasterJob job{picture.file, picture.svg, 0, 0, 0};
-    bool measure = false;  // the picture's proportions are not known yet
+    RasterJob job{{}, picture.svg, 0, 0, 0};  // its file is copied only for a raster to be made
+    bool measure = false;                     // the picture's proportions are not known yet
     std::pair<int, int> measureAt{};
     if (picture.svg) {
       auto [w, h] = size;
@@ -173,6 +173,7 @@ void SvgTextureCache::Prepare(const std::vector<std::pair<std::string, std::pair
     } else if (Cached(picture, RasterKey{}) != m_lru.end()) {
       continue;
     }
+    job.file = picture.file;
     auto same = std::find(jobs.begin(), jobs.end(), job);
     if (same == jobs.end()) same = jobs.insert(jobs.end(), job);
     if (measure) retrySizes.push_back({static_cast<int>(same - jobs.begin()), measureAt});
