@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/sdl/SoftwareCopy.h"
+#include "engine/sdl/SoftwareTriangles.h"
 #include "engine/sdl/SvgTextureCache.h"
 #include "engine/sdl/TextureFacts.h"
 
@@ -66,7 +67,7 @@ void CopyUpright(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& s
   part(coreRight, coreTop, right, coreBottom, SDL_BLENDMODE_BLEND);
 }
 
-void DrawTriangles(SDL_Renderer* renderer, const DrawList& list, const DrawCall& call) {
+void DrawTriangles(SDL_Renderer* renderer, const DrawList& list, const DrawCall& call, bool software) {
   SDL_BlendMode blend = call.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   if (call.texture) {
     SDL_SetTextureColorMod(call.texture, 255, 255, 255);
@@ -74,8 +75,10 @@ void DrawTriangles(SDL_Renderer* renderer, const DrawList& list, const DrawCall&
     SDL_SetTextureBlendMode(call.texture, blend);
   }
   SDL_SetRenderDrawBlendMode(renderer, blend);
-  SDL_RenderGeometry(renderer, call.texture, list.Vertices(call), call.vertexCount, list.Indices(call),
-                     call.indexCount);
+  if (!software || !DrawOwnTriangles(renderer, call.texture, list.Vertices(call), call.vertexCount, list.Indices(call),
+                                     call.indexCount))
+    SDL_RenderGeometry(renderer, call.texture, list.Vertices(call), call.vertexCount, list.Indices(call),
+                       call.indexCount);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -161,7 +164,7 @@ void DrawListCalls(SDL_Renderer* renderer, const DrawList& list, bool software, 
     if (call.kind == DrawCall::Kind::Sprite)
       DrawSprite(renderer, call.sprite, software);
     else
-      DrawTriangles(renderer, list, call);
+      DrawTriangles(renderer, list, call, software);
   }
   if (currentClip) SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -9,8 +9,9 @@ namespace {
 
 bool SameColour(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
-/// The renderer's own steps on triangle k after triangle p (indices, sharing two of them).
-bool MakeARectangle(const SDL_Vertex* v, const int (&p)[3], const int (&k)[3]) {
+/// The renderer's own steps on triangle k after triangle p (indices, sharing two of them); sized
+/// when the rectangle has a width and a height.
+bool MakeARectangle(const SDL_Vertex* v, const int (&p)[3], const int (&k)[3], bool& sized) {
   auto x = [&](int i) { return v[i].position.x; };
   auto y = [&](int i) { return v[i].position.y; };
   int topLeft = 0, bottomRight = 0;
@@ -33,28 +34,41 @@ bool MakeARectangle(const SDL_Vertex* v, const int (&p)[3], const int (&k)[3]) {
   };
   const int c = third(k), c2 = third(p);
   if (!onRectangle(c) || !onRectangle(c2)) return false;
+  sized = x(bottomRight) != x(topLeft) && y(bottomRight) != y(topLeft);
   const SDL_Color& colour = v[topLeft].color;
   return SameColour(colour, v[bottomRight].color) && SameColour(colour, v[c].color) && SameColour(colour, v[c2].color);
 }
 
 }  // namespace
 
-bool DrawsRectangles(const SDL_Vertex* vertices, const int* indices, int indexCount) {
+std::vector<GeometryStep> SoftwareGeometrySteps(const SDL_Vertex* vertices, const int* indices, int indexCount) {
+  std::vector<GeometryStep> steps;
   bool havePrevious = false;
-  int previous[3] = {};
+  int previous[3] = {}, previousFirst = 0;
   for (int t = 0; t + 2 < indexCount; t += 3) {
     const int current[3] = {indices[t], indices[t + 1], indices[t + 2]};
-    if (!havePrevious) {
-      std::copy(current, current + 3, previous);
-      havePrevious = true;
-      continue;
+    if (havePrevious) {
+      int shared = 0;
+      for (int p : previous) shared += p == current[0] || p == current[1] || p == current[2];
+      bool sized = false;
+      if (shared == 2 && MakeARectangle(vertices, previous, current, sized)) {
+        steps.push_back({previousFirst, true, sized});
+        havePrevious = false;
+        continue;
+      }
+      steps.push_back({previousFirst, false});
     }
-    int shared = 0;
-    for (int p : previous) shared += p == current[0] || p == current[1] || p == current[2];
-    if (shared == 2 && MakeARectangle(vertices, previous, current)) return true;
     std::copy(current, current + 3, previous);
+    previousFirst = t;
+    havePrevious = true;
   }
-  return false;
+  if (havePrevious) steps.push_back({previousFirst, false});
+  return steps;
+}
+
+bool DrawsRectangles(const SDL_Vertex* vertices, const int* indices, int indexCount) {
+  const std::vector<GeometryStep> steps = SoftwareGeometrySteps(vertices, indices, indexCount);
+  return std::any_of(steps.begin(), steps.end(), [](const GeometryStep& step) { return step.rectangle; });
 }
 
 }  // namespace eng

@@ -7,7 +7,23 @@
 
 #include <SDL2/SDL.h>
 
+#include <vector>
+
 namespace eng {
+
+/// One step of the software renderer through a list of triangles: the triangle whose indices
+/// start at firstIndex drawn alone, or drawn together with the next one as a rectangle.
+struct GeometryStep {
+  int firstIndex = 0;
+  bool rectangle = false;
+  /// A rectangle of some width and height. Filling one, SDL sets its draw blend mode to blending
+  /// and puts it back only after the whole list: plain triangles after it are blended.
+  bool sized = false;
+};
+
+/// The steps the software renderer takes through the triangles (three indices each into
+/// vertices), in its order, pairing them as SDL 2's SDL_SW_RenderGeometryRaw does.
+std::vector<GeometryStep> SoftwareGeometrySteps(const SDL_Vertex* vertices, const int* indices, int indexCount);
 
 /// True when the software renderer draws some pair of the triangles (three indices each into
 /// vertices) as one rectangle, as SDL 2's SDL_SW_RenderGeometryRaw decides it: the second of two

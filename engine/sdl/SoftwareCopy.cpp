@@ -14,22 +14,6 @@ bool DrawsInSoftware(SDL_Renderer* renderer) {
   return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
-/// Where SDL's software renderer lets a copy draw: its viewport, cut to its clip rectangle (both
-/// in whole pixels at a scale of 1) and to the surface. False when that is nothing.
-bool DrawableArea(SDL_Renderer* renderer, const SDL_Surface& target, SDL_Rect& viewport, SDL_Rect& area) {
-  SDL_RenderGetViewport(renderer, &viewport);
-  area = viewport;
-  if (SDL_RenderIsClipEnabled(renderer)) {
-    SDL_Rect clip;
-    SDL_RenderGetClipRect(renderer, &clip);
-    clip.x += viewport.x;
-    clip.y += viewport.y;
-    if (!SDL_IntersectRect(&viewport, &clip, &area)) return false;
-  }
-  const SDL_Rect whole{0, 0, target.w, target.h};
-  return SDL_IntersectRect(&area, &whole, &area);
-}
-
 }  // namespace
 
 bool CopyOwnPixels(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect& source, const SDL_FRect& dest) {
@@ -45,13 +29,9 @@ bool CopyOwnPixels(SDL_Renderer* renderer, SDL_Texture* texture, const SDL_Rect&
   if (source.x < 0 || source.y < 0 || source.w <= 0 || source.h <= 0 || source.x + source.w > w ||
       source.y + source.h > h || static_cast<int>(dest.w) != source.w || static_cast<int>(dest.h) != source.h)
     return false;
-  SDL_Surface* target = SoftwareTargetSurface(renderer);
-  if (!target || SDL_MUSTLOCK(target)) return false;
+  SDL_Surface* target = UnscaledRgbTarget(renderer);
+  if (!target) return false;
   const Uint32 targetFormat = target->format->format;
-  if (targetFormat != SDL_PIXELFORMAT_ARGB8888 && targetFormat != SDL_PIXELFORMAT_RGB888) return false;
-  float scaleX = 1, scaleY = 1;
-  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-  if (scaleX != 1 || scaleY != 1) return false;
 
   SDL_Rect viewport, area;
   if (!DrawableArea(renderer, *target, viewport, area)) return true;

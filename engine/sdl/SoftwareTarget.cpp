@@ -40,6 +40,30 @@ void DestroySurfaceRenderer(SDL_Renderer* renderer) {
   SDL_DestroyRenderer(renderer);
 }
 
+SDL_Surface* UnscaledRgbTarget(SDL_Renderer* renderer) {
+  SDL_Surface* target = SoftwareTargetSurface(renderer);
+  if (!target || SDL_MUSTLOCK(target)) return nullptr;
+  const Uint32 format = target->format->format;
+  if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return nullptr;
+  float scaleX = 1, scaleY = 1;
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  return scaleX == 1 && scaleY == 1 ? target : nullptr;
+}
+
+bool DrawableArea(SDL_Renderer* renderer, const SDL_Surface& target, SDL_Rect& viewport, SDL_Rect& area) {
+  SDL_RenderGetViewport(renderer, &viewport);
+  area = viewport;
+  if (SDL_RenderIsClipEnabled(renderer)) {
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    clip.x += viewport.x;
+    clip.y += viewport.y;
+    if (!SDL_IntersectRect(&viewport, &clip, &area)) return false;
+  }
+  const SDL_Rect whole{0, 0, target.w, target.h};
+  return SDL_IntersectRect(&area, &whole, &area);
+}
+
 SDL_Surface* SoftwareTargetSurface(SDL_Renderer* renderer) {
   // A window's surface is only ever asked for where the renderer draws on it anyway.
   SDL_RendererInfo info;

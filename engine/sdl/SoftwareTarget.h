@@ -16,4 +16,13 @@ void DestroySurfaceRenderer(SDL_Renderer* renderer);
 /// a texture, when its window is hidden (SDL draws nothing then) or when that surface is not known.
 SDL_Surface* SoftwareTargetSurface(SDL_Renderer* renderer);
 
+/// The surface the software renderer draws on now when our own drawing can write into it: 32-bit
+/// RGB with or without alpha (XRGB8888, ARGB8888), reachable without locking, the renderer
+/// unscaled. Null otherwise.
+SDL_Surface* UnscaledRgbTarget(SDL_Renderer* renderer);
+
+/// Where SDL's software renderer lets drawing reach on its target: its viewport, cut to its clip
+/// rectangle (both in whole pixels at a scale of 1) and to the surface. False when that is nothing.
+bool DrawableArea(SDL_Renderer* renderer, const SDL_Surface& target, SDL_Rect& viewport, SDL_Rect& area);
+
 }  // namespace eng

@@ -16,29 +16,12 @@
 #include "engine/sdl/PixelBlend.h"
 #include "engine/sdl/SoftwareCopy.h"
 #include "engine/sdl/SoftwareTarget.h"
+#include "tests/render/SoftwareCanvas.h"
 
 namespace lk::test {
 namespace {
 
 constexpr int kWidth = 64, kHeight = 48;
-
-/// A 23 × 17 picture of random colours with clear, opaque and part-clear patches.
-SDL_Surface* RandomPicture(std::mt19937& random, Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
-  SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, 23, 17, 32, format);
-  for (int y = 0; y < picture->h; ++y)
-    for (int x = 0; x < picture->w; ++x) {
-      const Uint32 kind = (x / 5 + y / 3) % 3;
-      const Uint32 alpha = kind == 0 ? 0 : kind == 1 ? 255 : random() & 255;
-      static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] = alpha << 24 | (random() & 0xffffff);
-    }
-  return picture;
-}
-
-void FillRandomly(SDL_Surface* surface, unsigned seed) {
-  std::mt19937 random(seed);
-  auto* bytes = static_cast<Uint8*>(surface->pixels);
-  for (int i = 0; i < surface->h * surface->pitch; ++i) bytes[i] = static_cast<Uint8>(random());
-}
 
 bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
   for (int y = 0; y < a->h; ++y)
@@ -50,24 +33,9 @@ bool SamePixels(const SDL_Surface* a, const SDL_Surface* b) {
 }
 
 /// A software renderer on a surface of its own with a texture of the picture.
-struct Target {
-  SDL_Surface* surface;
-  SDL_Renderer* renderer;
-  SDL_Texture* texture = nullptr;
-  bool known;
+struct Target : SoftwareCanvas {
   Target(Uint32 format, bool knownToCopies, SDL_Surface* picture)
-      : surface(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, format)), known(knownToCopies) {
-    renderer = known ? eng::CreateSurfaceRenderer(surface) : SDL_CreateSoftwareRenderer(surface);
-    texture = eng::ReadableTexture(renderer, picture);
-  }
-  ~Target() {
-    SDL_DestroyTexture(texture);
-    if (known)
-      eng::DestroySurfaceRenderer(renderer);
-    else
-      SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
+      : SoftwareCanvas(format, knownToCopies, picture, kWidth, kHeight) {}
 };
 
 struct Placement {
@@ -189,7 +157,7 @@ TEST(SoftwareCopy, LeavesToSdlWhatItDoesNotDrawAlike) {
 TEST(SoftwareCopy, OnlyPicturesOfItsOwnFormatBecomeReadable) {
   std::mt19937 random(9);
   SDL_Surface* argb = RandomPicture(random);
-  SDL_Surface* abgr = RandomPicture(random, SDL_PIXELFORMAT_ABGR8888);
+  SDL_Surface* abgr = RandomPicture(random, 23, 17, SDL_PIXELFORMAT_ABGR8888);
   Target t(SDL_PIXELFORMAT_ARGB8888, true, argb);
   struct Case {
     SDL_Surface* picture;
