@@ -113,6 +113,13 @@ void Menu::Update() {
   if (m_pageType == PAGE_TYPE::LEVEL_SELECTION) UpdateTileLayers();
 }
 
+double Menu::StillUntil() const {
+  // The strip glides on, or its dot has yet to follow it; the level page's tile layers follow
+  // their lists in every frame.
+  if ((m_stripTarget >= 0 && m_locStrip) || DotForStrip() != m_activeDot) return 0;
+  return m_pageType == PAGE_TYPE::LEVEL_SELECTION ? 0 : kStillForever;
+}
+
 // ---- Buttons ----
 
 void Menu::EnableRaycasterAfter(float enableDelay) {
@@ -217,7 +224,7 @@ void Menu::SetLocContentPos(int location) {
     strip->SetOffset(LOCATION_SPACING * static_cast<float>(m_stripLocation - 1));
 }
 
-float Menu::LocContentX() { return m_locStrip ? m_locContentX[0] - m_locStrip->Offset() : m_locContentX[0]; }
+float Menu::LocContentX() const { return m_locStrip ? m_locContentX[0] - m_locStrip->Offset() : m_locContentX[0]; }
 
 int Menu::LocationShown() {
   const float offset = m_locStrip ? m_locStrip->Offset() : 0;
@@ -234,14 +241,15 @@ void Menu::SnapStrip() {
   m_stripTarget = LOCATION_SPACING * static_cast<float>(m_stripLocation - 1);
 }
 
-void Menu::UpdatePageDots() {
+int Menu::DotForStrip() const {
   const float x = LocContentX();
-  int dot = 0;
   for (int j = 6; j >= 1; --j)
-    if (x <= m_loc_dot_pos[j]) {
-      dot = j;
-      break;
-    }
+    if (x <= m_loc_dot_pos[j]) return j;
+  return 0;
+}
+
+void Menu::UpdatePageDots() {
+  const int dot = DotForStrip();
   if (dot == m_activeDot) return;
   if (m_activeDot >= 0) SetShown(m_loc_dot[m_activeDot], false);
   SetShown(m_loc_dot[dot], true);

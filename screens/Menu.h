@@ -122,6 +122,7 @@ class Menu : public eng::Component {
   void Awake() override;
   void Start() override;
   void Update() override;
+  double StillUntil() const override;
 
   // Button conventions.
   /// Click, taps blocked for RAYCASTER_DELAY, the button squashed for INVOKE_BUTTON_DELAY.
@@ -146,7 +147,7 @@ class Menu : public eng::Component {
   /// The location the strip shows now (1 to 7), by its scroll position.
   int LocationShown();
   /// The strip's scroll position in the strip's own terms: 4641 centres location 1, -4641 location 7.
-  float LocContentX();
+  float LocContentX() const;
   void SetAchievementValues();
   /// The released strip glides to the location nearest to where it was let go.
   void SnapStrip();
@@ -241,6 +242,8 @@ class Menu : public eng::Component {
   void StartLevelLoading();
   void PlayUnlockEffect(eng::GameObject* target);
   void UpdatePageDots();
+  /// The page dot for the strip's scroll position (0 to 6).
+  int DotForStrip() const;
   void ShowObjectivePanel(int objective);
   AudioManagerMenu* Sounds() const;
   LocalisationManager* Texts() const;

@@ -7,11 +7,23 @@
 
 namespace lk {
 
-void PortraitCanvas::Fit() {
+eng::Canvas* PortraitCanvas::Wanted(float* match) const {
   auto* canvas = gameObject().GetComponent<eng::Canvas>();
-  if (!canvas || engine().ScreenHeight() <= 0) return;
+  if (!canvas || engine().ScreenHeight() <= 0) return nullptr;
   const float aspect = static_cast<float>(engine().ScreenWidth()) / static_cast<float>(engine().ScreenHeight());
-  canvas->match = aspect <= 1080.0f / 1920.0f ? 0.0f : 1.0f;
+  *match = aspect <= 1080.0f / 1920.0f ? 0.0f : 1.0f;
+  return canvas;
+}
+
+void PortraitCanvas::Fit() {
+  float match = 0;
+  if (eng::Canvas* canvas = Wanted(&match)) canvas->match = match;
+}
+
+double PortraitCanvas::StillUntil() const {
+  float match = 0;
+  const eng::Canvas* canvas = Wanted(&match);
+  return !canvas || canvas->match == match ? kStillForever : 0;
 }
 
 }  // namespace lk

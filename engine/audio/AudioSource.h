@@ -17,6 +17,8 @@ class AudioSource : public Component {
 
   void Awake() override;
   void Update() override;
+  /// A one-shot clip's end is its one change.
+  double StillUntil() const override { return m_voice != 0 && !loop ? m_endsAt : kStillForever; }
   void OnDestroy() override;
 
   void Play();

@@ -22,6 +22,8 @@ class Clock {
     m_time += dt;
     ++m_frameCount;
   }
+  /// Game time passes with no frame: the frames slept through, in which nothing changed.
+  void Pass(double seconds) { m_time += seconds; }
 
  private:
   double m_time = 0;

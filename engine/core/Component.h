@@ -4,7 +4,9 @@
 // (after routines and animation), OnDestroy (when the object or component goes away).
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,10 +37,24 @@ class Component : public std::enable_shared_from_this<Component> {
 
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The steps of a type that has none of its own note that they were called: a component whose
+  // steps all do nothing never holds up a frame that may be slept through (StillUntil).
+  virtual void Update() { m_plainSteps |= kPlainUpdate; }
+  virtual void LateUpdate() { m_plainSteps |= kPlainLateUpdate; }
   /// The engine's animation step (animators, particles), between routines and LateUpdate.
-  virtual void AnimationStep() {}
+  virtual void AnimationStep() { m_plainSteps |= kPlainAnimationStep; }
+  /// When the frames may be slept through (the window's loop does while nothing on the screen
+  /// would change): the game time from which this component's steps may change something again
+  /// with no input and nothing else touching it. The default, 0, says they may in any frame; a
+  /// component that steps only to follow something (a snapping strip, a clip's end) says
+  /// kStillForever while it has nothing to follow, or the time of its next change.
+  virtual double StillUntil() const { return 0; }
+  static constexpr double kStillForever = std::numeric_limits<double>::infinity();
+  /// Its steps are known to be the ones that do nothing (once each was called).
+  bool StepsNothing() const {
+    const uint8_t all = kPlainUpdate | kPlainLateUpdate | (m_animated ? kPlainAnimationStep : 0);
+    return (m_plainSteps & all) == all;
+  }
   virtual void OnDestroy() {}
   /// The application goes to the background (paused true: focus lost, minimised, a phone's home
   /// key) or comes back (false).
@@ -107,6 +123,8 @@ class Component : public std::enable_shared_from_this<Component> {
   bool m_destroyed = false;
   bool m_animated = false;
   bool m_passive = false;
+  static constexpr uint8_t kPlainUpdate = 1, kPlainLateUpdate = 2, kPlainAnimationStep = 4;
+  uint8_t m_plainSteps = 0;  ///< which of the steps were found to be the base's
 };
 
 }  // namespace eng

@@ -95,9 +95,18 @@ void Engine::Frame(float dt) {
   scene.RunAnimation();
   scene.RunLateUpdate();
   if (m_sink) m_sink->Draw(scene);
-  scene.RunRoutines(WaitKind::EndOfFrame);
+  const uint64_t drawnAt = scene.ActivityGeneration();
+  const bool endRoutinesRan = scene.RunRoutines(WaitKind::EndOfFrame);
   scene.Flush();
+  m_changedAfterDraw = endRoutinesRan || scene.ActivityGeneration() != drawnAt || m_pendingScene.has_value();
   if (m_pendingScene) LoadSceneNow(*m_pendingScene);
+}
+
+double Engine::StillUntil() const {
+  const double now = m_clock.Time();
+  if (m_changedAfterDraw || m_pendingScene || !m_input->Quiet()) return now;
+  if (m_services->video->AnswersWaiting() || m_services->billing->AnswersWaiting()) return now;
+  return m_scene->StillUntil();
 }
 
 }  // namespace eng

@@ -56,6 +56,7 @@ class Engine {
   Engine& operator=(const Engine&) = delete;
 
   Clock& GetClock() { return m_clock; }
+  const Clock& GetClock() const { return m_clock; }
   Random& GetRandom() { return m_random; }
   /// A second generator for looks only (particles), so effects never change the game's draws.
   Random& GetVisualRandom() { return m_visualRandom; }
@@ -87,6 +88,12 @@ class Engine {
   /// Runs one frame of dt seconds of game time.
   void Frame(float dt);
   void SetFrameSink(FrameSink* sink) { m_sink = sink; }
+  /// The game time until which frames would change nothing, as long as no input comes (the
+  /// current time or earlier when the next frame may): nothing is held, no answer of a service
+  /// waits, nothing changed after the last frame's drawing and the scene says it is still.
+  double StillUntil() const;
+  /// The frames of that many seconds were slept through: game time moves on without them.
+  void PassStillTime(double seconds) { m_clock.Pass(seconds); }
 
   /// The application went to the background (true) or came back (false): every live component
   /// of the scene hears it at once.
@@ -140,6 +147,9 @@ class Engine {
   std::optional<std::string> m_pendingScene;
   FrameSink* m_sink = nullptr;
   bool m_quitRequested = false;
+  /// The last frame changed something after it was drawn (switched, destroyed, a routine at its
+  /// end): the next frame draws it.
+  bool m_changedAfterDraw = true;
 };
 
 }  // namespace eng

@@ -211,10 +211,11 @@ void Scene::StepRoutine(RoutineEntry& e) {
   e.wakeFrame = m_engine->GetClock().FrameCount() + 1;
 }
 
-void Scene::RunRoutines(WaitKind phase) {
+bool Scene::RunRoutines(WaitKind phase) {
   const double now = m_engine->GetClock().Time();
   const int64_t frame = m_engine->GetClock().FrameCount();
   size_t count = m_routines.size();
+  bool ran = false;
   for (size_t i = 0; i < count; ++i) {
     RoutineEntry& e = *m_routines[i];
     if (e.stopped) continue;
@@ -230,8 +231,12 @@ void Scene::RunRoutines(WaitKind phase) {
     } else {
       due = e.wait == WaitKind::NextFrame || (e.wait == WaitKind::Seconds && now + kTimeEpsilon >= e.wakeTime);
     }
-    if (due) StepRoutine(e);
+    if (due) {
+      StepRoutine(e);
+      ran = true;
+    }
   }
+  return ran;
 }
 
 void Scene::StopRoutines(const Component* owner, std::string_view name, bool all) {
@@ -347,6 +352,31 @@ void Scene::Flush() {
   dead.clear();
   std::erase_if(m_routines, [](const std::unique_ptr<RoutineEntry>& e) { return e->owner.expired(); });
   std::erase_if(m_invokes, [](const InvokeEntry& e) { return e.owner.expired(); });
+}
+
+double Scene::StillUntil() const {
+  const double now = m_engine->GetClock().Time();
+  // Something was switched on or off, added or started since the active steps were last listed:
+  // the next frame lists them again.
+  if (m_activeSteppedAt != m_activityGeneration || m_activeSteppedOf != m_steppedComponents.size()) return now;
+  if (m_pendingStart.size() != m_pendingLooked || m_pendingLookedAt != m_activityGeneration) return now;
+  double until = Component::kStillForever;
+  for (size_t index : m_activeStepped) {
+    const Component* c = m_steppedComponents[index].Live();
+    if (!c || !c->IsActiveAndEnabled() || c->StepsNothing()) continue;
+    until = std::min(until, c->StillUntil());
+    if (until <= now) return now;
+  }
+  for (const auto& e : m_routines) {
+    if (e->stopped) continue;
+    if (e->wait != WaitKind::Seconds) return now;
+    until = std::min(until, e->wakeTime);
+  }
+  for (const InvokeEntry& e : m_invokes)
+    if (!e.cancelled) until = std::min(until, e.due);
+  for (const DelayedDestroy& d : m_delayedDestroys)
+    if (d.object) until = std::min(until, d.due);
+  return until;
 }
 
 void Scene::Clear(std::string newName) {

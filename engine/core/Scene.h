@@ -89,10 +89,15 @@ class Scene {
   void RunStart();
   void RunUpdate();
   void RunInvokes();
-  void RunRoutines(WaitKind phase);
+  /// Runs the routines whose wait ends in this phase; true when one ran.
+  bool RunRoutines(WaitKind phase);
   void RunAnimation();
   void RunLateUpdate();
   void Flush();
+  /// The game time until which the next frames' phases change nothing while no input comes: the
+  /// earliest of the active components' StillUntil, the waits of routines and the delayed calls
+  /// and destroys; the current time or earlier when the next frame may change something.
+  double StillUntil() const;
   /// Destroys every object that is not kept across scene changes and clears scheduled work.
   void Clear(std::string newName);
 

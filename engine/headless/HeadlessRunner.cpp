@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 
 #include "engine/core/Engine.h"
+#include "engine/core/FrameRest.h"
 #include "engine/core/Log.h"
 #include "engine/imgui/DebugUiContext.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/sdl/FramePacer.h"
 #include "engine/sdl/RenderContext.h"
 #include "engine/sdl/SceneRenderer.h"
 #include "engine/sdl/SoftwareTarget.h"
@@ -25,9 +27,21 @@ void HeadlessRunner::Step(int frames) {
     std::vector<Key> pressed = std::move(m_keysDown);
     m_keysDown.clear();
     for (Key key : pressed) m_engine.GetInput().KeyDown(key);
-    m_engine.Frame(kFrameSeconds);
+    m_engine.Frame(m_nextFrame);
     for (Key key : pressed) m_engine.GetInput().KeyUp(key);
+    if (m_pace != Pace::Fixed) Render();
+    if (m_pace == Pace::Resting) Rest();
   }
+}
+
+void HeadlessRunner::Rest() {
+  m_nextFrame = kFrameSeconds;
+  if (m_script.Pending() || !m_keysDown.empty()) return;
+  const bool drew = !m_sceneRenderer->DrawnAreas().empty() || PictureSettling(*m_sceneRenderer, m_textures.get());
+  const double rest = RestAfterFrame(m_engine, drew);
+  if (rest <= 0) return;
+  ++m_rests;
+  m_nextFrame = EndRest(m_engine, rest, rest + FrameSeconds(m_engine), kFrameSeconds);
 }
 
 void HeadlessRunner::PressKey(Key key) { m_keysDown.push_back(key); }

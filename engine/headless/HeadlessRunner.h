@@ -38,6 +38,14 @@ class HeadlessRunner {
 
   /// Runs frames of 1/60 s; the scripted pointer events due in a frame reach it.
   void Step(int frames = 1);
+  /// How frames follow each other. Fixed (the default): every 1/60 s, drawn only when a picture is
+  /// asked for. Drawn: every 1/60 s, each drawn as the window draws it. Resting: each drawn and
+  /// followed by the rest the window's loop would take on a machine that takes no time
+  /// (engine/core/FrameRest.h), slept in full while no scripted event waits.
+  enum class Pace { Fixed, Drawn, Resting };
+  void SetPace(Pace pace) { m_pace = pace; }
+  /// The frames a rest followed.
+  int Rests() const { return m_rests; }
 
   // Gestures in screen pixels as a window reports them (origin top left, y down). A gesture
   // starts in the next frame, or after the same finger's earlier gestures.
@@ -74,6 +82,8 @@ class HeadlessRunner {
   const SceneRenderer& Drawing() const { return *m_sceneRenderer; }
 
  private:
+  /// Takes the rest that follows a frame drawn (Pace::Resting).
+  void Rest();
   /// Makes the offscreen target match the engine's screen size.
   void EnsureTarget();
   void ReleaseTarget();
@@ -86,6 +96,9 @@ class HeadlessRunner {
   std::unique_ptr<SvgTextureCache> m_textures;
   std::unique_ptr<SceneRenderer> m_sceneRenderer;
   bool m_partialDrawing = true;
+  Pace m_pace = Pace::Fixed;
+  int m_rests = 0;
+  float m_nextFrame = kFrameSeconds;  ///< the next frame's time (after a rest, a frame's again)
 };
 
 }  // namespace eng

@@ -78,4 +78,12 @@ void Input::BeginFrame() {
   m_keyRepeatEvents.clear();
 }
 
+bool Input::Quiet() const {
+  auto none = [](const bool(&keys)[static_cast<int>(Key::Count)]) {
+    return std::none_of(std::begin(keys), std::end(keys), [](bool k) { return k; });
+  };
+  return m_touches.empty() && m_events.empty() && m_heldBack.empty() && m_keyEvents.empty() && m_keyUpEvents.empty() &&
+         m_keyRepeatEvents.empty() && none(m_keyDown) && none(m_keyHeld) && none(m_keyRepeated);
+}
+
 }  // namespace eng

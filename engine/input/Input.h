@@ -78,6 +78,8 @@ class Input {
   bool GetKey(Key key) const { return m_keyHeld[static_cast<int>(key)]; }
   /// True in the frame a key went down and in each frame the system repeats it while it is held.
   bool GetKeyTyped(Key key) const { return m_keyDown[static_cast<int>(key)] || m_keyRepeated[static_cast<int>(key)]; }
+  /// No finger or key is down, none went up this frame and no event waits for a frame.
+  bool Quiet() const;
 
  private:
   struct Event {

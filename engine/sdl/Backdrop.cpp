@@ -16,6 +16,12 @@ size_t Backdrop::Settle(const std::vector<SpriteDraw>& draws) {
   return still;
 }
 
+bool Backdrop::Growing() const {
+  size_t still = 0;
+  while (still < m_last.size() && m_stillFor[still] >= kStillFrames) ++still;
+  return still < m_last.size() && !m_last[still].geometry;
+}
+
 bool Backdrop::Prepare(SDL_Renderer* renderer, int w, int h, SDL_Color clear, size_t count,
                        const std::vector<SpriteDraw>& draws, const std::function<void(const SpriteDraw&)>& draw) {
   if (renderer != m_renderer || w != m_width || h != m_height) {

@@ -36,6 +36,8 @@ class Backdrop {
   bool Prepare(SDL_Renderer* renderer, int w, int h, SDL_Color clear, size_t count,
                const std::vector<SpriteDraw>& draws, const std::function<void(const SpriteDraw&)>& draw);
 
+  /// The first draw not taken in yet will be after more frames in which it stays the same.
+  bool Growing() const;
   SDL_Texture* Texture() const { return m_texture; }
   /// How many times the backdrop was composed (for tests and measurements).
   uint64_t Compositions() const { return m_compositions; }

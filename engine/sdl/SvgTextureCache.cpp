@@ -79,6 +79,13 @@ void SvgTextureCache::BeginFrame() {
   ++m_frame;
 }
 
+bool SvgTextureCache::Steadying() const {
+  for (const auto& [path, picture] : m_pictures)
+    for (const Streak& streak : picture.streaks)
+      if (streak.last == m_frame && m_frame - streak.since < kSteadyFrames) return true;
+  return false;
+}
+
 bool SvgTextureCache::NoteSteadyRequest(Picture& picture, int w, int h) {
   // A streak not continued in the last frame is over (sizes of an animation go by the dozen).
   std::erase_if(picture.streaks, [&](const Streak& s) { return s.last + 1 < m_frame; });

@@ -56,6 +56,8 @@ class SvgTextureCache : public TextureCache {
     EvictOverBudget();
   }
   size_t BytesInUse() const { return m_bytes; }
+  /// A picture drawn at one size in the last frame has yet to get its raster of that size.
+  bool Steadying() const;
   size_t TextureCount() const { return m_lru.size(); }
   /// How many times a picture file was read and rasterised so far.
   uint64_t Loads() const { return m_loads; }

@@ -17,6 +17,7 @@
 #include "engine/core/ProcessAge.h"
 #include "engine/input/Input.h"
 #include "engine/sdl/DebugUiDraw.h"
+#include "engine/sdl/FramePacer.h"
 #include "engine/sdl/MixerLibrary.h"
 #include "engine/sdl/RasterFolder.h"
 #include "engine/sdl/RenderContext.h"
@@ -76,6 +77,8 @@ class WindowSink : public FrameSink {
     m_renderer.ReleaseTextures();
     m_textures.Clear();
   }
+  /// The drawing has more to change by itself in the next frames (pictures settling).
+  bool Settling() const { return PictureSettling(m_renderer, &m_textures); }
   /// The window lost its picture: the next frame is drawn whole.
   void Invalidate() { m_renderer.Invalidate(); }
   /// Hands what the last frame drew to the screen; nothing when it drew nothing (false).
@@ -245,8 +248,7 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
   fitToWindow();
   engine.SetFrameSink(&sink);
 
-  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 previous = SDL_GetPerformanceCounter();
+  FramePacer pacer(engine, kLongestFrame);
   float dt = 1.0f / static_cast<float>(std::max(engine.GetClock().TargetFrameRate(), 1));
   bool hidden = false;
   bool running = true;
@@ -310,12 +312,13 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
     if (hidden) {
       // Nothing is seen: sleep until something happens, and do not count the time away.
       SDL_WaitEventTimeout(nullptr, 250);
-      previous = SDL_GetPerformanceCounter();
+      pacer.Restart();
       continue;
     }
 
     engine.Frame(dt);
-    if (sink.Present(session.window) && !presented) {
+    const bool drew = sink.Present(session.window);
+    if (drew && !presented) {
       presented = true;
       if (options.verbose) SayFirstFrame();
     }
@@ -324,15 +327,7 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
       firstRasters->EndFirstFrame();
       firstRasters.reset();
     }
-
-    // With vsync the present waits for the display; without it (or on a faster display, or when
-    // nothing was drawn) the frame sleeps until its share of a second is over.
-    double frameSeconds = 1.0 / std::max(engine.GetClock().TargetFrameRate(), 1);
-    double spent = static_cast<double>(SDL_GetPerformanceCounter() - previous) / ticksPerSecond;
-    if (spent + 0.001 < frameSeconds) SDL_Delay(static_cast<Uint32>((frameSeconds - spent) * 1000.0));
-    Uint64 now = SDL_GetPerformanceCounter();
-    dt = static_cast<float>(std::min(static_cast<double>(now - previous) / ticksPerSecond, double{kLongestFrame}));
-    previous = now;
+    dt = pacer.Wait(drew || sink.Settling());
   }
   if (!WindowWasLost()) keepPlace();  // the window manager does not always tell of its own moves
   WatchForLostWindow(session.window);

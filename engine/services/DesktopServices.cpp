@@ -19,6 +19,7 @@ class NoVideo : public RewardedVideo {
   bool CanShow() const override { return false; }
   void Show(std::function<void(bool)> done) override { m_refused.Add(std::move(done)); }
   void Poll() override { m_refused.AnswerDue(false); }
+  bool AnswersWaiting() const override { return m_refused.Waiting(); }
 
  private:
   LaterAnswers<bool> m_refused;
@@ -33,6 +34,7 @@ class NoBilling : public Billing {
     m_refused.AnswerDue(false);
     m_noneOwned.AnswerDue({});
   }
+  bool AnswersWaiting() const override { return m_refused.Waiting() || m_noneOwned.Waiting(); }
 
  private:
   LaterAnswers<bool> m_refused;

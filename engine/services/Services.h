@@ -25,6 +25,8 @@ class LaterAnswers {
     m_due.clear();
     for (auto& done : due) done(answer);
   }
+  /// Callbacks wait for their answer.
+  bool Waiting() const { return !m_due.empty(); }
 
  private:
   std::vector<std::function<void(Answer)>> m_due;
@@ -41,6 +43,8 @@ class RewardedVideo {
   virtual void Show(std::function<void(bool watched)> done) = 0;
   /// Runs the callbacks that are due; the engine calls it once per frame.
   virtual void Poll() {}
+  /// Callbacks wait for the next Poll: the next frame is not slept through.
+  virtual bool AnswersWaiting() const = 0;
 };
 
 /// The store's billing service: the game's products, bought by their identifiers.
@@ -58,6 +62,8 @@ class Billing {
   virtual void Restore(std::function<void(std::vector<std::string> owned)> done) = 0;
   /// Runs the callbacks that are due; the engine calls it once per frame.
   virtual void Poll() {}
+  /// Callbacks wait for the next Poll: the next frame is not slept through.
+  virtual bool AnswersWaiting() const = 0;
 };
 
 /// The application's page in the store or the browser.
@@ -124,6 +130,7 @@ class TestBilling : public Billing {
     m_bought.AnswerDue(true);
     m_restored.AnswerDue(owned);
   }
+  bool AnswersWaiting() const override { return m_bought.Waiting() || m_restored.Waiting(); }
   std::vector<std::string> bought;
   /// What a restore reports as owned (a test sets it).
   std::vector<std::string> owned;

@@ -10,6 +10,7 @@ class GrantingVideo : public RewardedVideo {
   bool CanShow() const override { return true; }
   void Show(std::function<void(bool)> done) override { m_answers.Add(std::move(done)); }
   void Poll() override { m_answers.AnswerDue(true); }
+  bool AnswersWaiting() const override { return m_answers.Waiting(); }
 
  private:
   LaterAnswers<bool> m_answers;

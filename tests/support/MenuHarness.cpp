@@ -96,7 +96,28 @@ void MenuHarness::Drag(eng::Vec2 from, eng::Vec2 to, float seconds) {
   m_runner->Step(frames + 3);
 }
 
-void MenuHarness::Wait(float seconds) { m_runner->Step(static_cast<int>(seconds * 60.0f + 0.5f)); }
+void MenuHarness::Wait(float seconds) {
+  if (m_pace != eng::HeadlessRunner::Pace::Resting) {
+    m_runner->Step(static_cast<int>(seconds * 60.0f + 0.5f));
+    return;
+  }
+  const double until = m_engine->GetClock().Time() + seconds - 1e-6;
+  while (m_engine->GetClock().Time() < until) m_runner->Step();
+}
+
+void MenuHarness::SetPace(eng::HeadlessRunner::Pace pace) {
+  m_pace = pace;
+  m_runner->SetPace(pace);
+}
+
+std::vector<eng::Pixel> MenuHarness::Picture() {
+  m_runner->Render();
+  std::vector<eng::Pixel> pixels;
+  pixels.reserve(static_cast<size_t>(m_engine->ScreenWidth()) * static_cast<size_t>(m_engine->ScreenHeight()));
+  for (int y = 0; y < m_engine->ScreenHeight(); ++y)
+    for (int x = 0; x < m_engine->ScreenWidth(); ++x) pixels.push_back(m_runner->PixelAt(x, y));
+  return pixels;
+}
 
 bool MenuHarness::Shot(const std::string& file) { return m_runner->SavePng(file); }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/DeviceClock.h"
 #include "engine/core/Engine.h"
@@ -50,6 +51,12 @@ class MenuHarness {
   bool Shown(const std::string& path);
   std::string Text(const std::string& path);
   bool Shot(const std::string& file);
+  /// How frames follow each other (HeadlessRunner::Pace); with rests, Wait counts game time
+  /// instead of frames.
+  void SetPace(eng::HeadlessRunner::Pace pace);
+  int Rests() const { return m_runner->Rests(); }
+  /// The picture as it is now, pixel by pixel from the top left.
+  std::vector<eng::Pixel> Picture();
 
  private:
   eng::GameObject* Object(const std::string& path);
@@ -57,6 +64,7 @@ class MenuHarness {
   std::unique_ptr<eng::HeadlessRunner> m_runner;
   std::unique_ptr<eng::FixedDeviceClock> m_clock;
   std::unique_ptr<GameProgress> m_stored;
+  eng::HeadlessRunner::Pace m_pace = eng::HeadlessRunner::Pace::Fixed;
 };
 
 }  // namespace lk::test
