@@ -32,7 +32,7 @@ class MixerAudio : public SilentAudio {
   bool Open() {
     QuietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kMixFrames) != 0) {
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
@@ -83,6 +83,10 @@ class MixerAudio : public SilentAudio {
 
  private:
   static constexpr int kChannels = 24;
+  /// Sample frames mixed at a time (46 ms): a sound starts at most that long after it is asked
+  /// for, and the mixing thread wakes 22 times a second (with 1024 frames, 43 times, and the
+  /// still menu's music cost that thread about 40 % more).
+  static constexpr int kMixFrames = 2048;
   /// Clips up to this long are decoded whole and mixed on channels; longer ones stream, one at a time.
   static constexpr float kLongestDecodedSeconds = 5.0f;
   static int ToMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
