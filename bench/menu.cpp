@@ -1,5 +1,7 @@
 // The main menu left untouched: what one frame costs, updated and drawn in software at the
-// window's 540 x 960, once its opening motion is over and nothing on it moves.
+// window's 540 x 960, once its opening motion is over and nothing on it moves; and what a second
+// of it costs when frames are paced as the window paces them (slept through while nothing would
+// change).
 #include <benchmark/benchmark.h>
 
 #include "engine/audio/Audio.h"
@@ -28,5 +30,25 @@ void BM_StillMenuFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StillMenuFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_StillMenuSecond(benchmark::State& state) {
+  eng::EngineConfig config;
+  auto engine =
+      std::make_unique<eng::Engine>(config, eng::OpenMemoryStore(), eng::Audio::Create(false, config.generatedDir));
+  lk::RegisterScenes(*engine);
+  engine->SetScreenSize(540, 960);
+  eng::HeadlessRunner runner(*engine);
+  runner.SetPace(eng::HeadlessRunner::Pace::Resting);
+  engine->LoadSceneNow("menu");
+  runner.Step(600);
+  const int64_t framesBefore = engine->GetClock().FrameCount();
+  for (auto _ : state) {
+    const double until = engine->GetClock().Time() + 1.0;
+    while (engine->GetClock().Time() < until) runner.Step();
+  }
+  state.counters["frames_per_second"] = benchmark::Counter(
+      static_cast<double>(engine->GetClock().FrameCount() - framesBefore) / static_cast<double>(state.iterations()));
+}
+BENCHMARK(BM_StillMenuSecond)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
