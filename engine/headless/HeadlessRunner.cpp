@@ -66,10 +66,11 @@ void HeadlessRunner::Drag(Vec2 from, Vec2 to, int frames, int fingerId) {
 
 void HeadlessRunner::EnsureTarget() {
   int w = m_engine.ScreenWidth(), h = m_engine.ScreenHeight();
-  if (m_surface && m_surface->w == w && m_surface->h == h) return;
+  const Uint32 format = m_targetWithoutAlpha ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+  if (m_surface && m_surface->w == w && m_surface->h == h && m_surface->format->format == format) return;
   ReleaseTarget();
   // A software renderer on a plain surface needs no video subsystem, hence no display.
-  m_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, SDL_PIXELFORMAT_ARGB8888);
+  m_surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(w, 1), std::max(h, 1), 32, format);
   m_renderer = m_surface ? CreateSurfaceRenderer(m_surface) : nullptr;
   if (!m_renderer) {
     Log(std::string("The offscreen target could not be made: ") + SDL_GetError());

@@ -69,6 +69,9 @@ class HeadlessRunner {
   /// On (the default): each picture draws again only what changed since the one before; off:
   /// every picture is drawn whole.
   void SetPartialDrawing(bool on) { m_partialDrawing = on; }
+  /// The offscreen target has no alpha channel (32-bit XRGB), as a window's surface usually has
+  /// none, instead of ARGB (the default). Takes effect with the next picture.
+  void SetTargetWithoutAlpha(bool on) { m_targetWithoutAlpha = on; }
   /// Renders and writes the picture as PNG. When that fails: false, and the reason goes into
   /// error when given, else one line to the log.
   bool SavePng(const std::string& path, std::string* error = nullptr);
@@ -96,6 +99,7 @@ class HeadlessRunner {
   std::unique_ptr<SvgTextureCache> m_textures;
   std::unique_ptr<SceneRenderer> m_sceneRenderer;
   bool m_partialDrawing = true;
+  bool m_targetWithoutAlpha = false;
   Pace m_pace = Pace::Fixed;
   int m_rests = 0;
   float m_nextFrame = kFrameSeconds;  ///< the next frame's time (after a rest, a frame's again)

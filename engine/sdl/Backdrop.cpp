@@ -1,8 +1,24 @@
 #include "engine/sdl/Backdrop.h"
 
+#include "engine/sdl/SoftwareTarget.h"
 #include "engine/sdl/TextureGenerations.h"
 
 namespace eng {
+
+namespace {
+
+/// The backdrop is kept in the pixel format of the surface it is copied onto when that is 32-bit
+/// RGB with or without alpha (a window's surface usually has none): the frame's first copy is then
+/// a plain copy of rows instead of a conversion pixel by pixel. The blends composing it give the
+/// same colours either way, since a blend's colour never depends on the alpha below it.
+Uint32 BackdropFormat(SDL_Renderer* renderer) {
+  const SDL_Surface* target = SoftwareTargetSurface(renderer);
+  if (!target) return SDL_PIXELFORMAT_ARGB8888;
+  const Uint32 format = target->format->format;
+  return format == SDL_PIXELFORMAT_RGB888 ? format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+}
+
+}  // namespace
 
 size_t Backdrop::Settle(const std::vector<SpriteDraw>& draws) {
   m_stillFor.resize(draws.size(), 0);
@@ -24,16 +40,18 @@ bool Backdrop::Growing() const {
 
 bool Backdrop::Prepare(SDL_Renderer* renderer, int w, int h, SDL_Color clear, size_t count,
                        const std::vector<SpriteDraw>& draws, const std::function<void(const SpriteDraw&)>& draw) {
-  if (renderer != m_renderer || w != m_width || h != m_height) {
+  const Uint32 format = BackdropFormat(renderer);
+  if (renderer != m_renderer || w != m_width || h != m_height || format != m_format) {
     Release();
     m_renderer = renderer;
     m_width = w;
     m_height = h;
+    m_format = format;
     m_unusable = false;
   }
   if (m_unusable) return false;
   if (!m_texture) {
-    m_texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    m_texture = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!m_texture) {
       m_unusable = true;
       return false;

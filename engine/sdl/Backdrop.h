@@ -53,6 +53,7 @@ class Backdrop {
   SDL_Renderer* m_renderer = nullptr;
   SDL_Texture* m_texture = nullptr;
   int m_width = 0, m_height = 0;
+  Uint32 m_format = 0;  ///< the texture's pixel format
   SDL_Color m_clear{};
   bool m_unusable = false;
   uint64_t m_compositions = 0;

@@ -26,13 +26,21 @@ std::string ShippedLevel(const std::string& name) {
   return s.str();
 }
 
-/// The first row (and column) where two pictures differ, or -1 when they are the same.
+/// The first row where two pictures differ, or -1 when they are the same. Pictures of one format
+/// are compared byte for byte; of two (with and without alpha), colour for colour.
 int FirstDifferentRow(const SDL_Surface& a, const SDL_Surface& b) {
   if (a.w != b.w || a.h != b.h) return 0;
-  for (int y = 0; y < a.h; ++y)
-    if (std::memcmp(static_cast<const char*>(a.pixels) + y * a.pitch, static_cast<const char*>(b.pixels) + y * b.pitch,
-                    static_cast<size_t>(a.w) * 4) != 0)
-      return y;
+  const bool sameFormat = a.format->format == b.format->format;
+  for (int y = 0; y < a.h; ++y) {
+    const auto* rowA = reinterpret_cast<const uint32_t*>(static_cast<const char*>(a.pixels) + y * a.pitch);
+    const auto* rowB = reinterpret_cast<const uint32_t*>(static_cast<const char*>(b.pixels) + y * b.pitch);
+    if (sameFormat) {
+      if (std::memcmp(rowA, rowB, static_cast<size_t>(a.w) * 4) != 0) return y;
+      continue;
+    }
+    for (int x = 0; x < a.w; ++x)
+      if (((rowA[x] ^ rowB[x]) & 0x00ffffffu) != 0) return y;
+  }
   return -1;
 }
 
@@ -68,6 +76,9 @@ struct PlayCase {
   int tapEvery;      ///< frames between taps on the next battery slot (0: nothing is tapped)
   int pauseAt = 0;   ///< the frame the game loses the screen and opens its pause panel (0: never)
   int resizeAt = 0;  ///< the frame the screen takes another size (0: never)
+  /// Drawn in parts on a target without alpha, as a window's surface, against whole with alpha:
+  /// the still back kept in the window's format must give the same colours.
+  bool windowFormat = false;
 };
 
 class PartialDraw : public ::testing::TestWithParam<PlayCase> {};
@@ -81,6 +92,7 @@ TEST_P(PartialDraw, GivesThePictureDrawnWhole) {
   eng::HeadlessRunner& partial = h.runner();
   eng::HeadlessRunner whole(*h.engine());
   whole.SetPartialDrawing(false);
+  if (c.windowFormat) partial.SetTargetWithoutAlpha(true);
 
   int inParts = 0, notDrawn = 0, slot = 0;
   for (int frame = 1; frame <= 480; ++frame) {
@@ -146,11 +158,14 @@ INSTANTIATE_TEST_SUITE_P(ShippedLevels, PartialDraw,
                          ::testing::Values(PlayCase{"1_1", 1, 1, 0}, PlayCase{"1_1", 1, 1, 70},
                                            PlayCase{"23_1", 2, 23, 45}, PlayCase{"47_2", 4, 47, 60},
                                            PlayCase{"88_1", 6, 88, 35}, PlayCase{"a_1", 1, 1, 50},
-                                           PlayCase{"1_1", 1, 1, 0, 120}, PlayCase{"23_1", 2, 23, 45, 0, 200}),
+                                           PlayCase{"1_1", 1, 1, 0, 120}, PlayCase{"23_1", 2, 23, 45, 0, 200},
+                                           PlayCase{"1_1", 1, 1, 70, 0, 0, true},
+                                           PlayCase{"88_1", 6, 88, 35, 0, 0, true}),
                          [](const auto& info) {
                            const PlayCase& c = info.param;
                            return std::string(c.level) + "_taps" + std::to_string(c.tapEvery) +
-                                  (c.pauseAt ? "_paused" : "") + (c.resizeAt ? "_resized" : "");
+                                  (c.pauseAt ? "_paused" : "") + (c.resizeAt ? "_resized" : "") +
+                                  (c.windowFormat ? "_windowFormat" : "");
                          });
 
 }  // namespace
