@@ -4,6 +4,8 @@
 // change).
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/headless/HeadlessRunner.h"
@@ -12,14 +14,24 @@
 
 namespace {
 
-void BM_StillMenuFrame(benchmark::State& state) {
+/// The main menu in a headless engine at the window's size, its frames paced as asked.
+struct MenuScene {
   eng::EngineConfig config;
-  auto engine =
+  std::unique_ptr<eng::Engine> engine =
       std::make_unique<eng::Engine>(config, eng::OpenMemoryStore(), eng::Audio::Create(false, config.generatedDir));
-  lk::RegisterScenes(*engine);
-  engine->SetScreenSize(540, 960);
-  eng::HeadlessRunner runner(*engine);
-  engine->LoadSceneNow("menu");
+  eng::HeadlessRunner runner{*engine};
+
+  explicit MenuScene(eng::HeadlessRunner::Pace pace) {
+    lk::RegisterScenes(*engine);
+    engine->SetScreenSize(540, 960);
+    runner.SetPace(pace);
+    engine->LoadSceneNow("menu");
+  }
+};
+
+void BM_StillMenuFrame(benchmark::State& state) {
+  MenuScene menu(eng::HeadlessRunner::Pace::Fixed);
+  eng::HeadlessRunner& runner = menu.runner;
   for (int i = 0; i < 600; ++i) {
     runner.Step();
     runner.Render();
@@ -32,14 +44,9 @@ void BM_StillMenuFrame(benchmark::State& state) {
 BENCHMARK(BM_StillMenuFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_StillMenuSecond(benchmark::State& state) {
-  eng::EngineConfig config;
-  auto engine =
-      std::make_unique<eng::Engine>(config, eng::OpenMemoryStore(), eng::Audio::Create(false, config.generatedDir));
-  lk::RegisterScenes(*engine);
-  engine->SetScreenSize(540, 960);
-  eng::HeadlessRunner runner(*engine);
-  runner.SetPace(eng::HeadlessRunner::Pace::Resting);
-  engine->LoadSceneNow("menu");
+  MenuScene menu(eng::HeadlessRunner::Pace::Resting);
+  eng::Engine* engine = menu.engine.get();
+  eng::HeadlessRunner& runner = menu.runner;
   runner.Step(600);
   const int64_t framesBefore = engine->GetClock().FrameCount();
   for (auto _ : state) {
